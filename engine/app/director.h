@@ -11,6 +11,11 @@
 //
 // Design resolution uses the no-border policy: the design area is scaled uniformly until it covers
 // the frame; what overflows on one axis is cropped symmetrically.
+//
+// Choices: dt is capped at 0.1 s (`kMaxDeltaTime`) and a negative dt counts as 0; `runWithScene`
+// enters the scene at once (exiting a previous one); `runFrame` does nothing while the loop is
+// stopped; every frame reassigns the global draw orders of the running scene, drawn or not, so
+// touch priority follows the tree; post-draw commands wait for the next frame that is drawn.
 
 #include <functional>
 #include <memory>

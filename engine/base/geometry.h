@@ -82,7 +82,8 @@ struct Rect {
 };
 
 // Intersection of segments a0->a1 and b0->b1: true when they cross, with s the parameter along a
-// and t along b (both in [0, 1] on the segments).
+// and t along b (both in [0, 1] on the segments). s and t are written whenever the lines are not
+// parallel, also when the crossing lies outside the segments (callers may test s themselves).
 bool intersectSegments(Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1, float* s, float* t);
 
 struct Color3B {

@@ -15,12 +15,22 @@
 //
 // Transform (p in content space, A the anchor in points, S the scales, R the rotation skews):
 //   anchor honoured:          parent = position + R*S*(p - A)
-//   anchor ignored (layers):  parent = position + S*A + R*S*(p - A)
+//   anchor ignored (layers):  parent = position + A + R*S*(p - A)
 // Rotation skew Y turns the local x axis clockwise; skew X turns the local y axis clockwise.
+// With the anchor ignored the unscaled, unrotated node has its bottom-left corner at `position`,
+// and scale and rotation still pivot around the anchor: a window-sized layer at (0, 0) with the
+// anchor in the middle shrinks towards the screen centre when scaled.
 //
 // Lifetime: nodes are `Ref`s. `create()` factories return autoreleased objects; the parent keeps
 // its children. A node being destroyed is first detached from its physics body, listeners,
 // observers, timers and actions.
+//
+// Choices:
+// - Setting the z-order a node already has changes nothing (it keeps its place among equals).
+// - `unscheduleAllCallbacks` cancels the per-frame update too, not only the keyed timers.
+// - Removing a child resets its displayed opacity and colour to its own values.
+// - A node destroyed while it still has children lets them go without an exit or clean-up (a
+//   node is destroyed only once it is out of the running scene, so they are not running).
 
 #include <cstdint>
 #include <functional>
@@ -240,7 +250,6 @@ private:
 
   bool running_ = false;
   bool paused_ = false;
-  bool updateScheduled_ = false;
 
   RefPtr<NodeAttachment> physicsBody_;
 };

@@ -1,0 +1,95 @@
+#include "engine/gfx/image.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+std::string lowerExtension(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  auto dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+  std::string ext = path.substr(dot);
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext;
+}
+
+constexpr int kJpgQuality = 90;
+
+}  // namespace
+
+std::optional<ImageFileFormat> imageFormatForFileName(const std::string& path) {
+  std::string ext = lowerExtension(path);
+  if (ext == ".png") return ImageFileFormat::Png;
+  if (ext == ".jpg") return ImageFileFormat::Jpg;
+  return std::nullopt;
+}
+
+std::optional<Image> loadImageFile(const std::string& path, std::string* error) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) {
+    if (error) *error = IMG_GetError();
+    return std::nullopt;
+  }
+  Image image = imageFromSurface(loaded);
+  SDL_FreeSurface(loaded);
+  if (image.empty()) {
+    if (error) *error = "cannot convert the pixels to RGBA";
+    return std::nullopt;
+  }
+  return image;
+}
+
+Image imageFromSurface(SDL_Surface* surface) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return {};
+  Image image(rgba->w, rgba->h);
+  SDL_LockSurface(rgba);
+  const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+  const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+  for (int y = 0; y < rgba->h; ++y) {
+    std::memcpy(image.pixel(0, y), src + static_cast<std::size_t>(y) * rgba->pitch, rowBytes);
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return image;
+}
+
+SDL_Surface* surfaceFromImage(const Image& image) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  SDL_LockSurface(surface);
+  auto* dst = static_cast<std::uint8_t*>(surface->pixels);
+  const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+  for (int y = 0; y < image.height; ++y) {
+    std::memcpy(dst + static_cast<std::size_t>(y) * surface->pitch, image.pixel(0, y), rowBytes);
+  }
+  SDL_UnlockSurface(surface);
+  return surface;
+}
+
+bool saveImageFile(const Image& image, const std::string& path, bool keepAlpha) {
+  auto format = imageFormatForFileName(path);
+  if (!format || image.empty()) return false;
+  SDL_Surface* rgba = surfaceFromImage(image);
+  if (!rgba) return false;
+  SDL_Surface* toWrite = rgba;
+  if (!keepAlpha) {
+    toWrite = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(rgba);
+    if (!toWrite) return false;
+  }
+  int result = *format == ImageFileFormat::Png ? IMG_SavePNG(toWrite, path.c_str())
+                                               : IMG_SaveJPG(toWrite, path.c_str(), kJpgQuality);
+  SDL_FreeSurface(toWrite);
+  return result == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+// The SDL2 drawing backend: engine::Renderer on an SDL_Renderer.
+//
+// Nodes hand over triangles in world design points; the renderer maps them to frame pixels with
+// its `Viewport` (the director's no-border mapping, set by the frame loop each frame) and submits
+// them with SDL_RenderGeometry, which draws any affine quad, sheared ones included, with a colour
+// per vertex (tint and cascaded opacity). Consecutive triangles from the same texture (or all
+// flat-coloured) are collected and sent as one batch; a batch goes out when the texture changes,
+// when the clip changes, and on `flush`, `readPixels` and `present`.
+//
+// Blending is normal alpha blending everywhere (no other blend modes are used by the game).
+// Clip rectangles come in world space, axis-aligned; nested ones intersect, and a clip that leaves
+// nothing suppresses drawing until it is popped.
+//
+// Headless runs (tests, benchmarks, CI) use `createOffscreen`: SDL's software renderer on an
+// offscreen surface of its own, which needs no video driver. On a window, wrap the window's
+// SDL_Renderer; it stays owned by the caller and must outlive this object. Leave SDL's own logical
+// size and render scale unset: the viewport is the only design-to-pixel mapping.
+//
+// Per frame, the loop does: setViewport(Viewport::fromDirector()), clear(...),
+// Director::runFrame(dt, &renderer) (which draws and runs the post-draw commands), present().
+//
+// `readPixels` reads back a rectangle of the frame in pixels (top-left origin), rows top-down, so
+// the picture is upright; the screen capture uses it after the frame has been drawn.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <SDL2/SDL_rect.h>
+#include <SDL2/SDL_render.h>
+
+#include "engine/gfx/image.h"
+#include "engine/gfx/viewport.h"
+#include "engine/render/renderer.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+class SdlRenderer : public Renderer {
+public:
+  // Draws with `renderer` (not owned). The viewport starts as the unscaled one for its output size.
+  explicit SdlRenderer(SDL_Renderer* renderer);
+  // A software renderer on its own offscreen surface; null if SDL cannot make it.
+  static std::unique_ptr<SdlRenderer> createOffscreen(int widthPixels, int heightPixels);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  void setViewport(const Viewport& viewport) { viewport_ = viewport; }
+  const Viewport& getViewport() const { return viewport_; }
+  Size getOutputSize() const;  // pixels
+  SDL_Renderer* getSdlRenderer() const { return renderer_; }
+
+  // Fills the whole frame (clip ignored) and resets the clip stack.
+  void clear(Color4B color);
+  void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                     int indexCount) override;
+  void pushClip(const Rect& worldRect) override;
+  void popClip() override;
+  // Submits the collected batch.
+  void flush();
+  // Submits the batch and shows the frame (for an offscreen surface only the submit matters).
+  void present();
+
+  // The frame's pixels inside `pixelRect` (clipped to the frame), rows top-down. Nothing when the
+  // clipped rectangle is empty or SDL cannot read it.
+  std::optional<Image> readPixels(SDL_Rect pixelRect);
+
+  // Counts since the last reset: batches sent to SDL and triangles in them.
+  struct Stats {
+    long batches = 0;
+    long triangles = 0;
+  };
+  const Stats& getStats() const { return stats_; }
+  void resetStats() { stats_ = {}; }
+
+private:
+  SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface);
+  void applyClip();
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* ownedSurface_ = nullptr;  // offscreen target; the renderer is then ours too
+  Viewport viewport_;
+
+  SDL_Texture* batchTexture_ = nullptr;
+  std::vector<SDL_Vertex> batchVertices_;
+  std::vector<int> batchIndices_;
+
+  struct Clip {
+    SDL_Rect rect;
+    bool empty;
+  };
+  std::vector<Clip> clips_;
+  Stats stats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// The sprite-frame cache: every named frame of the loaded sprite sheets.
+//
+// `addSpriteFramesWithFile("res/plist/UI/GameUI1.plist")` reads the frame list (see
+// sheet_reader.h for the format), loads the texture it names from the same folder through the
+// texture cache, and adds its frames by name. Loading a sheet that is already loaded does nothing.
+// A sheet that cannot be used (bad XML, missing keys, missing texture, a frame outside its
+// texture) logs one line and adds nothing; a later call tries again.
+//
+// Lookups of missing names answer null; nothing asserts. A name that two sheets both define is
+// the later sheet's frame until that sheet is removed. Removing a sheet forgets only the names it
+// still owns; sprites showing those frames keep them (frames are reference counted).
+//
+// Choice: when the metadata names no texture, the sheet's own path with ".png" in place of its
+// extension is used, as the packers do.
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/gfx/sprite_frame.h"
+
+namespace engine {
+
+class SpriteFrameCache {
+public:
+  static SpriteFrameCache* getInstance();
+  static void destroyInstance();
+
+  SpriteFrameCache(const SpriteFrameCache&) = delete;
+  SpriteFrameCache& operator=(const SpriteFrameCache&) = delete;
+
+  // True when the sheet is loaded afterwards (now or before).
+  bool addSpriteFramesWithFile(const std::string& plistPath);
+  bool isSpriteFramesWithFileLoaded(const std::string& plistPath) const;
+  void removeSpriteFramesFromFile(const std::string& plistPath);
+
+  // Adds (or replaces) one frame under `name`, owned by no sheet.
+  void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+  SpriteFrame* getSpriteFrameByName(const std::string& name) const;  // null when missing
+  void removeSpriteFrameByName(const std::string& name);
+  void removeSpriteFrames();  // all frames and sheets
+  std::size_t size() const { return frames_.size(); }
+
+private:
+  SpriteFrameCache() = default;
+  ~SpriteFrameCache() = default;
+
+  struct Entry {
+    RefPtr<SpriteFrame> frame;
+    std::string sheet;  // full path of the sheet that added it; empty for single frames
+  };
+  std::unordered_map<std::string, Entry> frames_;
+  std::unordered_map<std::string, std::vector<std::string>> namesOfSheet_;  // full path -> names
+};
+
+}  // namespace engine

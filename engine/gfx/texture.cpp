@@ -1,0 +1,81 @@
+#include "engine/gfx/texture.h"
+
+#include <SDL2/SDL.h>
+
+#include <unordered_set>
+
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+// Every live texture, so that a renderer going away can reach the ones it uploaded. Main thread.
+std::unordered_set<Texture*>& liveTextures() {
+  static std::unordered_set<Texture*> textures;
+  return textures;
+}
+
+}  // namespace
+
+Texture* Texture::createWithImage(Image image) {
+  if (image.empty()) return nullptr;
+  auto* texture = new Texture(std::move(image));
+  texture->autorelease();
+  return texture;
+}
+
+Texture::Texture(Image image) : image_(std::move(image)) { liveTextures().insert(this); }
+
+Texture::~Texture() {
+  dropUpload();
+  liveTextures().erase(this);
+}
+
+Texture* Texture::getGreyTwin() {
+  if (isGreyTwin_) return this;
+  if (!greyTwin_) {
+    Image grey = image_;
+    for (std::size_t i = 0; i + 3 < grey.rgba.size(); i += 4) {
+      std::uint8_t y = greyLevel(grey.rgba[i], grey.rgba[i + 1], grey.rgba[i + 2]);
+      grey.rgba[i] = grey.rgba[i + 1] = grey.rgba[i + 2] = y;
+    }
+    auto* twin = new Texture(std::move(grey));
+    twin->isGreyTwin_ = true;
+    twin->path_ = path_;
+    greyTwin_ = twin;
+    twin->release();  // the RefPtr holds it now
+  }
+  return greyTwin_.get();
+}
+
+SDL_Texture* Texture::sdlTextureFor(SDL_Renderer* renderer) {
+  if (uploaded_ && uploadedFor_ == renderer) return uploaded_;
+  dropUpload();
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, image_.width, image_.height);
+  if (!texture) {
+    logOnce("texture-upload:" + path_, "Texture: cannot upload %dx%d pixels (%s): %s",
+            image_.width, image_.height, path_.c_str(), SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(texture, nullptr, image_.rgba.data(), image_.width * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  uploaded_ = texture;
+  uploadedFor_ = renderer;
+  return uploaded_;
+}
+
+void Texture::dropUpload() {
+  if (uploaded_) SDL_DestroyTexture(uploaded_);
+  uploaded_ = nullptr;
+  uploadedFor_ = nullptr;
+}
+
+void Texture::forgetRenderer(SDL_Renderer* renderer) {
+  for (Texture* texture : liveTextures()) {
+    if (texture->uploadedFor_ == renderer) texture->dropUpload();
+  }
+}
+
+}  // namespace engine

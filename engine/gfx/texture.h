@@ -1,0 +1,74 @@
+#pragma once
+// A texture: an image the renderer can draw from.
+//
+// A texture keeps its pixels in memory (8-bit RGBA) and uploads them to an SDL_Texture the first
+// time it is drawn with a given SDL_Renderer. It belongs to one renderer at a time: drawing it
+// with another one re-uploads it, and a renderer that goes away first tells every texture to drop
+// what it uploaded (`forgetRenderer`), so no SDL_Texture outlives its renderer.
+//
+// The grey look (the "grey-scale shader" of the game's locked items) has no shader path in SDL's
+// 2D renderer, so each texture builds a grey twin on the CPU the first time it is asked for:
+// same size, luminance Y = (77 R + 150 G + 29 B) / 256 in each colour channel, alpha kept. The twin
+// is itself a texture; sprites in the grey look draw the same rectangle from it.
+//
+// Sizes are in pixels. The game's art is made at one pixel per design point, so a texture's
+// content size in points equals its pixel size.
+
+#include <string>
+
+#include "engine/base/geometry.h"
+#include "engine/base/ref.h"
+#include "engine/gfx/image.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture : public Ref {
+public:
+  // Autoreleased; null for an empty image.
+  static Texture* createWithImage(Image image);
+
+  int getPixelsWide() const { return image_.width; }
+  int getPixelsHigh() const { return image_.height; }
+  Size getContentSize() const {  // points (= pixels)
+    return {static_cast<float>(image_.width), static_cast<float>(image_.height)};
+  }
+  const Image& getImage() const { return image_; }
+  // The path the texture cache loaded it from (empty for textures made in memory).
+  const std::string& getPath() const { return path_; }
+  void setPath(const std::string& path) { path_ = path; }
+
+  // The grey twin, built on first use and kept as long as this texture lives. A twin's own twin is
+  // itself.
+  Texture* getGreyTwin();
+  bool isGreyTwin() const { return isGreyTwin_; }
+
+  // Backend use: the SDL texture of these pixels for `renderer`, uploaded on first use (null if
+  // SDL cannot make it). Blending is normal alpha blending, sampling linear.
+  SDL_Texture* sdlTextureFor(SDL_Renderer* renderer);
+  // Drops every upload made for `renderer` (the renderer calls it before it is destroyed).
+  static void forgetRenderer(SDL_Renderer* renderer);
+
+protected:
+  explicit Texture(Image image);
+  ~Texture() override;
+
+private:
+  void dropUpload();
+
+  Image image_;
+  std::string path_;
+  RefPtr<Texture> greyTwin_;
+  bool isGreyTwin_ = false;
+  SDL_Renderer* uploadedFor_ = nullptr;
+  SDL_Texture* uploaded_ = nullptr;
+};
+
+// Luminance of an RGB colour as the grey look computes it (0..255).
+constexpr std::uint8_t greyLevel(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  return static_cast<std::uint8_t>((77 * r + 150 * g + 29 * b) >> 8);
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/gfx/texture_cache.h"
+
+#include "engine/base/log.h"
+#include "engine/files/file_utils.h"
+
+namespace engine {
+namespace {
+
+TextureCache*& instance() {
+  static TextureCache* cache = nullptr;
+  return cache;
+}
+
+std::string fullPath(const std::string& path) {
+  return FileUtils::getInstance()->fullPathForFilename(path);
+}
+
+}  // namespace
+
+TextureCache* TextureCache::getInstance() {
+  if (!instance()) instance() = new TextureCache();
+  return instance();
+}
+
+void TextureCache::destroyInstance() {
+  delete instance();
+  instance() = nullptr;
+}
+
+Texture* TextureCache::addImage(const std::string& path) {
+  if (path.empty()) return nullptr;
+  const std::string key = fullPath(path);
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
+  std::string error;
+  auto image = loadImageFile(key, &error);
+  if (!image) {
+    log("TextureCache: cannot load image '%s': %s", key.c_str(), error.c_str());
+    return nullptr;
+  }
+  Texture* texture = Texture::createWithImage(std::move(*image));
+  if (!texture) {
+    log("TextureCache: image '%s' has no pixels", key.c_str());
+    return nullptr;
+  }
+  texture->setPath(key);
+  textures_.emplace(key, texture);
+  return texture;
+}
+
+Texture* TextureCache::getTextureForKey(const std::string& path) const {
+  auto it = textures_.find(fullPath(path));
+  return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeTextureForKey(const std::string& path) { textures_.erase(fullPath(path)); }
+
+void TextureCache::removeAllTextures() { textures_.clear(); }
+
+}  // namespace engine

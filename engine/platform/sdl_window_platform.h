@@ -1,0 +1,57 @@
+#pragma once
+// The window backend: an SDL window with a hardware renderer (software when there is none),
+// input and lifecycle as described in sdl_event_translator.h, frames paced to the frame interval.
+//
+// The window opens at the configured size (default 1024 x 768) or full screen on the desktop's
+// resolution, and may be resized; the frame size is the renderer's output in pixels (high-DPI
+// screens give more pixels than window units). The game's clocks are the computer's own.
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/platform.h"
+#include "engine/platform/sdl_event_translator.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlRenderer;
+
+class SdlWindowPlatform final : public Platform {
+public:
+  SdlWindowPlatform(Size windowSize, bool fullscreen);
+  ~SdlWindowPlatform() override;
+
+  bool isHeadless() const override { return false; }
+  bool hasView() const override { return window_ != nullptr; }
+  bool createView(const std::string& title) override;
+  const std::string& getViewTitle() const override { return title_; }
+  Size getFrameSize() const override { return frameSize_; }
+
+  void pollEvents(PlatformListener& listener) override;
+  bool drawsEveryFrame() const override { return true; }
+  Renderer* beginDraw() override;
+  void endDraw() override;
+  double waitForNextFrame(double interval) override;
+  void resetFrameTimer() override;
+
+  SdlRenderer* renderer() { return renderer_.get(); }
+
+private:
+  void refreshFrameSize();
+
+  Size windowSize_;
+  bool fullscreen_;
+  std::string title_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  std::unique_ptr<SdlRenderer> renderer_;
+  SdlEventTranslator translator_;
+  Size frameSize_;
+  bool videoStarted_ = false;
+  std::uint64_t lastFrameTicks_ = 0;  // SDL performance counter
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "framework/qvortalis_user_default.h"
+
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/store/user_default.h"
+#include "framework/qvortalis_hud_types.h"
+#include "framework/qvortalis_progress_types.h"
+#include "framework/qvortalis_stored_keys.h"
+
+namespace {
+
+QvortalisUserDefault* instance = nullptr;
+
+engine::UserDefault& store() { return *engine::UserDefault::getInstance(); }
+
+using FirstRunValue = std::variant<bool, int, double, std::string>;
+struct FirstRunEntry {
+  std::string key;
+  FirstRunValue value;
+};
+
+// The first-run column of the stored-key table, in the order it is written.
+std::vector<FirstRunEntry> firstRunTable() {
+  namespace keys = QvortalisStoredKeys;
+  std::vector<FirstRunEntry> table = {
+      {keys::kHasKeyValues, true},
+      {keys::kCanPlaySound, true},
+      {keys::kAppVersion, std::string("1.0")},
+  };
+  for (int type = kFirstProgressType; type <= kLastProgressType; ++type)
+    table.push_back({getBestProgressKey(type), 0});
+  for (int type = kFirstHUDType; type <= kLastHUDType; ++type)
+    table.push_back({getHUDTypeName(type), getHUDFirstRunValue(type)});
+  table.push_back({keys::kPlayerRank, 1});
+  table.push_back({keys::kGiftCollectedRank, 1});
+  table.push_back({keys::kGamePlaySessionCount, -1});
+  table.push_back({keys::kGamePlayLaunchCount, 0});
+  table.push_back({keys::kPlayedShockWaveTutorial, false});
+  table.push_back({keys::kPlayedThunderTutorial, false});
+  table.push_back({keys::kPlayedNukeTutorial, false});
+  table.push_back({keys::kPlayedRentGunPopup, false});
+  table.push_back({keys::kPlayedShopTutorial, false});
+  for (const char* kind : keys::kZombieKindNames)
+    table.push_back({std::string(keys::kZombieKilledCountOf) + kind, 0.0});
+  table.push_back({keys::kPlayerTurnIntoZombie, 0.0});
+  table.push_back({keys::kBarrelBreak, 0.0});
+  table.push_back({keys::kFreeCoinBackgroundStartTime, 0});
+  table.push_back({keys::kFreeCoinRemainingTime, 0});
+  table.push_back({keys::kPushNotificationFriday, false});
+  return table;
+}
+
+void writeValue(const std::string& key, const FirstRunValue& value) {
+  struct Writer {
+    const std::string& key;
+    void operator()(bool v) const { store().setBoolForKey(key, v); }
+    void operator()(int v) const { store().setIntegerForKey(key, v); }
+    void operator()(double v) const { store().setDoubleForKey(key, v); }
+    void operator()(const std::string& v) const { store().setStringForKey(key, v); }
+  };
+  std::visit(Writer{key}, value);
+}
+
+}  // namespace
+
+QvortalisUserDefault* QvortalisUserDefault::getInstance() {
+  if (!instance) instance = new QvortalisUserDefault();
+  return instance;
+}
+
+void QvortalisUserDefault::destroyInstance() {
+  if (instance) std::exchange(instance, nullptr)->release();
+}
+
+QvortalisUserDefault::QvortalisUserDefault() {
+  if (!getBoolForKey(QvortalisStoredKeys::kHasKeyValues)) initDefaultValue();
+}
+
+void QvortalisUserDefault::initDefaultValue() {
+  for (const FirstRunEntry& entry : firstRunTable()) {
+    // The marker itself is rewritten: it may be present but false.
+    bool isMarker = entry.key == QvortalisStoredKeys::kHasKeyValues;
+    if (isMarker || !store().hasKey(entry.key)) writeValue(entry.key, entry.value);
+  }
+}
+
+std::string QvortalisUserDefault::getStringForKey(const std::string& key) {
+  return store().getStringForKey(key);
+}
+int QvortalisUserDefault::getIntForKey(const std::string& key) { return store().getIntegerForKey(key); }
+float QvortalisUserDefault::getFloatForKey(const std::string& key) { return store().getFloatForKey(key); }
+bool QvortalisUserDefault::getBoolForKey(const std::string& key) { return store().getBoolForKey(key); }
+double QvortalisUserDefault::getDoubleForKey(const std::string& key) {
+  return store().getDoubleForKey(key);
+}
+
+void QvortalisUserDefault::setStringForKey(const std::string& value, const std::string& key) {
+  store().setStringForKey(key, value);
+}
+void QvortalisUserDefault::setIntForKey(int value, const std::string& key) {
+  store().setIntegerForKey(key, value);
+}
+void QvortalisUserDefault::setFloatForKey(float value, const std::string& key) {
+  store().setFloatForKey(key, value);
+}
+void QvortalisUserDefault::setBoolForKey(bool value, const std::string& key) {
+  store().setBoolForKey(key, value);
+}
+void QvortalisUserDefault::setDoubleForKey(double value, const std::string& key) {
+  store().setDoubleForKey(key, value);
+}

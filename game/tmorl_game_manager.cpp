@@ -1,0 +1,252 @@
+#include "game/tmorl_game_manager.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+#include "framework/qvortalis_saturate.h"
+#include "framework/qvortalis_stored_keys.h"
+#include "framework/qvortalis_user_default.h"
+#include "game/check_points.h"
+#include "game/gun_sheets.h"
+#include "game/rank_table.h"
+#include "game/tmorl_game_manager_services.h"
+
+namespace {
+
+TMorlGameManager* instance = nullptr;
+TMorlGameManagerServices* services = nullptr;
+
+QvortalisUserDefault& stored() { return *QvortalisUserDefault::getInstance(); }
+
+// Counts that start at -1 on a fresh install and only ever grow.
+int clampCount(std::int64_t count) { return clampToInt(count, -1, INT_MAX - 1); }
+
+enumGunType playableOrFirst(enumGunType gun) { return isPlayableGun(gun) ? gun : GUN_DRUNKARD; }
+
+// A stored rank brought into 1..27 (0 or less reads as 1), written back when it was repaired.
+int readRank(const char* key) {
+  int storedRank = stored().getIntForKey(key);
+  int rank = clampRank(storedRank);
+  if (rank != storedRank) stored().setIntForKey(rank, key);
+  return rank;
+}
+
+}  // namespace
+
+TMorlGameManager* TMorlGameManager::getInstance() {
+  if (!instance) {
+    // The singleton keeps its own reference; the base scene keeps another as its parent.
+    instance = new TMorlGameManager();
+    if (engine::Node* baseScene = services ? services->getBaseScene() : nullptr)
+      baseScene->addChild(instance);
+    instance->initClass();
+    instance->initFromBaseScene();
+  }
+  return instance;
+}
+
+void TMorlGameManager::destroyInstance() {
+  if (!instance) return;
+  TMorlGameManager* manager = instance;
+  manager->removeFromParent();
+  manager->release();
+}
+
+void TMorlGameManager::setServices(TMorlGameManagerServices* newServices) {
+  services = newServices;
+  QvortalisGameManager::setServices(newServices);
+}
+
+TMorlGameManager::TMorlGameManager() = default;
+
+TMorlGameManager::~TMorlGameManager() {
+  if (instance == this) instance = nullptr;
+}
+
+void TMorlGameManager::initClass() {
+  namespace keys = QvortalisStoredKeys;
+  initBase();
+
+  playerGun_ = GUN_DRUNKARD;
+  previousGun_ = GUN_NONE;
+  rentedGun_ = GUN_DRUNKARD;
+  waveCount_ = 0;
+  isRewardVideoAvailable_ = false;
+  gameQuitInMiddle_ = false;
+  hasBonusGun_ = false;
+  facebookRemainder_ = false;
+
+  currentRank_ = readRank(keys::kPlayerRank);
+  previousRank_ = currentRank_;
+  gamePlayCount_ = clampCount(stored().getIntForKey(keys::kGamePlaySessionCount));
+  updateGunUnlockList();
+  highestStageCount_ = std::max(stored().getIntForKey(keys::kHighestStage), 0);
+  gameLaunchCount_ = clampCount(static_cast<std::int64_t>(stored().getIntForKey(keys::kGamePlayLaunchCount)) + 1);
+  stored().setIntForKey(gameLaunchCount_, keys::kGamePlayLaunchCount);
+  playTime_ = clampPlayTime({stored().getIntForKey(keys::kHourTime),
+                             stored().getIntForKey(keys::kMinuteTime),
+                             stored().getIntForKey(keys::kSecondsTime)});
+  giftOpenRank_ = readRank(keys::kGiftCollectedRank);
+  readCheckPoints();
+}
+
+void TMorlGameManager::readCheckPoints() {
+  std::string text = stored().getStringForKey(QvortalisStoredKeys::kCheckPoints);
+  allCheckPoints_ = parseCheckPoints(text);  // never empty, sorted
+  // An empty text becomes "1>"; a damaged one is written back repaired.
+  std::string repaired = formatCheckPoints(allCheckPoints_);
+  if (repaired != text) stored().setStringForKey(repaired, QvortalisStoredKeys::kCheckPoints);
+  maxCheckPoint_ = allCheckPoints_.back();
+  selectedCheckPoint_ = allCheckPoints_.back();
+}
+
+// --- the game's life ----------------------------------------------------------------------------
+
+void TMorlGameManager::handleGameCompeted() {}
+
+void TMorlGameManager::handleGameRestart() {
+  playClock_.start();
+  setGameReviveCount(0);
+  coinsCollected_ = 0;
+  waveCount_ = selectedCheckPoint_;
+  setGameFailure(false);
+  resetCurrentProgressValue();
+  std::int64_t stage = selectedCheckPoint_;
+  if (stage >= 2) setCurrentProgressValue(PROGRESS_ZOMBIE_KILLED, clampToInt(5 * stage * (stage - 1)));
+}
+
+void TMorlGameManager::handleGamePause() {
+  std::optional<std::int64_t> elapsed = stopPlayClock();
+  if (elapsed && *elapsed <= kShortGameMilliseconds && services)
+    services->addDesignEventWithId(kEventShortGame);
+}
+
+void TMorlGameManager::handleGameResume() { playClock_.resume(); }
+
+void TMorlGameManager::handleGameFailed() {
+  int stagesCleared = saturatingAdd(waveCount_, -1);
+  if (stagesCleared > highestStageCount_) {
+    highestStageCount_ = stagesCleared;
+    stored().setIntForKey(highestStageCount_, QvortalisStoredKeys::kHighestStage);
+  }
+  stopPlayClock();
+  setGameReviveCount(0);
+  resetGuns();
+
+  previousRank_ = currentRank_;
+  int kills = getCurrentProgressValue(PROGRESS_ZOMBIE_KILLED);
+  int earned = getRankForKills(kills);
+  if (earned > currentRank_) {
+    currentRank_ = earned;
+    if (services) services->addDesignEventWithId(kEventRankRaised);
+    stored().setIntForKey(currentRank_, QvortalisStoredKeys::kPlayerRank);
+    updateGunUnlockList();
+  }
+
+  if (!services) return;
+  int best = getBestProgressValue(PROGRESS_ZOMBIE_KILLED);
+  if (services->getFacebookLoggedIn()) services->updateScore(best);
+  services->updateLeaderboard(best);
+  services->sendScore(kills);
+  services->sendStageReached(waveCount_);
+}
+
+std::optional<std::int64_t> TMorlGameManager::stopPlayClock() {
+  std::optional<std::int64_t> elapsed = playClock_.stop();
+  if (elapsed) {
+    PlayTime stretch = getTimeInHourFormat(*elapsed);
+    updatePlayerTime(stretch.hours, stretch.minutes, stretch.seconds);
+  }
+  return elapsed;
+}
+
+void TMorlGameManager::updatePlayerTime(int hours, int minutes, int seconds) {
+  namespace keys = QvortalisStoredKeys;
+  playTime_ = addPlayTime(playTime_, {hours, minutes, seconds});
+  stored().setIntForKey(playTime_.hours, keys::kHourTime);
+  stored().setIntForKey(playTime_.minutes, keys::kMinuteTime);
+  stored().setIntForKey(playTime_.seconds, keys::kSecondsTime);
+}
+
+// --- stages -------------------------------------------------------------------------------------
+
+void TMorlGameManager::handleWaveCompleted() { setWaveCount(saturatingAdd(waveCount_, 1)); }
+
+void TMorlGameManager::setWaveCount(int wave) {
+  waveCount_ = wave;
+  bool gained = std::find(allCheckPoints_.begin(), allCheckPoints_.end(), wave) != allCheckPoints_.end();
+  if (gained && selectedCheckPoint_ < wave) selectedCheckPoint_ = wave;
+}
+
+void TMorlGameManager::setSelectedCheckPoint(int stage) {
+  selectedCheckPoint_ = stage;
+  if (stage > maxCheckPoint_) {
+    maxCheckPoint_ = stage;
+    std::string text = stored().getStringForKey(QvortalisStoredKeys::kCheckPoints);
+    stored().setStringForKey(text + std::to_string(stage) + ">", QvortalisStoredKeys::kCheckPoints);
+    allCheckPoints_.push_back(stage);
+  }
+}
+
+// --- coins, power-ups, counts -------------------------------------------------------------------
+
+int TMorlGameManager::getCoins() { return getHUDValue(HUD_GOLD); }
+
+void TMorlGameManager::setCoins(int delta) {
+  setHUDValue(HUD_GOLD, saturatingAdd(getCoins(), delta, 0, kMaxHUDValue));
+  if (services) services->refreshHUDCoins();
+}
+
+int TMorlGameManager::getPowerupCount(enumHUDTypes type) { return getHUDValue(type); }
+
+void TMorlGameManager::updatePower(enumHUDTypes type, int count) { setHUDValue(type, count); }
+
+void TMorlGameManager::setCoinCollected(int delta) {
+  coinsCollected_ = saturatingAdd(coinsCollected_, delta, 0, kMaxHUDValue);
+}
+
+void TMorlGameManager::setGamePlayCount() {
+  gamePlayCount_ = clampCount(static_cast<std::int64_t>(gamePlayCount_) + 1);
+  stored().setIntForKey(gamePlayCount_, QvortalisStoredKeys::kGamePlaySessionCount);
+}
+
+void TMorlGameManager::setGiftOpenRank(int rank) {
+  giftOpenRank_ = rank;
+  stored().setIntForKey(rank, QvortalisStoredKeys::kGiftCollectedRank);
+}
+
+// --- guns ---------------------------------------------------------------------------------------
+
+void TMorlGameManager::setPlayerGun(enumGunType gun) { playerGun_ = playableOrFirst(gun); }
+
+void TMorlGameManager::setPlayerGunByRent(enumGunType gun) {
+  gun = playableOrFirst(gun);
+  removeGunSheets(rentedGun_);
+  rentedGun_ = gun;
+  playerGun_ = gun;
+  loadGunSheets(gun);
+}
+
+void TMorlGameManager::setPlayerGunByBonus(enumGunType gun) {
+  hasBonusGun_ = true;
+  previousGun_ = playerGun_;
+  playerGun_ = playableOrFirst(gun);
+}
+
+void TMorlGameManager::setPlayerGunToDefault() {
+  hasBonusGun_ = false;
+  playerGun_ = previousGun_;
+  previousGun_ = GUN_NONE;
+  if (services) services->playPlayerGunPreviousSFX();
+}
+
+void TMorlGameManager::resetGuns() {
+  if (hasBonusGun_) {
+    hasBonusGun_ = false;
+    previousGun_ = GUN_NONE;
+  }
+  setPlayerGunByRent(GUN_DRUNKARD);
+}
+
+void TMorlGameManager::updateGunUnlockList() { gunUnlockList_ = getGunsUnlockedUpTo(currentRank_); }

@@ -1,0 +1,59 @@
+#pragma once
+// The command line of the gravetally program.
+//
+//   gravetally [--headless] [--seed N] [--frames N | --seconds S] [--script FILE] [--autoplay]
+//              [--data-dir DIR] [--resources DIR] [--window WxH | --fullscreen] [--mute]
+//              [--clock YYYY-MM-DDTHH:MM:SS] [--screenshots DIR] [--version] [--help]
+//   gravetally store dump [--data-dir DIR]
+//   gravetally store set [--data-dir DIR] KEY TYPE VALUE
+//
+// Every option also takes the form --name=value. `usageText()` is the --help text and explains
+// each option. Parsing never touches the file system; the host checks paths when it uses them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct Options {
+  enum class Command { Run, StoreDump, StoreSet };
+  Command command = Command::Run;
+
+  bool headless = false;
+  std::optional<std::uint64_t> seed;
+  // The run's length in frames (--frames N, or --seconds S as round(S * 60) frames).
+  std::optional<long long> frameLimit;
+  std::string scriptPath;
+  bool autoplay = false;
+  std::string dataDirectory;       // empty: the default data directory
+  std::string resourceDirectory;   // empty: GT_RESOURCES, installed tree, build tree
+  int frameWidth = 1024;           // --window WxH (the window, or the headless frame)
+  int frameHeight = 768;
+  bool windowSizeGiven = false;
+  bool fullscreen = false;
+  bool mute = false;
+  std::optional<std::int64_t> clockStart;  // --clock, seconds since the epoch (UTC)
+  std::string screenshotDirectory;
+  bool showVersion = false;
+  bool showHelp = false;
+
+  // store set KEY TYPE VALUE
+  std::string storeKey;
+  std::string storeType;
+  std::string storeValue;
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  // empty when the command line is good
+  bool ok() const { return error.empty(); }
+};
+
+// `arguments` excludes the program name.
+ParsedOptions parseOptions(const std::vector<std::string>& arguments);
+// The --help text.
+std::string usageText();
+
+}  // namespace host

@@ -1,0 +1,34 @@
+#include "host/driver/screenshot.h"
+
+#include "engine/app/director.h"
+#include "engine/gfx/image.h"
+#include "engine/gfx/sdl_renderer.h"
+#include "engine/platform/frame_loop.h"
+
+namespace host {
+
+std::shared_ptr<ScreenshotOutcome> screenshotNextFrame(engine::FrameLoop& loop, const std::string& path) {
+  auto outcome = std::make_shared<ScreenshotOutcome>();
+  loop.requestDraw();
+  engine::Director::getInstance()->addPostDrawCommand([outcome, path](engine::Renderer& renderer) {
+    outcome->done = true;
+    auto* sdl = dynamic_cast<engine::SdlRenderer*>(&renderer);
+    if (!sdl) {
+      outcome->error = "this renderer cannot read its pixels back";
+      return;
+    }
+    sdl->flush();
+    engine::Size size = sdl->getOutputSize();
+    auto image = sdl->readPixels(SDL_Rect{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)});
+    if (!image) {
+      outcome->error = "the frame's pixels could not be read";
+    } else if (!engine::saveImageFile(*image, path, /*keepAlpha=*/false)) {
+      outcome->error = "cannot write " + path;
+    } else {
+      outcome->saved = true;
+    }
+  });
+  return outcome;
+}
+
+}  // namespace host

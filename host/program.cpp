@@ -1,0 +1,197 @@
+#include "host/program.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <random>
+
+#include "app/tmorl_application.h"
+#include "engine/app/director.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/base/log.h"
+#include "engine/base/ref.h"
+#include "engine/files/file_utils.h"
+#include "engine/gfx/sprite_frame_cache.h"
+#include "engine/gfx/texture_cache.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/frame_loop.h"
+#include "engine/platform/headless_platform.h"
+#include "engine/platform/random.h"
+#include "engine/platform/sdl_window_platform.h"
+#include "engine/store/user_default.h"
+#include "host/driver/dump.h"
+#include "host/driver/driver.h"
+#include "host/driver/options.h"
+#include "host/driver/script.h"
+#include "host/driver/script_runner.h"
+#include "host/driver/store_tool.h"
+
+#ifndef GT_DEFAULT_RESOURCE_DIR
+#define GT_DEFAULT_RESOURCE_DIR ""
+#endif
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string absolute(const std::string& path) {
+  std::error_code error;
+  fs::path full = fs::absolute(path, error);
+  return error ? path : full.lexically_normal().string();
+}
+
+std::string executableFolder() {
+  char* base = SDL_GetBasePath();
+  if (!base) return {};
+  std::string folder = base;
+  SDL_free(base);
+  return folder;
+}
+
+std::optional<std::string> environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+// Everything the engine keeps for the process, released in dependency order.
+void tearDownEngine() {
+  unregisterDriverDumpSections();
+  // A run can end before its first frame drained the pool.
+  engine::AutoreleasePool::current().drain();
+  engine::Director::destroyInstance();
+  engine::AutoreleasePool::current().drain();
+  engine::SpriteFrameCache::destroyInstance();
+  engine::TextureCache::destroyInstance();
+  engine::AudioEngine::destroyInstance();
+  engine::UserDefault::destroyInstance();
+  engine::FileUtils::destroyInstance();
+}
+
+int runGame(const Options& options) {
+  std::optional<Script> script;
+  if (!options.scriptPath.empty()) {
+    std::string text = engine::FileUtils::getInstance()->getStringFromFile(absolute(options.scriptPath));
+    if (text.empty() && !fs::exists(options.scriptPath)) {
+      std::cerr << "gravetally: cannot read the script " << options.scriptPath << "\n";
+      return 1;
+    }
+    ParsedScript parsed = parseScript(text, options.scriptPath);
+    if (!parsed.ok()) {
+      std::cerr << parsed.error << "\n";
+      return 1;
+    }
+    script = std::move(parsed.script);
+  }
+  if (!options.screenshotDirectory.empty() &&
+      !engine::FileUtils::getInstance()->createDirectory(options.screenshotDirectory)) {
+    std::cerr << "gravetally: cannot make the folder " << options.screenshotDirectory << "\n";
+    return 1;
+  }
+
+  std::uint64_t seed = options.seed ? *options.seed : options.headless ? 1 : std::random_device{}();
+  engine::setRandomSeed(seed);
+  engine::AudioEngine::setDefaultBackend(options.headless || options.mute ? engine::AudioEngine::Backend::Silent
+                                                                          : engine::AudioEngine::Backend::Mixer);
+  engine::Size frame{static_cast<float>(options.frameWidth), static_cast<float>(options.frameHeight)};
+  std::unique_ptr<engine::Platform> platform;
+  if (options.headless) {
+    platform = std::make_unique<engine::HeadlessPlatform>(
+        frame, options.clockStart.value_or(engine::kDefaultVirtualClockStart));
+  } else {
+    platform = std::make_unique<engine::SdlWindowPlatform>(frame, options.fullscreen);
+  }
+  registerDriverDumpSections();
+
+  int status = 0;
+  {
+    TMorlApplication application;
+    engine::FrameLoop loop(*platform, application);
+    if (!loop.launch()) {
+      std::cerr << "gravetally: the game could not start\n";
+      status = 1;
+    } else {
+      DriverSettings settings;
+      settings.frameLimit = options.frameLimit.value_or(0);
+      settings.autoplay = options.autoplay;
+      settings.screenshotDirectory = options.screenshotDirectory;
+      Driver driver(loop, settings);
+      if (script) {
+        ScriptOutcome outcome = runScript(*script, driver);
+        if (!outcome.ok) {
+          std::cerr << outcome.error << "\n";
+          status = 1;
+        }
+      } else {
+        driver.runToEnd();
+      }
+      if (status == 0 && loop.isEnding()) status = loop.getExitCode();
+      if (status == 0 && !driver.screenshotError().empty()) status = 1;
+      if (driver.reachedFrameLimit()) engine::log("gravetally: stopped after %llu frames", loop.getFrameCount());
+    }
+    // The application object goes first (the game shuts its services down), then the loop.
+  }
+  tearDownEngine();
+  platform.reset();
+  engine::setClock(nullptr);
+  SDL_Quit();  // also closes what SDL's video opened for itself (its D-Bus connection)
+  return status;
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv) {
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  ParsedOptions parsed = parseOptions(arguments);
+  if (!parsed.ok()) {
+    std::cerr << "gravetally: " << parsed.error << "\n";
+    return 2;
+  }
+  const Options& options = parsed.options;
+  if (options.showHelp) {
+    std::cout << usageText();
+    return 0;
+  }
+  if (options.showVersion) {
+    std::cout << "gravetally " << GT_VERSION << "\n";
+    return 0;
+  }
+  if (options.command == Options::Command::Run && options.headless && options.scriptPath.empty() &&
+      !options.frameLimit) {
+    std::cerr << "gravetally: a headless run needs --script, --frames or --seconds (it would never end)\n";
+    return 2;
+  }
+
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  std::string dataDirectory =
+      options.dataDirectory.empty() ? engine::defaultDataDirectory() : absolute(options.dataDirectory);
+  if (!files->setWritablePath(dataDirectory)) {
+    std::cerr << "gravetally: cannot make the data directory " << dataDirectory << "\n";
+    engine::FileUtils::destroyInstance();
+    return 1;
+  }
+  if (options.command == Options::Command::StoreDump) {
+    int status = runStoreDump(files->getWritablePath(), std::cout, std::cerr);
+    engine::FileUtils::destroyInstance();
+    return status;
+  }
+  if (options.command == Options::Command::StoreSet) {
+    int status = runStoreSet(files->getWritablePath(), options.storeKey, options.storeType, options.storeValue, std::cerr);
+    engine::FileUtils::destroyInstance();
+    return status;
+  }
+
+  std::string resources = engine::chooseResourceRoot(
+      options.resourceDirectory.empty() ? std::string() : absolute(options.resourceDirectory),
+      environment("GT_RESOURCES"), executableFolder(), GT_DEFAULT_RESOURCE_DIR);
+  if (resources.empty()) {
+    engine::log("gravetally: no resource folder found (try --resources DIR); the game will show nothing");
+  }
+  files->setResourceRoot(resources);
+  return runGame(options);
+}
+
+}  // namespace host

@@ -1,0 +1,128 @@
+#pragma once
+// Helpers for the drawing tests (also used by the sprite, label and progress-bar tests): a
+// temporary folder, images of known colours, captured log lines and a renderer that records what
+// it is asked to draw.
+
+#include <gtest/gtest.h>
+
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/base/ref.h"
+#include "engine/gfx/image.h"
+#include "engine/render/renderer.h"
+
+namespace gfx_test {
+
+// A fresh folder under the system temp folder, removed with everything in it at the end.
+class TempDir {
+public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gt-gfx-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  // `name` inside the folder.
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  const std::string& path() const { return path_; }
+
+private:
+  std::string path_;
+};
+
+inline void writeText(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+inline engine::Image solidImage(int w, int h, engine::Color4B c) {
+  engine::Image image(w, h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      std::uint8_t* p = image.pixel(x, y);
+      p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+    }
+  }
+  return image;
+}
+
+// Each pixel's colour tells where it is: red = x, green = y (so rotations and flips show).
+inline engine::Image coordinateImage(int w, int h) {
+  engine::Image image(w, h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      std::uint8_t* p = image.pixel(x, y);
+      p[0] = static_cast<std::uint8_t>(x), p[1] = static_cast<std::uint8_t>(y), p[2] = 0, p[3] = 255;
+    }
+  }
+  return image;
+}
+
+inline void writePng(const std::string& path, const engine::Image& image) {
+  ASSERT_TRUE(engine::saveImageFile(image, path)) << path;
+}
+
+inline engine::Color4B colorAt(const engine::Image& image, int x, int y) {
+  const std::uint8_t* p = image.pixel(x, y);
+  return {p[0], p[1], p[2], p[3]};
+}
+
+// Collects log lines while it lives.
+class LogCapture {
+public:
+  LogCapture() {
+    lines().clear();
+    engine::setLogSink([](const std::string& line) { lines().push_back(line); });
+  }
+  ~LogCapture() { engine::setLogSink(nullptr); }
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+  const std::vector<std::string>& get() const { return lines(); }
+  void clear() { lines().clear(); }
+
+private:
+  static std::vector<std::string>& lines() {
+    static std::vector<std::string> captured;
+    return captured;
+  }
+};
+
+// Frees the objects made during a test at its end, as the frame loop would.
+struct DrainPool {
+  ~DrainPool() { engine::AutoreleasePool::current().drain(); }
+};
+
+// A renderer that only records: every drawTriangles call with its vertices (indices resolved).
+class RecordingRenderer : public engine::Renderer {
+public:
+  struct Call {
+    engine::Texture* texture;
+    std::vector<engine::Vertex> vertices;  // three per triangle
+  };
+  void drawTriangles(engine::Texture* texture, const engine::Vertex* vertices, int vertexCount,
+                     const int* indices, int indexCount) override {
+    Call call{texture, {}};
+    if (indices) {
+      for (int i = 0; i < indexCount; ++i) call.vertices.push_back(vertices[indices[i]]);
+    } else {
+      call.vertices.assign(vertices, vertices + vertexCount);
+    }
+    calls.push_back(std::move(call));
+  }
+  void pushClip(const engine::Rect& rect) override { clips.push_back(rect); }
+  void popClip() override { clips.pop_back(); }
+
+  std::vector<Call> calls;
+  std::vector<engine::Rect> clips;
+};
+
+}  // namespace gfx_test

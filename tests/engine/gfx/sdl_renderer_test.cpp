@@ -1,0 +1,226 @@
+#include "engine/gfx/sdl_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engine/gfx/gfx_fixture.h"
+#include "engine/gfx/texture.h"
+
+namespace engine {
+namespace {
+
+using gfx_test::colorAt;
+
+constexpr Color4B kBlack{0, 0, 0, 255};
+constexpr Color4B kRed{255, 0, 0, 255};
+constexpr Color4B kGreen{0, 255, 0, 255};
+constexpr Color4B kBlue{0, 0, 255, 255};
+constexpr Color4B kWhite{255, 255, 255, 255};
+
+// Corners bottom-left, bottom-right, top-right, top-left of a world rectangle, one colour.
+std::array<Vertex, 4> quad(const Rect& r, Color4B color) {
+  return {Vertex{Vec2{r.minX(), r.minY()}, Vec2{0, 1}, color},
+          Vertex{Vec2{r.maxX(), r.minY()}, Vec2{1, 1}, color},
+          Vertex{Vec2{r.maxX(), r.maxY()}, Vec2{1, 0}, color},
+          Vertex{Vec2{r.minX(), r.maxY()}, Vec2{0, 0}, color}};
+}
+
+class SdlRendererTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    renderer = SdlRenderer::createOffscreen(64, 48);
+    ASSERT_TRUE(renderer);
+    renderer->clear(kBlack);
+  }
+  void TearDown() override { AutoreleasePool::current().drain(); }
+  Image frame() {
+    auto image = renderer->readPixels(SDL_Rect{0, 0, 64, 48});
+    return image ? *image : Image();
+  }
+  void fill(const Rect& r, Color4B c, Texture* texture = nullptr) {
+    auto q = quad(r, c);
+    renderer->drawQuad(texture, q.data());
+  }
+
+  std::unique_ptr<SdlRenderer> renderer;
+};
+
+TEST_F(SdlRendererTest, WorldPointsAreYUpAndReadBackIsUpright) {
+  EXPECT_EQ(renderer->getOutputSize(), (Size{64, 48}));
+  fill(Rect{0, 24, 64, 24}, kRed);   // upper half of the world
+  fill(Rect{0, 0, 32, 24}, kBlue);   // lower left quarter
+  Image image = frame();
+  ASSERT_EQ(image.width, 64);
+  ASSERT_EQ(image.height, 48);
+  EXPECT_EQ(colorAt(image, 5, 2), kRed);       // top row of the picture
+  EXPECT_EQ(colorAt(image, 60, 23), kRed);
+  EXPECT_EQ(colorAt(image, 5, 45), kBlue);     // bottom left
+  EXPECT_EQ(colorAt(image, 31, 24), kBlue);
+  EXPECT_EQ(colorAt(image, 40, 40), kBlack);   // bottom right untouched
+  EXPECT_EQ(colorAt(image, 32, 30), kBlack);
+}
+
+TEST_F(SdlRendererTest, ViewportScalesAndOffsetsDesignPoints) {
+  // Twice the size, the design origin 10 px right of and 6 px above the frame's bottom.
+  renderer->setViewport(Viewport{2, Vec2{10, 42}, Size{64, 48}});
+  fill(Rect{0, 0, 5, 5}, kGreen);  // -> pixels x 10..20, y 32..42
+  Image image = frame();
+  EXPECT_EQ(colorAt(image, 10, 32), kGreen);
+  EXPECT_EQ(colorAt(image, 19, 41), kGreen);
+  EXPECT_EQ(colorAt(image, 9, 36), kBlack);
+  EXPECT_EQ(colorAt(image, 20, 36), kBlack);
+  EXPECT_EQ(colorAt(image, 15, 31), kBlack);
+  EXPECT_EQ(colorAt(image, 15, 42), kBlack);
+}
+
+TEST_F(SdlRendererTest, TexturesAreSampledUprightAndTintedPerVertex) {
+  // A 4 x 4 texture of 2 x 2 blocks: top red, green; bottom blue, white. (SDL's software
+  // triangle filler samples 2 x 2 textures wrongly, and the game has no textures that small.)
+  Image pixels(4, 4);
+  const Color4B colors[4] = {kRed, kGreen, kBlue, kWhite};
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      const Color4B& c = colors[(y / 2) * 2 + x / 2];
+      std::uint8_t* p = pixels.pixel(x, y);
+      p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+    }
+  }
+  Texture* texture = Texture::createWithImage(pixels);
+  fill(Rect{0, 8, 32, 32}, kWhite, texture);  // pixels x 0..32, y 8..40
+  fill(Rect{40, 8, 16, 16}, Color4B{255, 128, 0, 255}, texture);  // tinted orange
+  Image image = frame();
+  // Samples well inside each texel's quarter, so linear filtering cannot mix neighbours in.
+  EXPECT_EQ(colorAt(image, 3, 11), kRed);
+  EXPECT_EQ(colorAt(image, 28, 11), kGreen);
+  EXPECT_EQ(colorAt(image, 3, 36), kBlue);
+  EXPECT_EQ(colorAt(image, 28, 36), kWhite);
+  Color4B tintedWhite = colorAt(image, 54, 38);  // bottom-right texel, white x orange
+  EXPECT_EQ(tintedWhite.r, 255);
+  EXPECT_NEAR(tintedWhite.g, 128, 1);
+  EXPECT_EQ(tintedWhite.b, 0);
+}
+
+TEST_F(SdlRendererTest, AlphaBlendsOverWhatIsThere) {
+  fill(Rect{0, 0, 64, 48}, kBlue);
+  fill(Rect{0, 0, 64, 48}, Color4B{255, 0, 0, 128});
+  Color4B mixed = colorAt(frame(), 30, 30);
+  EXPECT_NEAR(mixed.r, 128, 2);
+  EXPECT_NEAR(mixed.b, 127, 2);
+  EXPECT_EQ(mixed.g, 0);
+}
+
+TEST_F(SdlRendererTest, ShearedQuadsDrawAsParallelograms) {
+  // x' = x + y: a unit square sheared to the right, as a rotated child of a non-uniformly scaled
+  // parent would be.
+  std::array<Vertex, 4> q = {Vertex{Vec2{8, 8}, Vec2{}, kRed}, Vertex{Vec2{24, 8}, Vec2{}, kRed},
+                             Vertex{Vec2{40, 24}, Vec2{}, kRed}, Vertex{Vec2{24, 24}, Vec2{}, kRed}};
+  renderer->drawQuad(nullptr, q.data());
+  Image image = frame();
+  // Row at world y = 20 (pixel row 27): covered for x in (20, 36).
+  EXPECT_EQ(colorAt(image, 22, 27), kRed);
+  EXPECT_EQ(colorAt(image, 34, 27), kRed);
+  EXPECT_EQ(colorAt(image, 12, 27), kBlack);  // inside the unsheared square, outside the shape
+  EXPECT_EQ(colorAt(image, 38, 27), kBlack);
+  // Row at world y = 10 (pixel row 37): covered for x in (10, 26).
+  EXPECT_EQ(colorAt(image, 11, 37), kRed);
+  EXPECT_EQ(colorAt(image, 28, 37), kBlack);
+}
+
+TEST_F(SdlRendererTest, ClipsNestByIntersectionAndPopBack) {
+  renderer->pushClip(Rect{0, 0, 32, 48});      // left half
+  renderer->pushClip(Rect{16, 0, 48, 24});     // ... and the lower half -> x 16..32, y 0..24
+  fill(Rect{0, 0, 64, 48}, kRed);
+  renderer->popClip();
+  fill(Rect{0, 40, 64, 8}, kGreen);            // top strip, left half only
+  renderer->popClip();
+  fill(Rect{60, 0, 4, 4}, kBlue);              // no clip
+  Image image = frame();
+  EXPECT_EQ(colorAt(image, 20, 40), kRed);
+  EXPECT_EQ(colorAt(image, 31, 24), kRed);
+  EXPECT_EQ(colorAt(image, 12, 40), kBlack);   // outside the inner clip
+  EXPECT_EQ(colorAt(image, 20, 20), kBlack);
+  EXPECT_EQ(colorAt(image, 40, 40), kBlack);
+  EXPECT_EQ(colorAt(image, 10, 2), kGreen);
+  EXPECT_EQ(colorAt(image, 40, 2), kBlack);
+  EXPECT_EQ(colorAt(image, 62, 46), kBlue);
+}
+
+TEST_F(SdlRendererTest, AnEmptyClipDrawsNothingUntilPopped) {
+  renderer->pushClip(Rect{0, 0, 10, 10});
+  renderer->pushClip(Rect{30, 30, 10, 10});  // disjoint: nothing left
+  fill(Rect{0, 0, 64, 48}, kRed);
+  renderer->pushClip(Rect{0, 0, 64, 48});    // nested inside an empty clip stays empty
+  fill(Rect{0, 0, 64, 48}, kRed);
+  renderer->popClip();
+  renderer->popClip();
+  fill(Rect{0, 0, 64, 48}, kGreen);          // the first clip again
+  renderer->popClip();
+  renderer->popClip();                        // one too many is harmless
+  Image image = frame();
+  EXPECT_EQ(colorAt(image, 5, 43), kGreen);
+  EXPECT_EQ(colorAt(image, 35, 13), kBlack);
+  EXPECT_EQ(colorAt(image, 20, 20), kBlack);
+}
+
+TEST_F(SdlRendererTest, ConsecutiveTrianglesOfOneTextureGoOutAsOneBatch) {
+  Texture* a = Texture::createWithImage(gfx_test::solidImage(2, 2, kWhite));
+  Texture* b = Texture::createWithImage(gfx_test::solidImage(2, 2, kWhite));
+  renderer->resetStats();
+  for (int i = 0; i < 5; ++i) fill(Rect{static_cast<float>(i), 0, 1, 1}, kWhite, a);
+  renderer->flush();
+  EXPECT_EQ(renderer->getStats().batches, 1);
+  EXPECT_EQ(renderer->getStats().triangles, 10);
+
+  renderer->resetStats();
+  fill(Rect{0, 0, 1, 1}, kWhite, a);
+  fill(Rect{0, 0, 1, 1}, kWhite, b);
+  fill(Rect{0, 0, 1, 1}, kWhite, a);
+  fill(Rect{0, 0, 1, 1}, kWhite);
+  fill(Rect{0, 0, 1, 1}, kWhite);
+  renderer->pushClip(Rect{0, 0, 8, 8});
+  fill(Rect{0, 0, 1, 1}, kWhite);
+  renderer->popClip();
+  renderer->present();
+  EXPECT_EQ(renderer->getStats().batches, 5);  // a, b, a, flat x2, flat inside the clip
+}
+
+TEST_F(SdlRendererTest, UnindexedVerticesAreConsecutiveTriangles) {
+  std::array<Vertex, 6> triangles = {
+      Vertex{Vec2{0, 0}, Vec2{}, kRed},    Vertex{Vec2{16, 0}, Vec2{}, kRed},
+      Vertex{Vec2{0, 16}, Vec2{}, kRed},   Vertex{Vec2{40, 0}, Vec2{}, kGreen},
+      Vertex{Vec2{56, 0}, Vec2{}, kGreen}, Vertex{Vec2{56, 16}, Vec2{}, kGreen}};
+  renderer->drawTriangles(nullptr, triangles.data(), 6, nullptr, 0);
+  Image image = frame();
+  EXPECT_EQ(colorAt(image, 3, 44), kRed);
+  EXPECT_EQ(colorAt(image, 53, 44), kGreen);
+  EXPECT_EQ(colorAt(image, 42, 36), kBlack);
+}
+
+TEST_F(SdlRendererTest, ReadPixelsIsClippedToTheFrame) {
+  fill(Rect{0, 0, 64, 48}, kGreen);
+  auto part = renderer->readPixels(SDL_Rect{60, -5, 10, 10});
+  ASSERT_TRUE(part);
+  EXPECT_EQ(part->width, 4);
+  EXPECT_EQ(part->height, 5);
+  EXPECT_EQ(colorAt(*part, 3, 4), kGreen);
+  EXPECT_FALSE(renderer->readPixels(SDL_Rect{64, 0, 5, 5}));
+  EXPECT_FALSE(renderer->readPixels(SDL_Rect{0, 0, 0, 5}));
+}
+
+TEST_F(SdlRendererTest, TexturesSurviveTheirRenderer) {
+  RefPtr<Texture> texture = Texture::createWithImage(gfx_test::solidImage(4, 4, kBlue));
+  fill(Rect{0, 0, 8, 8}, kWhite, texture.get());
+  renderer->flush();
+  renderer.reset();  // the upload is dropped with its renderer
+  renderer = SdlRenderer::createOffscreen(16, 16);
+  ASSERT_TRUE(renderer);
+  renderer->clear(kBlack);
+  fill(Rect{0, 0, 16, 16}, kWhite, texture.get());
+  auto image = renderer->readPixels(SDL_Rect{0, 0, 16, 16});
+  ASSERT_TRUE(image);
+  EXPECT_EQ(colorAt(*image, 8, 8), kBlue);
+}
+
+}  // namespace
+}  // namespace engine

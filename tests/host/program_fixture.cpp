@@ -1,0 +1,73 @@
+#include "program_fixture.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace host::testing {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+ProgramRun runGravetally(const std::vector<std::string>& arguments, const std::string& workingDirectory) {
+  ProgramRun run;
+  std::string outPath = workingDirectory + "/.stdout", errPath = workingDirectory + "/.stderr";
+  std::vector<std::string> words = {GT_GRAVETALLY_EXE};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (auto& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::string cwd = std::filesystem::current_path().string();
+  std::filesystem::current_path(workingDirectory);
+  pid_t pid = 0;
+  int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  std::filesystem::current_path(cwd);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {
+    run.err = "cannot start " + std::string(argv[0]);
+    return run;
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  run.out = readFile(outPath);
+  run.err = readFile(errPath);
+  return run;
+}
+
+void ProgramTest::SetUp() {
+  char pattern[] = "/tmp/gt_program_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  dir_ = pattern;
+}
+
+void ProgramTest::TearDown() { std::filesystem::remove_all(dir_); }
+
+ProgramRun ProgramTest::run(std::vector<std::string> arguments) {
+  bool store = !arguments.empty() && arguments[0] == "store";
+  arguments.insert(arguments.begin() + (store ? 2 : 0), {"--data-dir", path("data")});
+  return runGravetally(arguments, dir_);
+}
+
+}  // namespace host::testing

@@ -1,0 +1,35 @@
+#pragma once
+// Runs the built gravetally program as a child process and keeps what it printed, and gives each
+// test a scratch folder that is removed afterwards.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace host::testing {
+
+struct ProgramRun {
+  int status = -1;  // exit status; -1 when it did not exit normally
+  std::string out;
+  std::string err;
+};
+
+// Runs GT_GRAVETALLY_EXE with `arguments` in the working directory `workingDirectory`.
+ProgramRun runGravetally(const std::vector<std::string>& arguments, const std::string& workingDirectory);
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& text);
+
+class ProgramTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Runs with --data-dir inside the scratch folder, from the scratch folder.
+  ProgramRun run(std::vector<std::string> arguments);
+  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+
+  std::string dir_;
+};
+
+}  // namespace host::testing

@@ -12,6 +12,7 @@
 #include "framework/qvortalis_saturate.h"
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
+#include "framework/services/qvortalis_host_bridge.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ void QvortalisGameManager::setServices(QvortalisGameManagerServices* newServices
   services = newServices;
 }
 
-QvortalisGameManagerServices* QvortalisGameManager::getServices() { return services; }
-
-QvortalisGameManager::QvortalisGameManager() = default;
+QvortalisGameManager::QvortalisGameManager()
+    : leaderboardConnection_(std::make_unique<QvortalisLeaderboardConnection>(
+          [] { QvortalisHostBridge::callVoid(QvortalisHostMethods::connectLeaderboard); })) {}
 
 // The leaderboard connection (a member) waits here for a running attempt.
 QvortalisGameManager::~QvortalisGameManager() = default;
@@ -57,6 +58,7 @@ void QvortalisGameManager::initBase() {
 
 void QvortalisGameManager::readUserDefalutValue() {
   namespace keys = QvortalisStoredKeys;
+  appVersion_ = QvortalisHostBridge::callString(QvortalisHostMethods::getAppVersion);
   playSound_ = stored().getBoolForKey(keys::kCanPlaySound);
   appLaunchCount_ = stored().getIntForKey(keys::kAppLaunchCount);
   for (int type = kFirstProgressType; type <= kLastProgressType; ++type) {
@@ -103,7 +105,7 @@ void QvortalisGameManager::setPlaySound(bool play) {
 void QvortalisGameManager::setDeviceNetwork(bool online) {
   bool turnedOn = online && !deviceNetwork_;
   deviceNetwork_ = online;
-  if (turnedOn && leaderboardConnection_) leaderboardConnection_->request();
+  if (turnedOn) leaderboardConnection_->request();
 }
 
 void QvortalisGameManager::changeInDeviceNetwork(bool online) {

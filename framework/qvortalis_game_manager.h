@@ -54,7 +54,6 @@ public:
   // The services the manager calls (sound); set by the application before the first use. Null
   // skips the calls. Not owned.
   static void setServices(QvortalisGameManagerServices* services);
-  static QvortalisGameManagerServices* getServices();
 
   // --- game state -------------------------------------------------------------------------------
   virtual bool getGamePaused() const { return gamePaused_; }

@@ -236,7 +236,8 @@ void TMorlGameManager::setPlayerGunByBonus(enumGunType gun) {
 
 void TMorlGameManager::setPlayerGunToDefault() {
   hasBonusGun_ = false;
-  playerGun_ = previousGun_;
+  // Without a remembered gun (no bonus was held) the rented gun goes back in hand, never "none".
+  playerGun_ = isPlayableGun(previousGun_) ? previousGun_ : rentedGun_;
   previousGun_ = GUN_NONE;
   if (services) services->playPlayerGunPreviousSFX();
 }

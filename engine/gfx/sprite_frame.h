@@ -11,8 +11,13 @@
 //   centre of the original, in points with y up (0, 0 when nothing was trimmed or the trim was
 //   even on both sides).
 //
+// A frame knows the name it was first cached under ("" for frames made directly), so tools and
+// dumps can say what a sprite shows.
+//
 // Frames are reference counted and hold their texture, so a sprite that shows a frame keeps it
 // (and the texture) alive after the sheet is removed from the frame cache.
+
+#include <string>
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
@@ -33,6 +38,11 @@ public:
   bool isRotated() const { return rotated_; }
   Vec2 getOffset() const { return offset_; }
   Size getOriginalSize() const { return originalSize_; }
+  const std::string& getName() const { return name_; }
+  // Set by the frame cache when it first stores the frame; later names leave it as it is.
+  void setName(const std::string& name) {
+    if (name_.empty()) name_ = name;
+  }
 
 private:
   SpriteFrame(Texture* texture, const Rect& rect, bool rotated, Vec2 offset, Size originalSize);
@@ -42,6 +52,7 @@ private:
   bool rotated_ = false;
   Vec2 offset_;
   Size originalSize_;
+  std::string name_;
 };
 
 }  // namespace engine

@@ -84,6 +84,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
   for (const SheetFrame& frame : sheet->frames) {
     SpriteFrame* made =
         SpriteFrame::create(texture, frame.rect, frame.rotated, frame.offset, frame.originalSize);
+    made->setName(frame.name);
     frames_[frame.name] = Entry{made, sheetPath};
     names.push_back(frame.name);
   }
@@ -106,6 +107,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath) 
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
   if (!frame) return;
+  frame->setName(name);
   frames_[name] = Entry{frame, std::string()};
 }
 

@@ -57,8 +57,14 @@ PhysicsWorld* PhysicsWorld::createFor(Scene* scene) {
   world->frameHook_ = world->hookDirector_->addFrameHook([world](float dt) {
     if (world->hookDirector_->getRunningScene() == world->scene_) world->update(dt);
   });
+  if (scene->isRunning()) world->adopt(scene);
   world->autorelease();
   return world;
+}
+
+void PhysicsWorld::adopt(Node* node) {
+  if (auto* body = node->getPhysicsBody()) body->joinWorld(this);
+  for (Node* child : node->getChildren()) adopt(child);
 }
 
 PhysicsWorld* PhysicsWorld::of(const Node* node) {

@@ -5,8 +5,9 @@
 // a director frame hook (after actions, updates and timers, before drawing), and only while its
 // scene is the running scene. One physics frame of `dt` seconds does, in this order:
 //   1. node -> body: every body takes its node's world position (of the anchor point), world
-//      rotation and world scale (shape geometry is rebuilt only when the node's world rotation,
-//      scale or skew changed);
+//      rotation and world scale. Shape geometry is rebuilt only when the node's world rotation,
+//      scale or skew changed; a body already within 1e-3 points of its node's place is left
+//      there, so a body that handed its position to the node keeps its exact value;
 //   2. one Chipmunk step of dt x speed, with the contact callbacks during it;
 //   3. the changes asked for during the step: bodies and shapes leaving or joining the world,
 //      body type changes (their end reports come here, after the step's other callbacks);
@@ -45,7 +46,8 @@ class Scene;
 class PhysicsWorld : public Ref {
 public:
   // Makes the world of `scene`, installs it there (Scene::setPhysicsWorld) and hooks it into the
-  // director's frame. Autoreleased; the scene keeps it.
+  // director's frame. Bodies already on running nodes of the scene join it. Autoreleased; the
+  // scene keeps it.
   static PhysicsWorld* createFor(Scene* scene);
   // The world of the scene `node` is in, or null.
   static PhysicsWorld* of(const Node* node);
@@ -84,6 +86,8 @@ private:
   };
 
   bool isBusy() const { return busy_ > 0; }
+  // Bodies of `node` and its subtree (already running) join this world.
+  void adopt(Node* node);
   // Brings `body` in line with what it asks for (in or out, shapes, type): now when allowed,
   // otherwise after the current step.
   void schedule(PhysicsBody* body);

@@ -58,6 +58,7 @@ void ScrollView::setContentSize(Size size) {
 void ScrollView::setContainer(Node* container) {
   if (!container) return;
   RefPtr<Node> keep(container);
+  stopAnimatedContentOffset();
   if (container_) removeChild(container_.get(), true);
   container_ = container;
   container->setIgnoreAnchorPointForPosition(true);
@@ -279,6 +280,7 @@ void ScrollView::onTouchMoved(Touch* touch) {
   if (!scrollsX()) move.x = 0;
   if (!scrollsY()) move.y = 0;
   scrollDistance_ = move;
+  if (move == Vec2{}) return;
   setContentOffset(getContentOffset() + move);
 }
 

@@ -1,9 +1,10 @@
 #include "host/driver/dump.h"
 
 #include <cstdio>
-#include <memory>
+#include <string>
 
 #include "engine/app/director.h"
+#include "engine/gfx/sprite_frame.h"
 #include "engine/physics/physics_dump.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/clock.h"
@@ -11,7 +12,6 @@
 #include "engine/platform/state_dump.h"
 #include "engine/scene/scene.h"
 #include "engine/store/user_default.h"
-#include "host/driver/frame_names.h"
 #include "host/driver/store_tool.h"
 #include "host/driver/touchables.h"
 #include "host/driver/visible_area.h"
@@ -23,11 +23,11 @@ void writeRect(engine::JsonWriter& w, const engine::Rect& r) {
   w.beginArray().value(r.origin.x).value(r.origin.y).value(r.size.width).value(r.size.height).endArray();
 }
 
-void writeNodes(engine::JsonWriter& w, FrameNames& names) {
+void writeNodes(engine::JsonWriter& w) {
   VisibleArea area = VisibleArea::current();
   w.beginArray();
   for (const auto& node : listTouchables()) {
-    w.beginObject().key("frame").value(names.nameOf(node.frame)).key("label").value(node.labelText);
+    w.beginObject().key("frame").value(node.frame ? node.frame->getName() : std::string()).key("label").value(node.labelText);
     w.key("rect");
     writeRect(w, area.toFraction(node.worldRect));
     w.key("enabled").value(node.enabled).endObject();
@@ -56,8 +56,7 @@ void writePhysics(engine::JsonWriter& w) {
 }  // namespace
 
 void registerDriverDumpSections() {
-  auto names = std::make_shared<FrameNames>();
-  engine::registerDumpSection("nodes", [names](engine::JsonWriter& w) { writeNodes(w, *names); });
+  engine::registerDumpSection("nodes", writeNodes);
   engine::registerDumpSection("physics", writePhysics);
   engine::registerDumpSection("store", [](engine::JsonWriter& w) { writeStoreEntries(w, *engine::UserDefault::getInstance()); });
 }

@@ -96,6 +96,46 @@ TEST_F(ActionTest, CustomActionIsStoppedOnceWhenStoppedEarlyOrItsNodeIsRemoved) 
   EXPECT_EQ(removed.stops, 1);
 }
 
+// Every wrapper passes a stop on to the child it is running, and only to that one.
+struct WrapperCase {
+  const char* name;
+  std::function<Action*(Trace* running, Trace* finished)> make;
+};
+
+void PrintTo(const WrapperCase& c, std::ostream* os) { *os << c.name; }
+
+const WrapperCase kWrapperCases[] = {
+    {"sequence",
+     [](Trace* running, Trace* finished) {
+       return Sequence::create({TracedAction::create(0.25f, finished), TracedAction::create(1, running)});
+     }},
+    {"spawn",
+     [](Trace* running, Trace* finished) {
+       return Spawn::create({TracedAction::create(0.25f, finished), TracedAction::create(1, running)});
+     }},
+    {"repeat",
+     [](Trace* running, Trace*) { return Repeat::create(TracedAction::create(0.3f, running), 5); }},
+    {"repeat forever",
+     [](Trace* running, Trace*) { return RepeatForever::create(TracedAction::create(0.3f, running)); }},
+    {"ease", [](Trace* running, Trace*) { return EaseExponentialOut::create(TracedAction::create(1, running)); }},
+};
+
+class WrapperStopTable : public ActionTest, public ::testing::WithParamInterface<WrapperCase> {};
+
+TEST_P(WrapperStopTable, StoppingTheWrapperStopsEveryStartedChildOnce) {
+  Trace running, finished;
+  Node* node = makeNode();
+  node->runAction(GetParam().make(&running, &finished));
+  frames(3, 0.25f);
+  node->stopAllActions();
+  frames(2, 0.25f);
+  EXPECT_GE(running.starts, 1);
+  EXPECT_EQ(running.stops, running.starts);
+  EXPECT_EQ(finished.stops, finished.starts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wrappers, WrapperStopTable, ::testing::ValuesIn(kWrapperCases));
+
 TEST_F(ActionTest, CustomActionRestartsInsideRepeatForever) {
   Trace trace;
   Node* node = makeNode();

@@ -74,12 +74,12 @@ const PathCase kPathCases[] = {
      {60, 95},
      {110, 20}},
     // Catmull-Rom through (10, 20), (110, 20), (110, 120): each segment takes half the time. Mid
-    // first segment, with the first point repeated: (10 + 56.25, 20 - 6.25).
+    // first segment, with the first point repeated: (10 + 50, 20 - 6.25), a dip before the turn.
     {"cardinal spline, tension 0",
      [] {
        return CardinalSplineTo::create(1, {{10, 20}, {110, 20}, {110, 120}}, 0);
      },
-     {66.25f, 13.75f},
+     {60, 13.75f},
      {110, 20},
      {110, 120}},
     // Tension 1: straight segments.

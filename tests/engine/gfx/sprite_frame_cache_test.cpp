@@ -117,6 +117,22 @@ TEST_F(SpriteFrameCacheTest, RemovingASheetLeavesNamesAnotherSheetTookOver) {
   EXPECT_EQ(cache()->size(), 0u);
 }
 
+TEST_F(SpriteFrameCacheTest, FramesKeepTheNameTheyWereFirstCachedUnder) {
+  ASSERT_TRUE(cache()->addSpriteFramesWithFile(dir / "atlas.plist"));
+  SpriteFrame* frame = cache()->getSpriteFrameByName("hero_2.png");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->getName(), "hero_2.png");
+
+  cache()->addSpriteFrame(frame, "alias.png");
+  EXPECT_EQ(cache()->getSpriteFrameByName("alias.png"), frame);
+  EXPECT_EQ(frame->getName(), "hero_2.png");
+
+  SpriteFrame* loose = SpriteFrame::createWithTexture(frame->getTexture());
+  EXPECT_EQ(loose->getName(), "");
+  cache()->addSpriteFrame(loose, "loose.png");
+  EXPECT_EQ(loose->getName(), "loose.png");
+}
+
 TEST_F(SpriteFrameCacheTest, TextureDefaultsToTheSheetNameWithPng) {
   gfx_test::writePng(dir / "plain.png", gfx_test::solidImage(8, 8, {1, 1, 1, 255}));
   gfx_test::writeText(dir / "plain.plist",

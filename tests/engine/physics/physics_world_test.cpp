@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/app/director.h"
 #include "physics_fixture.h"
 
 namespace engine::testing {
@@ -404,6 +405,26 @@ TEST_F(PhysicsTest, AListenerWhoseNodeNobodyKeepsIsDropped) {
   place("b", circle(1, 1, 1), {110, 100});
   frames(1);
   EXPECT_EQ(heard, 0);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST(PhysicsWorldCreation, AWorldMadeForARunningSceneTakesTheBodiesAlreadyThere) {
+  Scene* scene = Scene::create();
+  Node* node = Node::create();
+  node->setPhysicsBody(PhysicsBody::createCircle(10));
+  scene->addChild(node);
+  Director::getInstance()->runWithScene(scene);
+  EXPECT_EQ(node->getPhysicsBody()->getWorld(), nullptr);
+  PhysicsWorld* world = PhysicsWorld::createFor(scene);
+  EXPECT_EQ(scene->getPhysicsWorld(), world);
+  EXPECT_EQ(node->getPhysicsBody()->getWorld(), world);
+  EXPECT_EQ(world->getAllBodies().size(), 1u);
+  Director::destroyInstance();
 }
 
 }  // namespace

@@ -26,6 +26,12 @@ protected:
     scene->addChild(view);
   }
 
+  void reparent(Node* parent) {
+    RefPtr<Node> keep(view);
+    view->removeFromParentAndCleanup(false);
+    parent->addChild(view);
+  }
+
   // A drag whose last move is `lastMove` (points up the screen): down, a move that takes hold
   // past the threshold, then the last move, then the lift.
   void flick(float lastMove) {
@@ -147,13 +153,13 @@ TEST_F(ScrollViewTest, BounceLetsTheDragPassTheBoundAndRelocatesAfterRelease) {
   }
 }
 
-TEST_F(ScrollViewTest, BouncingMomentumStopsAtTheInsetBound) {
-  // From -1700 a flick of 50 towards the top bound runs until it passes 0 + 0.2 x 200 = 40:
-  // -1650, then steps of 50, 47.5 ... (factor 1) go on well past 0 until the inset is passed.
-  view->setContentOffset({0, -1700});
+TEST_F(ScrollViewTest, BouncingMomentumStopsOnPassingTheInsetBound) {
+  // From -450 with steps of 50 x 0.95^k the container passes the inset bound 0 + 0.2 x 200 = 40
+  // at the 14th step (-450 + 512.3); it is not held at the bound, then it is brought back.
+  view->setContentOffset({0, -500});
   flick(50);
-  int steps = framesUntilRest();
-  EXPECT_GT(steps, 1);
+  EXPECT_EQ(framesUntilRest(), 14);
+  EXPECT_NEAR(view->getContentOffset().y, -450 + 1000 * (1 - std::pow(0.95, 14)), 0.01);
   EXPECT_EQ(view->stops, 1);
   frames(12);
   EXPECT_EQ(view->getContentOffset(), (Vec2{0, 0}));
@@ -331,8 +337,7 @@ TEST_F(ScrollViewTest, TheViewClaimsOnlyTouchesItMayTake) {
   Node* parent = Node::create();
   scene->addChild(grandparent);
   grandparent->addChild(parent);
-  view->removeFromParentAndCleanup(false);
-  parent->addChild(view);
+  reparent(parent);
 
   struct Case {
     bool viewVisible, parentVisible, grandparentVisible, touchEnabled;
@@ -387,9 +392,8 @@ TEST_F(ScrollViewTest, TheClipFollowsScaledAndMovingParents) {
   parent->setPosition(100, 50);
   parent->setScale(1.5f);
   scene->addChild(parent);
-  view->removeFromParentAndCleanup(false);
   view->setPosition(10, 20);
-  parent->addChild(view);
+  reparent(parent);
 
   struct Step {
     Vec2 parentPosition;
@@ -427,9 +431,8 @@ TEST_F(ScrollViewTest, UnderAScaledParentTheContainerFollowsTheFingerInViewPoint
   Node* parent = Node::create();
   parent->setScale(2.0f);
   scene->addChild(parent);
-  view->removeFromParentAndCleanup(false);
   view->setPosition(0, 0);  // world rect (0, 0, 400, 400)
-  parent->addChild(view);
+  reparent(parent);
   view->setContentOffset({0, -1000});
   down({100, 100});
   move({100, 110});

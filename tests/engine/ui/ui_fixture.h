@@ -63,7 +63,7 @@ private:
 // Cells of given sizes; reuses free cells and counts the cells it had to make.
 class SizedDataSource : public TableViewDataSource {
 public:
-  explicit SizedDataSource(std::vector<Size> sizes) : sizes(std::move(sizes)) {}
+  explicit SizedDataSource(std::vector<Size> cellSizes) : sizes(std::move(cellSizes)) {}
   int numberOfCellsInTableView(TableView*) override { return static_cast<int>(sizes.size()); }
   Size tableCellSizeForIndex(TableView*, int index) override { return sizes[static_cast<std::size_t>(index)]; }
   TableViewCell* tableCellAtIndex(TableView* table, int index) override;

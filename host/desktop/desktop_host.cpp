@@ -1,0 +1,79 @@
+#include "host/desktop/desktop_host.h"
+
+#include <utility>
+
+#include "engine/base/log.h"
+#include "engine/files/file_utils.h"
+
+#ifndef GT_VERSION
+#error "GT_VERSION comes from the engine's build"
+#endif
+
+namespace host {
+namespace {
+
+using Arguments = QvortalisHostArguments;
+using M = QvortalisHostMethods;
+
+// <data>/host/, where the host keeps its own files.
+std::string hostFolder(const DesktopHostOptions& options) {
+  std::string data = options.dataDirectory.empty() ? engine::FileUtils::getInstance()->getWritablePath()
+                                                   : engine::withTrailingSeparator(options.dataDirectory);
+  return data + "host/";
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const DesktopHostOptions& options)
+    : launchTag_(options.launchNotificationTag), analytics_(hostFolder(options) + "analytics.log", options.verbose) {
+  addVoid(M::dismissLoader, [](const Arguments&) { engine::log("host: loader dismissed"); });
+  add(M::checkIfAppOpenedThroughPushNotification, [this](const Arguments&) { return QvortalisHostAnswer(std::exchange(launchTag_, 0)); });
+  add(M::getAppVersion, [](const Arguments&) { return QvortalisHostAnswer(std::string(GT_VERSION)); });
+  addVoid(M::connectLeaderboard, [this](const Arguments&) {
+    leaderboardConnected_.store(true);
+    engine::log("host: leaderboard connected");
+  });
+  addAnalytics(M::setCustomerId, true);
+  addAnalytics(M::addEventAnalytics, false);
+  addAnalytics(M::addScore, false);
+  addAnalytics(M::addHighestWaveReached, false);
+  addAnalytics(M::appNextGameLaunched, true);
+  QvortalisHostBridge::seal();
+}
+
+DesktopHost::~DesktopHost() { QvortalisHostBridge::uninstall(); }
+
+void DesktopHost::add(const QvortalisHostMethodKey& key, QvortalisHostFunction function) {
+  QvortalisHostBridge::registerMethod(key, std::move(function));
+}
+
+void DesktopHost::addVoid(const QvortalisHostMethodKey& key, std::function<void(const Arguments&)> function) {
+  add(key, [function = std::move(function)](const Arguments& arguments) {
+    function(arguments);
+    return QvortalisHostAnswer();
+  });
+}
+
+void DesktopHost::addAnalytics(const QvortalisHostMethodKey& key, bool logged) {
+  addVoid(key, [this, call = std::string(key.name), logged](const Arguments& arguments) {
+    std::optional<std::string> argument;
+    if (!arguments.empty()) argument = hostArgumentString(arguments, 0);
+    analytics_.append(call, argument);
+    if (logged) engine::log("host: %s", call.c_str());
+  });
+}
+
+std::unique_ptr<DesktopHost> installDesktopHost(const DesktopHostOptions& options, std::string* error) {
+  if (QvortalisHostBridge::isSealed()) {
+    if (error) *error = "a host is installed already";
+    return nullptr;
+  }
+  std::string folder = hostFolder(options);
+  if (!engine::FileUtils::getInstance()->createDirectory(folder)) {
+    if (error) *error = "cannot make the host folder " + folder;
+    return nullptr;
+  }
+  return std::make_unique<DesktopHost>(options);
+}
+
+}  // namespace host

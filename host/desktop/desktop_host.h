@@ -1,0 +1,67 @@
+#pragma once
+// The desktop host: the host side of the gravetally program on Linux, with no outside service.
+//
+// Installing it registers its host methods with the bridge (qvortalis_host_bridge.h) and seals
+// the bridge; the program does this before the engine starts and keeps the host until the engine
+// is torn down. Destroying it uninstalls it. What each method does here:
+//
+//   dismissLoader                             a log line (there is no launch view to hide)
+//   checkIfAppOpenedThroughPushNotification   the tag this launch came from (--launch-notification
+//                                             TAG), once; 0 afterwards and when not given
+//   getAppVersion                             the build's version (GT_VERSION)
+//   connectLeaderboard                        (background thread) marks the leaderboard connected
+//                                             and logs "leaderboard connected"
+//   setCustomerId, addEventAnalytics, addScore, addHighestWaveReached, appNextGameLaunched
+//                                             one JSON line each in <data>/host/analytics.log
+//                                             (analytics_log.h); setCustomerId and
+//                                             appNextGameLaunched are logged as well
+//
+// Methods of services not built yet are not registered, so the game skips them. The host gives
+// no analytics service keys (the analytics settings stay empty).
+//
+// Adding a method is one line in desktop_host.cpp's constructor: `add(key, function)` for a method
+// with an answer, `addVoid(key, function)` for one without.
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/services/qvortalis_host_bridge.h"
+#include "host/desktop/analytics_log.h"
+
+namespace host {
+
+struct DesktopHostOptions {
+  int launchNotificationTag = 0;  // the notice that opened this launch (--launch-notification); 0 none
+  std::string dataDirectory;      // empty: the engine's writable path
+  bool verbose = false;           // echo analytics lines on standard error
+};
+
+class DesktopHost {
+public:
+  // Use installDesktopHost.
+  explicit DesktopHost(const DesktopHostOptions& options);
+  ~DesktopHost();
+  DesktopHost(const DesktopHost&) = delete;
+  DesktopHost& operator=(const DesktopHost&) = delete;
+
+  bool isLeaderboardConnected() const { return leaderboardConnected_.load(); }
+  const std::string& analyticsLogPath() const { return analytics_.path(); }
+
+private:
+  void add(const QvortalisHostMethodKey& key, QvortalisHostFunction function);
+  void addVoid(const QvortalisHostMethodKey& key, std::function<void(const QvortalisHostArguments&)> function);
+  // One analytics line for a method with no argument or one string argument.
+  void addAnalytics(const QvortalisHostMethodKey& key, bool logged);
+
+  int launchTag_;
+  std::atomic<bool> leaderboardConnected_{false};
+  AnalyticsLog analytics_;
+};
+
+// Null, with the reason in `error`, when another host is installed already or the host's data
+// folder cannot be made.
+std::unique_ptr<DesktopHost> installDesktopHost(const DesktopHostOptions& options, std::string* error = nullptr);
+
+}  // namespace host

@@ -1,0 +1,91 @@
+#include "host/test/host_entry_command.h"
+
+#include <charconv>
+
+namespace host {
+namespace {
+
+std::string knownEntries() {
+  std::string names;
+  for (const QvortalisHostEntryInfo& info : hostEntries()) {
+    if (!names.empty()) names += ", ";
+    names += info.name;
+  }
+  return names;
+}
+
+std::string kindList(const std::vector<QvortalisHostKind>& kinds) {
+  std::string list;
+  for (QvortalisHostKind kind : kinds) {
+    if (!list.empty()) list += ", ";
+    list += hostKindName(kind);
+  }
+  return list;
+}
+
+bool setError(std::string* error, std::string message) {
+  if (error) *error = std::move(message);
+  return false;
+}
+
+std::optional<QvortalisHostArgument> convert(const std::string& text, QvortalisHostKind kind) {
+  switch (kind) {
+    case QvortalisHostKind::Bool:
+      if (text == "true") return QvortalisHostArgument(true);
+      if (text == "false") return QvortalisHostArgument(false);
+      return std::nullopt;
+    case QvortalisHostKind::Int: {
+      int value = 0;
+      auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (text.empty() || status != std::errc() || end != text.data() + text.size()) return std::nullopt;
+      return QvortalisHostArgument(value);
+    }
+    case QvortalisHostKind::String: return QvortalisHostArgument(text);
+    case QvortalisHostKind::Void: break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<HostEntryCommand> parseHostEntry(std::string_view name, const std::vector<std::string>& arguments,
+                                               std::string* error) {
+  const QvortalisHostEntryInfo* info = findHostEntry(name);
+  if (!info) {
+    setError(error, "unknown host entry point \"" + std::string(name) + "\" (known: " + knownEntries() + ")");
+    return std::nullopt;
+  }
+  HostEntryCommand command{info->entry, {}};
+  if (info->ignored) return command;
+  std::vector<QvortalisHostKind> kinds = parseHostSignature(info->signature)->parameters;
+  std::string entryName(info->name);
+  if (arguments.size() != kinds.size()) {
+    std::string takes = kinds.empty() ? "no arguments"
+                                      : std::to_string(kinds.size()) + (kinds.size() == 1 ? " argument (" : " arguments (") +
+                                            kindList(kinds) + ")";
+    setError(error, entryName + " takes " + takes + ", got " + std::to_string(arguments.size()));
+    return std::nullopt;
+  }
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    std::optional<QvortalisHostArgument> value = convert(arguments[i], kinds[i]);
+    if (!value) {
+      std::string wanted = kinds[i] == QvortalisHostKind::Bool ? "true or false" : "a 32-bit integer";
+      setError(error, entryName + ": argument " + std::to_string(i + 1) + " must be " + wanted + ", not \"" +
+                          arguments[i] + "\"");
+      return std::nullopt;
+    }
+    command.arguments.push_back(std::move(*value));
+  }
+  return command;
+}
+
+bool deliverHostEntry(std::string_view name, const std::vector<std::string>& arguments, std::string* error) {
+  std::optional<HostEntryCommand> command = parseHostEntry(name, arguments, error);
+  if (!command) return false;
+  if (!QvortalisHostBridgeEntries::deliver(command->entry, std::move(command->arguments))) {
+    return setError(error, std::string(name) + ": the report could not be posted (is the engine running?)");
+  }
+  return true;
+}
+
+}  // namespace host

@@ -1,0 +1,132 @@
+#include "host/test/test_host_config.h"
+
+#include <climits>
+#include <optional>
+
+#include "framework/services/qvortalis_host_bridge.h"
+#include "host/test/json_reader.h"
+
+namespace host {
+namespace {
+
+// Collects the first error with the place it refers to.
+struct Reader {
+  const std::string& source;
+  std::string error;
+
+  bool fail(const JsonValue& at, const std::string& message) {
+    if (error.empty()) error = source + ": " + at.positionText() + ": " + message;
+    return false;
+  }
+  bool expect(const JsonValue& value, JsonValue::Type type, const std::string& what) {
+    if (value.type() == type) return true;
+    return fail(value, what + " must be " + JsonValue::typeName(type) + ", not " + JsonValue::typeName(value.type()));
+  }
+
+  std::optional<QvortalisHostAnswer> answer(const JsonValue& value, const std::string& method, QvortalisHostKind kind) {
+    std::string wrongKind = method + " answers " + (kind == QvortalisHostKind::Int ? "an int" : std::string("a ") + hostKindName(kind)) +
+                            ", not " + JsonValue::typeName(value.type());
+    switch (kind) {
+      case QvortalisHostKind::Bool:
+        if (!value.isBool()) break;
+        return QvortalisHostAnswer(value.asBool());
+      case QvortalisHostKind::Int:
+        if (!value.isNumber()) break;
+        if (!value.isInteger() || value.asInteger() < INT_MIN || value.asInteger() > INT_MAX) {
+          fail(value, method + " answers a 32-bit integer; this number is not one");
+          return std::nullopt;
+        }
+        return QvortalisHostAnswer(static_cast<int>(value.asInteger()));
+      case QvortalisHostKind::String:
+        if (!value.isString()) break;
+        return QvortalisHostAnswer(value.asString());
+      case QvortalisHostKind::Void:
+        fail(value, method + " answers nothing, so it takes no answer");
+        return std::nullopt;
+    }
+    fail(value, wrongKind);
+    return std::nullopt;
+  }
+
+  bool method(const std::string& name, const JsonValue& script, TestHostConfig& config) {
+    const QvortalisHostMethodKey* key = QvortalisHostMethods::find(name);
+    if (!key) return fail(script, "unknown host method \"" + name + "\"");
+    if (!expect(script, JsonValue::Type::Object, "the script of " + name)) return false;
+    QvortalisHostKind kind = parseHostSignature(key->signature)->answer;
+    std::vector<QvortalisHostAnswer>& answers = config.answers[name];
+    for (const auto& [member, value] : script.members()) {
+      if (member == "return") {
+        std::optional<QvortalisHostAnswer> one = answer(value, name, kind);
+        if (!one) return false;
+        answers.assign(1, *one);
+      } else if (member == "sequence") {
+        if (!expect(value, JsonValue::Type::Array, "the sequence of " + name)) return false;
+        if (value.items().empty()) return fail(value, "the sequence of " + name + " is empty");
+        answers.clear();
+        for (const JsonValue& item : value.items()) {
+          std::optional<QvortalisHostAnswer> next = answer(item, name, kind);
+          if (!next) return false;
+          answers.push_back(*next);
+        }
+      } else {
+        return fail(value, "unknown member \"" + member + "\" in the script of " + name + " (use \"return\" or \"sequence\")");
+      }
+    }
+    if (script.find("return") && script.find("sequence")) {
+      return fail(script, name + " has both \"return\" and \"sequence\"");
+    }
+    return true;
+  }
+
+  bool read(const JsonValue& root, TestHostConfig& config) {
+    if (!expect(root, JsonValue::Type::Object, "the configuration")) return false;
+    for (const auto& [member, value] : root.members()) {
+      if (member == "methods") {
+        if (!expect(value, JsonValue::Type::Object, "\"methods\"")) return false;
+        for (const auto& [name, script] : value.members()) {
+          if (!method(name, script, config)) return false;
+        }
+      } else if (member == "unregistered") {
+        if (!expect(value, JsonValue::Type::Array, "\"unregistered\"")) return false;
+        for (const JsonValue& item : value.items()) {
+          if (!expect(item, JsonValue::Type::String, "a name in \"unregistered\"")) return false;
+          if (!QvortalisHostMethods::find(item.asString())) return fail(item, "unknown host method \"" + item.asString() + "\"");
+          config.unregistered.insert(item.asString());
+        }
+      } else if (member == "settings") {
+        if (!expect(value, JsonValue::Type::Object, "\"settings\"")) return false;
+        for (const auto& [name, setting] : value.members()) {
+          if (!expect(setting, JsonValue::Type::String, "the setting \"" + name + "\"")) return false;
+          config.settings[name] = setting.asString();
+        }
+      } else {
+        return fail(value, "unknown member \"" + member + "\" (use \"methods\", \"unregistered\" or \"settings\")");
+      }
+    }
+    if (const JsonValue* methods = root.find("methods")) {
+      for (const auto& [name, script] : methods->members()) {
+        if (config.unregistered.count(name)) return fail(script, name + " is both answered and unregistered");
+      }
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+ParsedTestHostConfig parseTestHostConfig(std::string_view text, const std::string& sourceName) {
+  ParsedTestHostConfig parsed;
+  JsonParseResult json = parseJson(text);
+  if (!json.ok()) {
+    parsed.error = sourceName + ": " + json.error;
+    return parsed;
+  }
+  Reader reader{sourceName, {}};
+  if (!reader.read(json.value, parsed.config)) {
+    parsed.config = {};
+    parsed.error = reader.error;
+  }
+  return parsed;
+}
+
+}  // namespace host

@@ -1,0 +1,100 @@
+// The progress manager's play time: stretches between a game's start or resume and its pause or
+// end, measured on frames.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/tmorl_game_manager.h"
+#include "progress_fixture.h"
+
+namespace {
+
+using ::testing::_;
+using PlayTimeManagerTest = gt_testing::ProgressTest;
+
+PlayTime playTimeOf(TMorlGameManager* manager) {
+  return {manager->getHourTime(), manager->getMinuteTime(), manager->getSecondsTime()};
+}
+
+TEST_F(PlayTimeManagerTest, TwoSecondsAfterFiftyNineMinutesFiftyNine) {
+  rawStore().setIntegerForKey("Hour Time", 0);
+  rawStore().setIntegerForKey("Minute Time", 59);
+  rawStore().setIntegerForKey("Seconds Time", 59);
+  TMorlGameManager* manager = gameManager();
+  manager->handleGameRestart();
+  play(2);
+  manager->handleGamePause();
+  EXPECT_EQ(playTimeOf(manager), (PlayTime{1, 0, 1}));
+  EXPECT_EQ(rawStore().getIntegerForKey("Hour Time"), 1);
+  EXPECT_EQ(rawStore().getIntegerForKey("Minute Time"), 0);
+  EXPECT_EQ(rawStore().getIntegerForKey("Seconds Time"), 1);
+}
+
+TEST_F(PlayTimeManagerTest, TwoShortStretchesSendTheEventTwiceAndAddAMinute) {
+  TMorlGameManager* manager = gameManager();
+  EXPECT_CALL(services, addDesignEventWithId("Game Played Less That 1 Minute")).Times(2);
+  manager->handleGameRestart();
+  play(30);
+  manager->handleGamePause();
+  play(100);  // paused: not play time
+  manager->handleGameResume();
+  play(30);
+  manager->handleGamePause();
+  EXPECT_EQ(playTimeOf(manager), (PlayTime{0, 1, 0}));
+}
+
+TEST_F(PlayTimeManagerTest, AStretchOfAMinuteOrMoreIsNoShortGame) {
+  TMorlGameManager* manager = gameManager();
+  EXPECT_CALL(services, addDesignEventWithId(_)).Times(0);
+  manager->handleGameRestart();
+  play(60);
+  manager->handleGamePause();
+  EXPECT_EQ(playTimeOf(manager), (PlayTime{0, 1, 0}));
+}
+
+TEST_F(PlayTimeManagerTest, AStretchIsNeverCountedTwice) {
+  TMorlGameManager* manager = gameManager();
+  // The settings panel stops the play time, then the app goes to the background: one stretch.
+  EXPECT_CALL(services, addDesignEventWithId("Game Played Less That 1 Minute")).Times(1);
+  manager->handleGameRestart();
+  play(20);
+  manager->handleGamePause();
+  play(5);
+  manager->handleGamePause();
+  EXPECT_EQ(playTimeOf(manager), (PlayTime{0, 0, 20}));
+
+  // A resume while the clock runs keeps the stretch's start.
+  manager->handleGameResume();
+  play(10);
+  manager->handleGameResume();
+  play(10);
+  // The end of the game closes the running stretch; a pause after it adds nothing.
+  manager->handleGameFailed();
+  EXPECT_EQ(playTimeOf(manager), (PlayTime{0, 0, 40}));
+  play(10);
+  manager->handleGamePause();
+  EXPECT_EQ(playTimeOf(manager), (PlayTime{0, 0, 40}));
+}
+
+TEST_F(PlayTimeManagerTest, APauseBeforeAnyGameAddsNothing) {
+  TMorlGameManager* manager = gameManager();
+  EXPECT_CALL(services, addDesignEventWithId(_)).Times(0);
+  play(3);
+  manager->handleGamePause();
+  EXPECT_EQ(playTimeOf(manager), (PlayTime{0, 0, 0}));
+  EXPECT_FALSE(rawStore().hasKey("Seconds Time"));
+}
+
+TEST_F(PlayTimeManagerTest, StoredPlayTimeSurvivesAndIsReadInRange) {
+  TMorlGameManager* manager = gameManager();
+  manager->updatePlayerTime(2, 30, 45);
+  restartProgram();
+  EXPECT_EQ(playTimeOf(gameManager()), (PlayTime{2, 30, 45}));
+
+  rawStore().setIntegerForKey("Minute Time", -7);
+  rawStore().setIntegerForKey("Seconds Time", 600);
+  restartProgram();
+  EXPECT_EQ(playTimeOf(gameManager()), (PlayTime{2, 0, 59}));
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// A scratch folder per test and a clean bridge, director and dump registry afterwards.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace host::testing {
+
+class HostFixture : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+  void writeFile(const std::string& name, const std::string& text) const;
+  static void runFrame();
+
+  std::string dir_;
+};
+
+}  // namespace host::testing

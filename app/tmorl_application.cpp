@@ -1,13 +1,33 @@
 #include "app/tmorl_application.h"
 
 #include "app/demo_scene.h"
+#include "app/qvortalis_scene.h"
 #include "engine/app/director.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
+#include "framework/qvortalis_user_default.h"
+#include "game/tmorl_game_manager.h"
 
-TMorlApplication::~TMorlApplication() { engine::AudioEngine::destroyInstance(); }
+namespace {
+
+constexpr double kFrameInterval = 1.0 / 60.0;
+constexpr engine::Size kDesignResolution{1024, 768};
+
+}  // namespace
+
+TMorlApplication::~TMorlApplication() {
+  if (firstScene_ == FirstScene::Game) {
+    // The manager takes the sound manager with it, which stops its sounds; the director releases
+    // the base scene itself when it goes.
+    TMorlGameManager::destroyInstance();
+    TMorlGameManager::setServices(nullptr);
+    QvortalisScene::destroyInstance();
+    QvortalisUserDefault::destroyInstance();
+  }
+  engine::AudioEngine::destroyInstance();
+}
 
 void TMorlApplication::initSurfaceAttributes() {
   engine::Platform::current()->setSurfaceAttributes(engine::SurfaceAttributes{8, 8, 8, 8, 24, 8});
@@ -17,20 +37,39 @@ bool TMorlApplication::applicationDidFinishLaunching() {
   engine::Platform* platform = engine::Platform::current();
   if (!platform->hasView() && !platform->createView("TMorl")) return false;
   engine::Director* director = engine::Director::getInstance();
-  director->setAnimationInterval(1.0 / 60.0);
-  director->setDesignResolutionSize(engine::Size{1024, 768});
-  engine::Scene* scene = demo::createDemoScene();
-  if (!scene) return false;
-  director->runWithScene(scene);
+  director->setAnimationInterval(kFrameInterval);
+  director->setDesignResolutionSize(kDesignResolution);
+  if (firstScene_ == FirstScene::Demo) {
+    engine::Scene* scene = demo::createDemoScene();
+    if (!scene) return false;
+    director->runWithScene(scene);
+    return true;
+  }
+  return launchGame();
+}
+
+bool TMorlApplication::launchGame() {
+  TMorlGameManager::setServices(&services_);
+  QvortalisScene* baseScene = QvortalisScene::getBaseScene();
+  if (!baseScene) return false;
+  // The game manager joins the base scene now, so the screen metrics and the stored values are
+  // in place before the sheets load.
+  TMorlGameManager::getInstance();
+  baseScene->initDisplayScene();
+  engine::Director::getInstance()->runWithScene(baseScene);
   return true;
 }
 
 void TMorlApplication::applicationDidEnterBackground() {
   engine::Application::applicationDidEnterBackground();
   engine::log("application: entered the background");
+  if (firstScene_ != FirstScene::Game) return;
+  if (QvortalisScene* baseScene = QvortalisScene::getBaseScene()) baseScene->handleApplicationEnterBackground();
 }
 
 void TMorlApplication::applicationWillEnterForeground() {
   engine::Application::applicationWillEnterForeground();
   engine::log("application: back in the foreground");
+  if (firstScene_ != FirstScene::Game) return;
+  if (QvortalisScene* baseScene = QvortalisScene::getBaseScene()) baseScene->handleApplicationEnterForeground();
 }

@@ -53,7 +53,7 @@ Animate* Animate::clone() const { return create(animation_.get()); }
 void Animate::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   sprite_ = dynamic_cast<Sprite*>(target);
-  if (!sprite_) log("Animate: the target is not a sprite; no frame is shown");
+  if (!sprite_) logOnce("Animate:not-a-sprite", "Animate: the target is not a sprite; no frame is shown");
   originalFrame_ = sprite_ ? sprite_->getSpriteFrame() : nullptr;
   shownAny_ = false;
 }

@@ -158,10 +158,14 @@ public:
   void playGunNameSFX(enumGunType gun);         // "Name"
   void playGunExplositionSFX(enumGunType gun);  // "final_effect" (a zombie killed by the gun)
 
-  // --- zombies: "Zombies/" + a name of the kind (see sound_catalogue_zombies.cpp) --------------
-  // Bottle, Cable and Door share "Bottle_Cable_Door_Zombie_Death"; Bottle also shares that
-  // family's entry and attack sounds. The pit zombie's entry is "Pit_Zombie_Activate" and it
-  // has no attack sound. Kinds outside 1..15 play nothing.
+  // --- zombies: "Zombies/" + a name of the kind -------------------------------------------------
+  // Entry, attack and death are "<Word>_Zombie_Entry", "_Attack", "_Death" with the words
+  //   1 Bottle "Bottle_Cable_Door", 2 Cable "Cable", 3 Door "Door", 4 Mini "Mini",
+  //   5 Blindfolded "Blind", 6 Box "Box", 7 Wheel "Wheelchair", 8 Paperboy "Paperboy",
+  //   9 Tomato "Tomato", 10 Chef "Chef", 11 Pit "Pit", 12 Lollipop "Lolypop", 13 Nurse "Doctor",
+  //   14 Driller "Driller", 15 Rugby "Rugby",
+  // except that Cable and Door die with "Bottle_Cable_Door_Zombie_Death", the pit zombie enters
+  // with "Pit_Zombie_Activate" and has no attack sound. Kinds outside 1..15 play nothing.
   void playZombieEntrySFX(enumZombieType kind);
   void playZombieAttackSFX(enumZombieType kind);
   void playZombieDeathSFX(enumZombieType kind);

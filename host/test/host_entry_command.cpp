@@ -28,22 +28,24 @@ bool setError(std::string* error, std::string message) {
   return false;
 }
 
-std::optional<QvortalisHostArgument> convert(const std::string& text, QvortalisHostKind kind) {
+// Appends `text` read as `kind`; false when it is not a value of that kind.
+bool convert(const std::string& text, QvortalisHostKind kind, QvortalisHostArguments& out) {
   switch (kind) {
     case QvortalisHostKind::Bool:
-      if (text == "true") return QvortalisHostArgument(true);
-      if (text == "false") return QvortalisHostArgument(false);
-      return std::nullopt;
+      if (text != "true" && text != "false") return false;
+      out.emplace_back(text == "true");
+      return true;
     case QvortalisHostKind::Int: {
       int value = 0;
       auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-      if (text.empty() || status != std::errc() || end != text.data() + text.size()) return std::nullopt;
-      return QvortalisHostArgument(value);
+      if (text.empty() || status != std::errc() || end != text.data() + text.size()) return false;
+      out.emplace_back(value);
+      return true;
     }
-    case QvortalisHostKind::String: return QvortalisHostArgument(text);
+    case QvortalisHostKind::String: out.emplace_back(text); return true;
     case QvortalisHostKind::Void: break;
   }
-  return std::nullopt;
+  return false;
 }
 
 }  // namespace
@@ -67,14 +69,12 @@ std::optional<HostEntryCommand> parseHostEntry(std::string_view name, const std:
     return std::nullopt;
   }
   for (std::size_t i = 0; i < kinds.size(); ++i) {
-    std::optional<QvortalisHostArgument> value = convert(arguments[i], kinds[i]);
-    if (!value) {
+    if (!convert(arguments[i], kinds[i], command.arguments)) {
       std::string wanted = kinds[i] == QvortalisHostKind::Bool ? "true or false" : "a 32-bit integer";
       setError(error, entryName + ": argument " + std::to_string(i + 1) + " must be " + wanted + ", not \"" +
                           arguments[i] + "\"");
       return std::nullopt;
     }
-    command.arguments.push_back(std::move(*value));
   }
   return command;
 }

@@ -1,7 +1,6 @@
 #include "host/test/test_host_config.h"
 
 #include <climits>
-#include <optional>
 
 #include "framework/services/qvortalis_host_bridge.h"
 #include "host/test/json_reader.h"
@@ -23,29 +22,30 @@ struct Reader {
     return fail(value, what + " must be " + JsonValue::typeName(type) + ", not " + JsonValue::typeName(value.type()));
   }
 
-  std::optional<QvortalisHostAnswer> answer(const JsonValue& value, const std::string& method, QvortalisHostKind kind) {
-    std::string wrongKind = method + " answers " + (kind == QvortalisHostKind::Int ? "an int" : std::string("a ") + hostKindName(kind)) +
-                            ", not " + JsonValue::typeName(value.type());
+  // Appends `value` as an answer of `kind`; false (with the error) when it is not one.
+  bool answer(const JsonValue& value, const std::string& method, QvortalisHostKind kind,
+              std::vector<QvortalisHostAnswer>& out) {
     switch (kind) {
       case QvortalisHostKind::Bool:
         if (!value.isBool()) break;
-        return QvortalisHostAnswer(value.asBool());
+        out.emplace_back(value.asBool());
+        return true;
       case QvortalisHostKind::Int:
         if (!value.isNumber()) break;
         if (!value.isInteger() || value.asInteger() < INT_MIN || value.asInteger() > INT_MAX) {
-          fail(value, method + " answers a 32-bit integer; this number is not one");
-          return std::nullopt;
+          return fail(value, method + " answers a 32-bit integer; this number is not one");
         }
-        return QvortalisHostAnswer(static_cast<int>(value.asInteger()));
+        out.emplace_back(static_cast<int>(value.asInteger()));
+        return true;
       case QvortalisHostKind::String:
         if (!value.isString()) break;
-        return QvortalisHostAnswer(value.asString());
+        out.emplace_back(value.asString());
+        return true;
       case QvortalisHostKind::Void:
-        fail(value, method + " answers nothing, so it takes no answer");
-        return std::nullopt;
+        return fail(value, method + " answers nothing, so it takes no answer");
     }
-    fail(value, wrongKind);
-    return std::nullopt;
+    std::string article = kind == QvortalisHostKind::Int ? "an " : "a ";
+    return fail(value, method + " answers " + article + hostKindName(kind) + ", not " + JsonValue::typeName(value.type()));
   }
 
   bool method(const std::string& name, const JsonValue& script, TestHostConfig& config) {
@@ -56,17 +56,14 @@ struct Reader {
     std::vector<QvortalisHostAnswer>& answers = config.answers[name];
     for (const auto& [member, value] : script.members()) {
       if (member == "return") {
-        std::optional<QvortalisHostAnswer> one = answer(value, name, kind);
-        if (!one) return false;
-        answers.assign(1, *one);
+        answers.clear();
+        if (!answer(value, name, kind, answers)) return false;
       } else if (member == "sequence") {
         if (!expect(value, JsonValue::Type::Array, "the sequence of " + name)) return false;
         if (value.items().empty()) return fail(value, "the sequence of " + name + " is empty");
         answers.clear();
         for (const JsonValue& item : value.items()) {
-          std::optional<QvortalisHostAnswer> next = answer(item, name, kind);
-          if (!next) return false;
-          answers.push_back(*next);
+          if (!answer(item, name, kind, answers)) return false;
         }
       } else {
         return fail(value, "unknown member \"" + member + "\" in the script of " + name + " (use \"return\" or \"sequence\")");

@@ -113,11 +113,11 @@ const WrapperCase kWrapperCases[] = {
      [](Trace* running, Trace* finished) {
        return Spawn::create({TracedAction::create(0.25f, finished), TracedAction::create(1, running)});
      }},
-    {"repeat",
-     [](Trace* running, Trace*) { return Repeat::create(TracedAction::create(0.3f, running), 5); }},
+    {"repeat", [](Trace* running, Trace*) { return Repeat::create(TracedAction::create(0.3f, running), 5); }},
     {"repeat forever",
      [](Trace* running, Trace*) { return RepeatForever::create(TracedAction::create(0.3f, running)); }},
-    {"ease", [](Trace* running, Trace*) { return EaseExponentialOut::create(TracedAction::create(1, running)); }},
+    {"ease",
+     [](Trace* running, Trace*) { return EaseExponentialOut::create(TracedAction::create(1, running)); }},
 };
 
 class WrapperStopTable : public ActionTest, public ::testing::WithParamInterface<WrapperCase> {};

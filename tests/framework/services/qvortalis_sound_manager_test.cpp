@@ -580,10 +580,9 @@ protected:
   engine::AudioEngine& audio() { return *engine::AudioEngine::getInstance(); }
 };
 
-TEST_F(SoundManagerOnEngineTest, DrivesTheEnginesPlayer) {
+TEST_F(SoundManagerOnEngineTest, SetsTheVolumesAndDrivesTheEnginesMusic) {
+  // Holds on either backend: the silent one keeps the music state too.
   sound();
-  if (audio().backend() != engine::AudioEngine::Backend::Mixer)
-    GTEST_SKIP() << "no audio device, not even SDL's dummy one";
   EXPECT_FLOAT_EQ(audio().getBackgroundMusicVolume(), 0.7f);
   EXPECT_FLOAT_EQ(audio().getEffectsVolume(), 1.0f);
 
@@ -595,15 +594,21 @@ TEST_F(SoundManagerOnEngineTest, DrivesTheEnginesPlayer) {
   sound().resumeAllSound();
   EXPECT_TRUE(audio().isBackgroundMusicPlaying());
 
-  sound().playGunShootSFX(GUN_PLASMA);
-  const auto firstShot = static_cast<engine::AudioEngine::EffectId>(sound().getLastGunShootSoundId());
-  ASSERT_NE(firstShot, engine::AudioEngine::kNoEffect) << "the generated shoot sound plays";
-  sound().playGunShootSFX(GUN_PLASMA);
-  EXPECT_FALSE(audio().isEffectPlaying(firstShot)) << "cut off by the second shot";
-
   sound().stopAllSound();
   EXPECT_FALSE(audio().isBackgroundMusicPlaying());
   EXPECT_EQ(audio().getBackgroundMusicPath(), "");
+}
+
+TEST_F(SoundManagerOnEngineTest, ASecondShotCutsTheFirstOffOnTheDevice) {
+  sound();
+  if (audio().backend() != engine::AudioEngine::Backend::Mixer)
+    GTEST_SKIP() << "no audio device (SDL_AUDIODRIVER=dummy gives one)";
+  sound().playGunShootSFX(GUN_PLASMA);
+  const auto firstShot = static_cast<engine::AudioEngine::EffectId>(sound().getLastGunShootSoundId());
+  ASSERT_NE(firstShot, engine::AudioEngine::kNoEffect) << "the generated shoot sound plays";
+  ASSERT_TRUE(audio().isEffectPlaying(firstShot));
+  sound().playGunShootSFX(GUN_PLASMA);
+  EXPECT_FALSE(audio().isEffectPlaying(firstShot)) << "cut off by the second shot";
 }
 
 TEST_F(SoundManagerOnEngineTest, GoingWithTheGameManagerClosesTheEnginesPlayer) {

@@ -7,6 +7,7 @@
 
 #include "desktop_host_fixture.h"
 #include "engine/app/director.h"
+#include "engine/base/ref.h"
 #include "framework/services/qvortalis_analytics_manager.h"
 #include "host/test/json_reader.h"
 
@@ -33,7 +34,8 @@ TEST_F(DesktopHostTest, AnalyticsCallsBecomeJsonLines) {
   auto host = install();
   ASSERT_TRUE(host);
   EXPECT_EQ(host->analyticsLogPath(), dir_ + "/host/analytics.log");
-  QVortalisAnalyticsManager* analytics = QVortalisAnalyticsManager::getInstance();
+  // Kept here as the base scene keeps it; the frame's release pool would free it otherwise.
+  engine::RefPtr<QVortalisAnalyticsManager> analytics(QVortalisAnalyticsManager::getInstance());
   analytics->initializeAnalyticsWithKey("", "", "");
   engine::Director::getInstance()->runFrame(1.0f / 60.0f, nullptr);
   analytics->addDesignEventWithId("Play button clicked \"5\"");

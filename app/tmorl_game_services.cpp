@@ -1,0 +1,25 @@
+#include "app/tmorl_game_services.h"
+
+#include "app/qvortalis_scene.h"
+#include "framework/services/qvortalis_analytics_manager.h"
+#include "framework/services/qvortalis_sound_manager.h"
+
+void TMorlGameServices::preLoadAllSound() { QVortalisSoundManager::getInstance()->preLoadAllSound(); }
+
+void TMorlGameServices::stopAllSound() { QVortalisSoundManager::getInstance()->stopAllSound(); }
+
+engine::Node* TMorlGameServices::getBaseScene() { return QvortalisScene::getBaseScene(); }
+
+void TMorlGameServices::addDesignEventWithId(const std::string& name) {
+  QVortalisAnalyticsManager::getInstance()->addDesignEventWithId(name);
+}
+
+void TMorlGameServices::sendScore(int kills) { QVortalisAnalyticsManager::getInstance()->sendScore(kills); }
+
+void TMorlGameServices::sendStageReached(int wave) {
+  QVortalisAnalyticsManager::getInstance()->sendStageReached(wave);
+}
+
+void TMorlGameServices::playPlayerGunPreviousSFX() {
+  QVortalisSoundManager::getInstance()->playPlayerGunPreviousSFX();
+}

@@ -60,6 +60,8 @@ QvortalisScene* QvortalisScene::getBaseScene() {
   return instance;
 }
 
+QvortalisScene* QvortalisScene::existingBaseScene() { return instance; }
+
 void QvortalisScene::destroyInstance() {
   if (instance) instance->release();
 }

@@ -85,6 +85,8 @@ public:
 
   // The singleton, made and initialised on the first call.
   static QvortalisScene* getBaseScene();
+  // The singleton if it has been made; never makes it.
+  static QvortalisScene* existingBaseScene();
   // Drops the singleton's reference (tests, shutdown); the scene goes when nobody else keeps it.
   static void destroyInstance();
   // A new, initialised, autoreleased scene; null when initialisation fails.

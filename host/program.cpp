@@ -9,6 +9,7 @@
 #include <random>
 
 #include "app/tmorl_application.h"
+#include "app/tmorl_state_dump.h"
 #include "engine/app/director.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
@@ -28,6 +29,8 @@
 #include "host/driver/script.h"
 #include "host/driver/script_runner.h"
 #include "host/driver/store_tool.h"
+#include "host/desktop/desktop_host.h"
+#include "host/test/test_host.h"
 
 #ifndef GT_DEFAULT_RESOURCE_DIR
 #define GT_DEFAULT_RESOURCE_DIR ""
@@ -57,8 +60,30 @@ std::optional<std::string> environment(const char* name) {
   return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
+// The host side the game talks to: the scripted test host with --host-config, else the desktop
+// host. It is in place before the engine starts and stays until the game has shut down.
+struct InstalledHost {
+  std::unique_ptr<TestHost> test;
+  std::unique_ptr<DesktopHost> desktop;
+};
+
+bool installHost(const Options& options, InstalledHost& host) {
+  std::string error;
+  if (!options.hostConfigPath.empty()) {
+    host.test = installTestHost(absolute(options.hostConfigPath), &error);
+  } else {
+    DesktopHostOptions desktop;
+    desktop.launchNotificationTag = options.launchNotificationTag;
+    host.desktop = installDesktopHost(desktop, &error);
+  }
+  if (host.test || host.desktop) return true;
+  std::cerr << "gravetally: the host could not be set up: " << error << "\n";
+  return false;
+}
+
 // Everything the engine keeps for the process, released in dependency order.
 void tearDownEngine() {
+  unregisterGameDumpSection();
   unregisterDriverDumpSections();
   // A run can end before its first frame drained the pool.
   engine::AutoreleasePool::current().drain();
@@ -69,6 +94,44 @@ void tearDownEngine() {
   engine::AudioEngine::destroyInstance();
   engine::UserDefault::destroyInstance();
   engine::FileUtils::destroyInstance();
+}
+
+// The game (or the demo) on `platform`, with its host, the script or the frame limit; the exit
+// status.
+int runWithHost(const Options& options, const std::optional<Script>& script, engine::Platform& platform) {
+  InstalledHost host;
+  if (!installHost(options, host)) return 1;
+  registerDriverDumpSections();
+  bool game = options.scene == Options::Scene::Game;
+  if (game) registerGameDumpSection();
+
+  TMorlApplication application(game ? TMorlApplication::FirstScene::Game : TMorlApplication::FirstScene::Demo);
+  engine::FrameLoop loop(platform, application);
+  if (!loop.launch()) {
+    std::cerr << "gravetally: the game could not start\n";
+    return 1;
+  }
+  DriverSettings settings;
+  settings.frameLimit = options.frameLimit.value_or(0);
+  settings.autoplay = options.autoplay;
+  settings.screenshotDirectory = options.screenshotDirectory;
+  Driver driver(loop, settings);
+  int status = 0;
+  if (script) {
+    ScriptOutcome outcome = runScript(*script, driver);
+    if (!outcome.ok) {
+      std::cerr << outcome.error << "\n";
+      status = 1;
+    }
+  } else {
+    driver.runToEnd();
+  }
+  if (status == 0 && loop.isEnding()) status = loop.getExitCode();
+  if (status == 0 && !driver.screenshotError().empty()) status = 1;
+  if (driver.reachedFrameLimit()) engine::log("gravetally: stopped after %llu frames", loop.getFrameCount());
+  // Going out of scope in reverse order: the loop, then the application object (the game shuts
+  // its services down), then the host.
+  return status;
 }
 
 int runGame(const Options& options) {
@@ -104,36 +167,7 @@ int runGame(const Options& options) {
   } else {
     platform = std::make_unique<engine::SdlWindowPlatform>(frame, options.fullscreen);
   }
-  registerDriverDumpSections();
-
-  int status = 0;
-  {
-    TMorlApplication application;
-    engine::FrameLoop loop(*platform, application);
-    if (!loop.launch()) {
-      std::cerr << "gravetally: the game could not start\n";
-      status = 1;
-    } else {
-      DriverSettings settings;
-      settings.frameLimit = options.frameLimit.value_or(0);
-      settings.autoplay = options.autoplay;
-      settings.screenshotDirectory = options.screenshotDirectory;
-      Driver driver(loop, settings);
-      if (script) {
-        ScriptOutcome outcome = runScript(*script, driver);
-        if (!outcome.ok) {
-          std::cerr << outcome.error << "\n";
-          status = 1;
-        }
-      } else {
-        driver.runToEnd();
-      }
-      if (status == 0 && loop.isEnding()) status = loop.getExitCode();
-      if (status == 0 && !driver.screenshotError().empty()) status = 1;
-      if (driver.reachedFrameLimit()) engine::log("gravetally: stopped after %llu frames", loop.getFrameCount());
-    }
-    // The application object goes first (the game shuts its services down), then the loop.
-  }
+  int status = runWithHost(options, script, *platform);
   tearDownEngine();
   platform.reset();
   engine::setClock(nullptr);

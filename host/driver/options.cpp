@@ -148,6 +148,25 @@ public:
           result.error = "--window expects WIDTHxHEIGHT in pixels (16 to 16384 each), got '" + value + "'";
         }
         o.windowSizeGiven = true;
+      } else if (arg == "--scene") {
+        if (takeValue()) {
+          if (value == "game") {
+            o.scene = Options::Scene::Game;
+          } else if (value == "demo") {
+            o.scene = Options::Scene::Demo;
+          } else {
+            result.error = "--scene expects game or demo, got '" + value + "'";
+          }
+        }
+      } else if (arg == "--host-config") {
+        if (takeValue()) o.hostConfigPath = value;
+      } else if (arg == "--launch-notification") {
+        std::uint64_t tag = 0;
+        if (takeValue() && (!parseUnsigned(value, tag) || tag > 2147483647u)) {
+          result.error = "--launch-notification expects a notice tag from 0 to 2147483647, got '" + value + "'";
+        } else if (result.error.empty()) {
+          o.launchNotificationTag = static_cast<int>(tag);
+        }
       } else if (arg == "--clock") {
         if (takeValue()) {
           auto moment = engine::parseClockMoment(value);
@@ -161,7 +180,7 @@ public:
         result.error = "unknown option " + arg + " (see --help)";
       }
       if (result.error.empty() && (arg == "--data-dir" || arg == "--script" || arg == "--resources" ||
-                                   arg == "--screenshots") && value.empty()) {
+                                   arg == "--screenshots" || arg == "--host-config") && value.empty()) {
         result.error = arg + " needs a non-empty value";
       }
     }
@@ -171,6 +190,9 @@ public:
       result.error = "--frames and --seconds both set the run's length: give one";
     } else if (o.windowSizeGiven && o.fullscreen) {
       result.error = "--window and --fullscreen exclude each other";
+    } else if (!o.hostConfigPath.empty() && o.launchNotificationTag != 0) {
+      result.error = "--launch-notification is the desktop host's: with --host-config the configuration answers "
+                     "checkIfAppOpenedThroughPushNotification";
     } else if (o.fullscreen && o.headless) {
       result.error = "--fullscreen needs a window (it cannot be used with --headless)";
     } else if (o.command == Options::Command::Run && !positional.empty()) {
@@ -215,8 +237,8 @@ Runs the game in a window, or headless (no window, a virtual clock, frames as fa
   --frames N          stop after N frames
   --seconds S         stop after S seconds of game time (round(S * 60) frames)
   --script FILE       run the script's commands (headless or window); the run ends at its end
-  --autoplay          play by itself: for now it taps the demo scene's touchable nodes in turn,
-                      one tap per second (the game's bot comes later)
+  --autoplay          play by itself: for now it taps the visible touchable nodes in turn, one
+                      tap per second (the game's bot comes later)
   --data-dir DIR      data directory (store, captures); default $XDG_DATA_HOME/gravetally, else
                       ~/.local/share/gravetally; created if missing
   --resources DIR     resource folder; default $GT_RESOURCES, else the installed tree, else the
@@ -228,6 +250,12 @@ Runs the game in a window, or headless (no window, a virtual clock, frames as fa
                       default 2026-01-05T10:00:00. The clock moves 1/60 s per frame, in the
                       background too. Window runs use the computer's clock.
   --screenshots DIR   saves DIR/shot-NNNN.png every 10 s of game time (headless)
+  --scene game|demo   what runs: the game (default) or the engine demo (engine checks)
+  --host-config FILE  the scripted test host answers the game's host calls as FILE (JSON) says,
+                      and logs them in the dump's "host" section; without it the desktop host
+                      answers
+  --launch-notification TAG
+                      the desktop host reports that the local notice TAG opened this launch
   --version           prints the version
   --help              prints this text
 
@@ -245,7 +273,10 @@ fractions of the visible area, 0..1, origin at the bottom left.
   key back|backspace         presses and releases the key (one frame each)
   background / foreground    the app goes to / comes back from the background
   screenshot FILE.png        draws the next frame and saves it as PNG
-  dump FILE.json             writes the state as JSON (frame, game time, touchable nodes, ...)
+  host ENTRY ARGS...         the host reports ENTRY (a native entry point, e.g.
+                             'host onCloseRewardVideo true'); the game hears it at the next frame
+  dump FILE.json             writes the state as JSON (frame, game time, touchable nodes, the
+                             game's state, the stored keys, the test host's calls, ...)
   quit                       ends the run (status 0)
 Relative FILE paths in scripts are taken from the current working directory.
 A script error names the line (script.txt:12: ...) and the run ends with status 1.

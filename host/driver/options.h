@@ -3,7 +3,8 @@
 //
 //   gravetally [--headless] [--seed N] [--frames N | --seconds S] [--script FILE] [--autoplay]
 //              [--data-dir DIR] [--resources DIR] [--window WxH | --fullscreen] [--mute]
-//              [--clock YYYY-MM-DDTHH:MM:SS] [--screenshots DIR] [--version] [--help]
+//              [--clock YYYY-MM-DDTHH:MM:SS] [--screenshots DIR] [--scene game|demo]
+//              [--host-config FILE] [--launch-notification TAG] [--version] [--help]
 //   gravetally store dump [--data-dir DIR]
 //   gravetally store set [--data-dir DIR] KEY TYPE VALUE
 //
@@ -36,6 +37,15 @@ struct Options {
   bool mute = false;
   std::optional<std::int64_t> clockStart;  // --clock, seconds since the epoch (UTC)
   std::string screenshotDirectory;
+  // What runs: the game (its base scene) or the engine demo (--scene demo).
+  enum class Scene { Game, Demo };
+  Scene scene = Scene::Game;
+  // --host-config FILE: the scripted test host (host/test/test_host_config.h) instead of the
+  // desktop host.
+  std::string hostConfigPath;
+  // --launch-notification TAG: the desktop host reports that a local notice with this tag
+  // opened this launch (0: none).
+  int launchNotificationTag = 0;
   bool showVersion = false;
   bool showHelp = false;
 

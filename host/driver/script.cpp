@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "host/test/host_entry_command.h"
+
 namespace host {
 namespace {
 
@@ -105,6 +107,14 @@ std::string parseCommand(const std::vector<std::string>& w, ScriptCommand& comma
     if (!endsWith(w[1], ".png")) return "screenshot: the file name must end in .png, got '" + w[1] + "'";
     command.kind = Kind::Screenshot;
     command.text = w[1];
+  } else if (name == "host") {
+    if (argc < 1) return "host: expected 'host ENTRY ARGS...'";
+    std::vector<std::string> arguments(w.begin() + 2, w.end());
+    std::string error;
+    if (!parseHostEntry(w[1], arguments, &error)) return "host: " + error;
+    command.kind = Kind::Host;
+    command.text = w[1];
+    command.arguments = std::move(arguments);
   } else if (name == "dump") {
     if (auto e = expect(1, "dump FILE.json"); !e.empty()) return e;
     command.kind = Kind::Dump;

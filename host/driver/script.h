@@ -14,11 +14,14 @@
 //   key back | key backspace    press and release
 //   background | foreground
 //   screenshot FILE.png         draws the next frame and saves it
+//   host ENTRY ARGS...          the host reports the native entry point ENTRY with ARGS
+//                               (host/test/host_entry_command.h); it reaches the game at the next
+//                               frame; takes no frame itself
 //   dump FILE                   the state as JSON
 //   quit
 //
 // The parser checks everything it can without running the game (command names, argument
-// counts, numbers and ranges, file extensions). Its errors, and the runner's, read
+// counts, numbers and ranges, file extensions, host entry names and their arguments). Its errors, and the runner's, read
 // "<script name>:<line>: <what is wrong>".
 
 #include <string>
@@ -31,7 +34,7 @@ namespace host {
 
 struct ScriptCommand {
   enum class Kind {
-    Wait, Down, Move, Up, Tap, Swipe, TapFrame, Key, Background, Foreground, Screenshot, Dump, Quit
+    Wait, Down, Move, Up, Tap, Swipe, TapFrame, Key, Background, Foreground, Screenshot, Host, Dump, Quit
   };
   enum class KeyName { Back, Backspace };
 
@@ -40,7 +43,8 @@ struct ScriptCommand {
   long long frames = 0;     // wait, wait-seconds (converted), swipe
   engine::Vec2 from;        // fractions: down/move/up/tap, swipe start
   engine::Vec2 to;          // swipe end
-  std::string text;         // tap-frame's frame name, the screenshot or dump file
+  std::string text;         // tap-frame's frame name, the screenshot or dump file, host's entry
+  std::vector<std::string> arguments;  // host's arguments, as written
   KeyName key = KeyName::Back;
 };
 

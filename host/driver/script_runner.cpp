@@ -6,6 +6,7 @@
 #include "host/driver/screenshot.h"
 #include "host/driver/touchables.h"
 #include "host/driver/visible_area.h"
+#include "host/test/host_entry_command.h"
 
 namespace host {
 namespace {
@@ -96,6 +97,11 @@ private:
         if (!shot->done && driver_.isOver()) break;  // the run ended first: not the script's fault
         if (!shot->done) return "screenshot: the frame was not drawn (the run ended or the frame loop is stopped)";
         if (!shot->saved) return "screenshot: " + shot->error;
+        break;
+      }
+      case Kind::Host: {
+        std::string error;
+        if (!deliverHostEntry(c.text, c.arguments, &error)) return "host: " + error;
         break;
       }
       case Kind::Dump: {

@@ -34,20 +34,22 @@ TEST_F(QvortalisShakeTest, JumpsOffOnEveryOtherFrameAndBackOnTheNext) {
   engine::Node* node = makeNode(home);
   // 1 s of 1/16 s frames: the first step counts as 0 s, so 17 updates, the last one turning on.
   std::vector<Vec2> seen = trace(node, QvortalisShake::create(1.0f, 10, 4), 17);
-  for (std::size_t i = 0; i < seen.size(); ++i) {
+  for (std::size_t i = 0; i + 1 < seen.size(); ++i) {
     SCOPED_TRACE(i);
     if (i % 2 == 0) {
       EXPECT_NE(seen[i], home);
       EXPECT_LE(std::abs(seen[i].x - home.x), 10);
       EXPECT_LE(std::abs(seen[i].y - home.y), 4);
-      if (i >= 2) EXPECT_NE(seen[i], seen[i - 2]) << "each jitter is a fresh draw";
+      if (i >= 2) {
+        EXPECT_NE(seen[i], seen[i - 2]) << "each jitter is a fresh draw";
+      }
     } else {
       EXPECT_EQ(seen[i], home);
     }
   }
-  // Done after its update(1), which was a jitter: the stop brought the node home.
+  // Done after its update(1), which was a jitter: the stop in the same frame brought it home.
   EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
-  EXPECT_EQ(node->getPosition(), home);
+  EXPECT_EQ(seen.back(), home);
 }
 
 TEST_F(QvortalisShakeTest, ZeroStrengthOnAnAxisNeverMovesAlongIt) {
@@ -145,9 +147,9 @@ TEST_F(QvortalisShakeTest, SequenceGoesOnWithTheNodeAtHome) {
   const Vec2 home{10, 20};
   engine::Node* node = makeNode(home);
   std::vector<Vec2> seenByNext;
+  auto note = [&] { return engine::CallFunc::create([&] { seenByNext.push_back(node->getPosition()); }); };
   node->runAction(engine::Sequence::create(
-      {QvortalisShake::create(2 * kFrame, 5), engine::CallFunc::create([&] { seenByNext.push_back(node->getPosition()); }),
-       QvortalisShake::create(4 * kFrame, 5), engine::CallFunc::create([&] { seenByNext.push_back(node->getPosition()); })}));
+      {QvortalisShake::create(2 * kFrame, 5), note(), QvortalisShake::create(4 * kFrame, 5), note()}));
   frames(12);
   EXPECT_THAT(seenByNext, testing::ElementsAre(home, home));
 }

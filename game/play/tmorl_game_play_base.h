@@ -1,0 +1,247 @@
+#pragma once
+// The play field: the layer on which every stage of a game is played.
+//
+// `TMorlGamePlayBase` is made once per run (`getGamePlayLayer()`, which also builds its content)
+// and lives as a child of the base scene (z 4). It owns, with these z-orders:
+//   next background -2 (hidden until a stage change), current background -1 (TMorlParallaxBG,
+//   each with its theme, track and barrel), bullets 10, zombies 20, player 30, power-up, speech
+//   bubble and kick effect 31, projectiles 40, face icons 100, fog 999 (TMorlFogLayer, shown in
+//   play only), shadow effect 1000 ("BG_ShadowEffect" tinted black, scale 2.6, used for fades),
+//   and the physics contact router (TMorlCollisionManager). The energy and coin releasers
+//   (TMorlEnergyBase, TMorlCoinBase) are children of the base scene at z 11.
+//
+// A game, as the layer drives it (a stage is called a wave in the operation names):
+//   uiForGameMenu     the progress manager restarts the game; energy 100 of 100; the intro run
+//   showGameUI        the barrel activates, the player shows; a speech bubble (stage 1 always,
+//                     later stages when random32() is even) or a 1.5 s wait
+//   checkForRetyBonus a pending retry bonus: power-ups refilled (0.7 s) or a bonus gun (0.6 s)
+//   startWave         zombies, energy releaser, player active, game un-paused
+//   gameCompletedAction (the stage's last zombie died) -> 0.5 s -> happy face (1.5 s) ->
+//                     playerFallback: the old man jumps back over the barrel and kicks it ->
+//                     the barrel slides out -> changeWave: the backgrounds scroll in 0.7 s ->
+//                     swapBG: the new background's barrel slides in (0.5 s + 0.5 s) -> showGameUI
+//   failure           changeEnergyValue reaching 0 (byZombie) or the barrel breaking:
+//                     stopActionsForGameFailed -> gameFailedAction: dead or sad face -> the
+//                     revive offer; gameRevive or actionOnGameOver
+// Energy: changeEnergyValue(delta) adds delta (negative deltas are ignored while a power-up
+// runs), shows current / maximum x 100 on the HUD and keeps the value within 0..maximum. When it
+// reaches 0 the first time in a game, the stored double "Number of Times Player Turn into Zombie"
+// grows by 1 and the failure starts; later hits of a failed game change nothing more.
+//
+// Calls into the zombie layer, the menus, the HUD, popups, power-ups, the intro run and the
+// tutorial go through TMorlFieldHooks (tmorl_game_play_hooks.h). Timing uses actions and
+// one-shot timers on this layer. Main thread only.
+
+#include <functional>
+#include <string>
+
+#include "engine/base/geometry.h"
+#include "engine/scene/layer.h"
+#include "framework/qvortalis_hud_types.h"
+#include "game/play/tmorl_game_play_hooks.h"
+#include "game/tmorl_gun_types.h"
+
+namespace engine {
+class Sprite;
+}
+
+class TMorlBarrel;
+class TMorlCoinBase;
+class TMorlEnergyBase;
+class TMorlFogLayer;
+class TMorlParallaxBG;
+class TMorlPlayer;
+
+class TMorlGamePlayBase : public engine::Layer {
+public:
+  // z-orders inside the layer.
+  static constexpr int kNextBGZOrder = -2;
+  static constexpr int kCurrentBGZOrder = -1;
+  static constexpr int kBulletZOrder = 10;
+  static constexpr int kZombieZOrder = 20;
+  static constexpr int kPlayerZOrder = 30;
+  static constexpr int kIntroZOrder = 30;  // inside the current background
+  static constexpr int kEffectZOrder = 31;  // power-up, bubble, kick effect
+  static constexpr int kProjectileZOrder = 40;
+  static constexpr int kFaceZOrder = 100;
+  static constexpr int kFogZOrder = 999;
+  static constexpr int kShadowZOrder = 1000;
+  static constexpr int kReleaserZOrder = 11;  // in the base scene
+  static constexpr int kTutorialPopupZOrder = 45;  // in the in-game menu
+  static constexpr int kWhiteFlashZOrder = 50;     // in the base scene
+
+  static constexpr float kMaxEnergy = 100.0f;
+  static constexpr int kGunSelectPopup = 9;
+  static constexpr const char* kBubbleFont = "Boogaloo-Regular.otf";
+  static constexpr float kBubbleFontSize = 25;
+
+  // The layer, made and built (loadClass) on the first call, autoreleased: the base scene's
+  // child reference keeps it.
+  static TMorlGamePlayBase* getGamePlayLayer();
+  // The layer if it exists, without making one.
+  static TMorlGamePlayBase* getExistingGamePlayLayer() { return instance_; }
+  // Takes the layer and its releasers out of the scene (tests, shutdown).
+  static void destroyInstance();
+  // The receivers of the calls to later parts (see tmorl_game_play_hooks.h).
+  static void setFieldHooks(TMorlFieldHooks hooks);
+  static TMorlFieldHooks& fieldHooks();
+
+  // --- what the field is made of ----------------------------------------------------------------
+  TMorlParallaxBG* getCurrentBG() const { return currentBG_; }
+  TMorlParallaxBG* getNextBG() const { return nextBG_; }
+  TMorlBarrel* getCurrentBarrel() const;
+  TMorlBarrel* getNextBarrel() const;
+  // The current background's track radius (points).
+  float getTrackRadius() const;
+  // Each background's default standing point, in this layer's space.
+  engine::Vec2 getCurrentPlayerPosition() const;
+  engine::Vec2 getNextPlayerPosition() const;
+  engine::Node* getZombieLogicBase() const { return zombieLayer_; }
+  engine::Node* getProjectileLayer() const { return projectileLayer_; }
+  engine::Node* getBulletLayer() const { return bulletLayer_; }
+  TMorlFogLayer* getFogLayer() const { return fogLayer_; }
+  engine::Sprite* getShadowEffect() const { return shadowEffect_; }
+  // Null until the first stage and after going back to the main menu.
+  TMorlPlayer* getPlayer() const { return player_; }
+  TMorlEnergyBase* getEnergyBase() const { return energyBase_; }
+  TMorlCoinBase* getCoinBase() const { return coinBase_; }
+  // The energy-release effect of the running stage, or null.
+  engine::Sprite* getEnergyReleaseEffect() const { return energyReleaseEffect_; }
+
+  // --- state ------------------------------------------------------------------------------------
+  float getMaxEnergyLevel() const { return maxEnergyLevel_; }
+  float getCurrentEnergyLevel() const { return currentEnergyLevel_; }
+  bool getIsPowerupActive() const { return isPowerupActive_; }
+  bool getUserTapped() const { return userTapped_; }
+  void setUserTapped(bool tapped) { userTapped_ = tapped; }
+  bool getChangeGunByPopup() const { return changeGunByPopup_; }
+  void setChangeGunByPopup(bool change) { changeGunByPopup_ = change; }
+  bool getHasTutorial() const { return hasTutorial_; }
+  void setHasTutorial(bool tutorial) { hasTutorial_ = tutorial; }
+  int getTutorialStep() const { return tutorialStep_; }  // -1: no tutorial
+  void setTutorialStep(int step) { tutorialStep_ = step; }
+  bool getHasTutorialDelayTouch() const { return hasTutorialDelayTouch_; }
+  void setHasTutorialDelayTouch(bool delay) { hasTutorialDelayTouch_ = delay; }
+  engine::Node* getTutorialPopup() const { return tutorialPopup_; }
+  // The pending retry bonus's amount, or the remaining shots of an in-game bonus gun.
+  int getRetryValue() const { return retryValue_; }
+  bool getRetryBonusPending() const { return retryBonusPending_; }
+  int getRetryBonusKind() const { return retryBonusKind_; }  // 1 power-ups, 2 bonus gun
+  enumHUDTypes getRetryHUDType() const { return retryHUDType_; }
+  enumGunType getBonusGun() const { return bonusGun_; }
+  bool getStartedFromRetry() const { return startedFromRetry_; }
+  bool getStartedFromCheckpoint() const { return startedFromCheckpoint_; }
+  // The main menu's choice of a checkpoint to start from (no gun selection then).
+  void setStartedFromCheckpoint(bool fromCheckpoint) { startedFromCheckpoint_ = fromCheckpoint; }
+  bool getFailureHandled() const { return failureHandled_; }
+  bool getFailedByZombie() const { return failedByZombie_; }
+  enumHUDTypes getPowerupTutorialType() const { return powerupTutorialType_; }
+  // True while the stage's zombies are not all killed (see the hooks for the fallback).
+  bool isWaveRunning() const;
+
+  // --- menu side --------------------------------------------------------------------------------
+  void uiForMainMenu();
+  void uiBackToMainMenu();
+  void uiForGameMenu();
+  // Fades the shadow to 255 (ease out) or 153 (ease in) and scales the layer to `scale`.
+  void playUITransitionAnimation(float duration, float scale, bool fadeIn);
+  // The same fade; the layer scales to scale + overshoot in 0.8 d, then to scale in 0.2 d.
+  void playUIBounceAnimation(float duration, float scale, float overshoot, bool fadeIn);
+  void gamePausedAction();
+  void gameResumeAction();
+  void jumpPlayerByUser(float angle);  // degrees, counter-clockwise from +x
+  void activatePowerup(int powerupType);  // 1 shock wave, 2 thunder, 3 nuke
+  void gameRevive();
+  void actionOnGameOver();
+
+  // --- result popup -----------------------------------------------------------------------------
+  void addRetryPowerup(int count, enumHUDTypes type);
+  void addBonusGunPower(enumGunType gun);
+  void gameStartsFromRetry() { startedFromRetry_ = true; }
+
+  // --- field objects ----------------------------------------------------------------------------
+  void changeEnergyValue(float delta);
+  void stopActionsForGameFailed(bool byZombie);
+  void gameFailedAction(float dt);
+  void gameCompletedAction();
+  void powerupCompleted();
+  void reduceBullectCount();
+  void setInGameGunPower(enumGunType gun, int shots);
+  void addInGameBonusGun();
+  void releaseEnergyAniamtion();
+  // Removes every zombie (and the energy-release effect) from the zombie layer.
+  void clearZomibieLayer();
+
+  // --- power-up lessons -------------------------------------------------------------------------
+  void checkforPowerupTutorial();
+  void checkForZombieCount(float dt);
+  void showTutorialPowerupPopup();
+  void restartTutorial();
+
+  // --- the steps of the stage flow (each leads to the next) -------------------------------------
+  void pushIntroZombie();
+  void showGameUI();
+  void showPlayerBubble();
+  void checkForRetyBonus();
+  void showCheckPointPopup();
+  void startWave();
+  void uiForWaveTransmit();
+  void playerFallback();
+  void kickBarrelAnimationCompleted();
+  void moveBarrelCompleted();
+  void changeWave(float duration);
+  void swapBG();
+
+protected:
+  TMorlGamePlayBase();
+  ~TMorlGamePlayBase() override;
+
+private:
+  void loadClass();
+  void clearRetryBonus();
+  void createEnergyReleaseEffect();
+  void removeEnergyReleaseEffect();
+  // Shows a face icon at the centre, growing to 5 while fading out over 1.5 s, then `then`.
+  void playFaceIcon(const std::string& frame, std::function<void()> then);
+  // The bubble sprite with `text` fitted into it.
+  engine::Sprite* makePlayerBubble(const std::string& text) const;
+  // The screen shake of a gun switch: 0.3 s wait, 0.3 s shake of strength 15, then `then`.
+  void runGunSwitchShake(std::function<void()> then);
+  void showEnergyOnHUD() const;
+
+  static TMorlGamePlayBase* instance_;
+
+  TMorlParallaxBG* currentBG_ = nullptr;  // children
+  TMorlParallaxBG* nextBG_ = nullptr;
+  TMorlFogLayer* fogLayer_ = nullptr;
+  engine::Sprite* shadowEffect_ = nullptr;
+  engine::Sprite* energyReleaseEffect_ = nullptr;  // child of the zombie layer while a stage runs
+  engine::Node* zombieLayer_ = nullptr;
+  engine::Node* projectileLayer_ = nullptr;
+  engine::Node* bulletLayer_ = nullptr;
+  TMorlPlayer* player_ = nullptr;
+  TMorlEnergyBase* energyBase_ = nullptr;  // children of the base scene, kept by this layer too
+  TMorlCoinBase* coinBase_ = nullptr;
+  engine::Node* tutorialPopup_ = nullptr;
+  engine::Node* powerupTutorialPopup_ = nullptr;
+
+  float maxEnergyLevel_ = kMaxEnergy;
+  float currentEnergyLevel_ = kMaxEnergy;
+  bool isPowerupActive_ = false;
+  bool userTapped_ = false;
+  bool changeGunByPopup_ = false;
+  bool hasTutorial_ = false;
+  int tutorialStep_ = -1;
+  bool hasTutorialDelayTouch_ = false;
+  int retryValue_ = 0;
+  bool retryBonusPending_ = false;
+  int retryBonusKind_ = 0;
+  enumHUDTypes retryHUDType_ = HUD_SHOCKWAVE_POWERUP;
+  enumGunType bonusGun_ = GUN_NONE;
+  bool startedFromRetry_ = false;
+  bool startedFromCheckpoint_ = false;
+  bool failureHandled_ = false;
+  bool failedByZombie_ = false;
+  enumHUDTypes powerupTutorialType_ = HUD_SHOCKWAVE_POWERUP;
+  bool waveCleared_ = false;  // stands in for the zombie layer's counts while it has none
+};

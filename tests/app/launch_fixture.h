@@ -1,0 +1,91 @@
+#pragma once
+// A stage for the application's tests: the game launched as the program launches it (the
+// application object on a headless platform, through the frame loop), against the scripted test
+// host, with its own data directory (store, captures), the generated resources and a counting
+// audio player in place of the device.
+//
+// `shutDown()` ends the run as the program does and keeps the data directory, so a test can
+// launch a second time over the first run's store.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/qvortalis_scene.h"
+#include "app/tmorl_application.h"
+#include "engine/platform/frame_loop.h"
+#include "engine/platform/headless_platform.h"
+#include "framework/services/sound_player.h"
+#include "host/test/test_host.h"
+#include "host/test/test_host_config.h"
+
+namespace gt_testing {
+
+// Counts what the sound manager asks of the device.
+class CountingSoundPlayer : public QvortalisSoundPlayer {
+public:
+  void playBackgroundMusic(const std::string&, bool) override {}
+  void stopBackgroundMusic() override {}
+  void pauseBackgroundMusic() override {}
+  void resumeBackgroundMusic() override {}
+  void preloadBackgroundMusic(const std::string&) override {}
+  void setBackgroundMusicVolume(float) override {}
+  EffectId playEffect(const std::string&) override { return 0; }
+  void stopEffect(EffectId) override {}
+  void pauseAllEffects() override { ++pauses; }
+  void resumeAllEffects() override { ++resumes; }
+  void stopAllEffects() override {}
+  void preloadEffect(const std::string&) override { ++preloads; }
+  void setEffectsVolume(float) override {}
+  void shutdown() override {}
+
+  int pauses = 0;
+  int resumes = 0;
+  int preloads = 0;
+};
+
+class LaunchTest : public ::testing::Test {
+public:
+  // Frames from the launch until the UI has been built (loadUI runs 0.5 s + 1 frame in).
+  static constexpr int kFramesToUI = 40;
+
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Installs the test host and launches the application on a headless frame of `frame` pixels;
+  // the base scene runs from now on.
+  void launch(const host::TestHostConfig& config = {}, engine::Size frame = {1024, 768});
+  // launch(), then the frames until the splash is over and touches are on.
+  void launchAndBuildUI(const host::TestHostConfig& config = {});
+  // Ends the run as the program does; the data directory stays.
+  void shutDown();
+
+  // Steps `count` frames of 1/60 s through the frame loop.
+  void frames(int count);
+  void seconds(double duration);
+
+  QvortalisScene& base() const { return *QvortalisScene::existingBaseScene(); }
+  engine::FrameLoop& loop() const { return *loop_; }
+  engine::HeadlessPlatform& platform() const { return *platform_; }
+  host::TestHost& hostCalls() const { return *host_; }
+  // The names of every analytics event sent so far, in order.
+  std::vector<std::string> analyticsEvents() const;
+  const std::string& dataDirectory() const { return folder_; }
+
+  // A host whose one answer is the notice tag of this launch.
+  static host::TestHostConfig openedByNotice(int tag);
+
+  CountingSoundPlayer sound;
+
+private:
+  std::string folder_;
+  std::unique_ptr<host::TestHost> host_;
+  std::unique_ptr<engine::HeadlessPlatform> platform_;
+  std::unique_ptr<TMorlApplication> application_;
+  std::unique_ptr<engine::FrameLoop> loop_;
+};
+
+}  // namespace gt_testing

@@ -1,0 +1,80 @@
+#include "gun_fixture.h"
+
+#include <cmath>
+
+#include "engine/actions/actions.h"
+#include "engine/gfx/sprite_frame_cache.h"
+#include "engine/physics/physics_body.h"
+#include "game/gun_sheets.h"
+#include "game/play/tmorl_collision_manager.h"
+#include "game/play/tmorl_physics_categories.h"
+
+namespace gt_testing {
+
+QvortalisSoundPlayer::EffectId GunSoundRecorder::playEffect(const std::string& file) {
+  played.push_back(file);
+  return static_cast<EffectId>(played.size());
+}
+
+GunZombieProbe* GunZombieProbe::place(engine::Node* parent, engine::Vec2 position, float radius) {
+  auto* probe = new GunZombieProbe();
+  probe->autorelease();
+  probe->setPosition(position);
+  engine::PhysicsBody* body = engine::PhysicsBody::createCircle(radius, {1, 0, 1});
+  TMorlPhysicsCategories::kZombie.applyTo(body);
+  body->setMass(50);
+  body->setRotationEnable(false);
+  probe->setPhysicsBody(body);
+  parent->addChild(probe);
+  return probe;
+}
+
+bool GunZombieProbe::contactBegin(engine::Node* other) {
+  auto* bullet = dynamic_cast<TMorlBullet*>(other);
+  if (!bullet) return true;
+  ++bulletContacts;
+  if (!bullet->getObjectActive()) return false;
+  bullet->removePhysics();
+  engine::RefPtr<TMorlBullet> keep(bullet);
+  runAction(engine::CallFunc::create([this, keep] {
+    bulletDamage.push_back(keep->getDamageValue());
+    keep->removeBullet(this);
+  }));
+  return true;
+}
+
+void GunFieldTest::SetUp() {
+  ProgressTest::SetUp();
+  QVortalisSoundManager::setSoundPlayer(&sounds_);
+  world_ = engine::PhysicsWorld::createFor(scene());
+  world_->setGravity({0, 0});
+  scene()->addChild(TMorlCollisionManager::getInstance());
+  for (int gun = GUN_DRUNKARD; gun <= GUN_ULTIMATE; ++gun)
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(getGunSheetPath(gun));
+  bulletLayer_ = engine::Node::create();
+  bulletLayer_->setPosition(30, -20);
+  bulletLayer_->setScale(0.8f);
+  scene()->addChild(bulletLayer_);
+  gameManager();  // made now, so its start does not fall into a test's frames
+}
+
+void GunFieldTest::TearDown() {
+  TMorlBullet::setHooks({});
+  ProgressTest::TearDown();
+  QVortalisSoundManager::setSoundPlayer(nullptr);
+}
+
+void GunFieldTest::runFor(float seconds, float dt) {
+  frames(static_cast<int>(std::ceil(seconds / dt - 1e-4f)), dt);
+}
+
+std::vector<TMorlBullet*> GunFieldTest::bullets() const {
+  std::vector<TMorlBullet*> found;
+  for (engine::Node* child : bulletLayer_->getChildren())
+    if (auto* bullet = dynamic_cast<TMorlBullet*>(child)) found.push_back(bullet);
+  return found;
+}
+
+float GunFieldTest::visibleWidth() const { return TMorlGameManager::getInstance()->getVisibleSize().width; }
+
+}  // namespace gt_testing

@@ -63,12 +63,6 @@ public:
 
 protected:
   Action() = default;
-  // For factories: `return autoreleased(new MyAction(...));`
-  template <class T>
-  static T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-  }
   // Changes at every start and stop. A composite reads it around a child's step to notice that
   // the child's callback stopped (or stopped and re-ran) the composite itself.
   unsigned runGeneration() const { return runGeneration_; }

@@ -11,8 +11,7 @@ namespace engine {
 // --- Animation ------------------------------------------------------------------------------------
 
 Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float delayPerUnit) {
-  auto* animation = new Animation();
-  animation->autorelease();
+  auto* animation = autoreleased(new Animation());
   for (SpriteFrame* frame : frames) animation->addSpriteFrame(frame);
   animation->delayPerUnit_ = delayPerUnit < 0 ? 0 : delayPerUnit;
   return animation;

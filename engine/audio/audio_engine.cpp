@@ -46,12 +46,12 @@ AudioEngine::~AudioEngine() { shutdown(); }
 
 bool AudioEngine::openDevice(int channels) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log("audio: no audio device (%s): the game runs silently", SDL_GetError());
+    log("AudioEngine: no audio device (%s): the game runs silently", SDL_GetError());
     return false;
   }
-  if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) log("audio: no MP3 decoder (%s): MP3 files stay silent", Mix_GetError());
+  if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) log("AudioEngine: no MP3 decoder (%s): MP3 files stay silent", Mix_GetError());
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    log("audio: cannot open the audio device (%s): the game runs silently", Mix_GetError());
+    log("AudioEngine: cannot open the audio device (%s): the game runs silently", Mix_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
@@ -82,22 +82,29 @@ void AudioEngine::shutdown() {
 }
 
 void AudioEngine::reportUnplayable(const std::string& path, const char* what) {
-  if (unplayable_.insert(path).second) log("audio: cannot play %s %s (%s): it stays silent", what, path.c_str(), Mix_GetError());
+  if (unplayable_.insert(path).second) log("AudioEngine: cannot play %s %s (%s): it stays silent", what, path.c_str(), Mix_GetError());
 }
 
 // --- background music ---------------------------------------------------------------------------
 
-Mix_Music* AudioEngine::loadMusic(const std::string& path) {
+// Music and effects load the same way: once per path, and a file that failed is not tried again.
+template <class Sound, class Load>
+Sound* AudioEngine::loadCached(std::unordered_map<std::string, Sound*>& cache, const std::string& path,
+                               Load load, const char* what) {
   if (!deviceOpen_) return nullptr;
-  if (auto found = tracks_.find(path); found != tracks_.end()) return found->second;
+  if (auto found = cache.find(path); found != cache.end()) return found->second;
   if (unplayable_.count(path)) return nullptr;
-  Mix_Music* music = Mix_LoadMUS(resolve(path).c_str());
-  if (!music) {
-    reportUnplayable(path, "music");
+  Sound* sound = load(resolve(path).c_str());
+  if (!sound) {
+    reportUnplayable(path, what);
     return nullptr;
   }
-  tracks_.emplace(path, music);
-  return music;
+  cache.emplace(path, sound);
+  return sound;
+}
+
+Mix_Music* AudioEngine::loadMusic(const std::string& path) {
+  return loadCached(tracks_, path, [](const char* file) { return Mix_LoadMUS(file); }, "music");
 }
 
 void AudioEngine::preloadBackgroundMusic(const std::string& path) { loadMusic(path); }
@@ -143,16 +150,7 @@ bool AudioEngine::isBackgroundMusicPlaying() const {
 // --- effects ------------------------------------------------------------------------------------
 
 Mix_Chunk* AudioEngine::loadEffect(const std::string& path) {
-  if (!deviceOpen_) return nullptr;
-  if (auto found = effects_.find(path); found != effects_.end()) return found->second;
-  if (unplayable_.count(path)) return nullptr;
-  Mix_Chunk* chunk = Mix_LoadWAV(resolve(path).c_str());
-  if (!chunk) {
-    reportUnplayable(path, "effect");
-    return nullptr;
-  }
-  effects_.emplace(path, chunk);
-  return chunk;
+  return loadCached(effects_, path, [](const char* file) { return Mix_LoadWAV(file); }, "effect");
 }
 
 void AudioEngine::preloadEffect(const std::string& path) { loadEffect(path); }

@@ -89,6 +89,9 @@ private:
   bool openDevice(int channels);
   Mix_Chunk* loadEffect(const std::string& path);
   Mix_Music* loadMusic(const std::string& path);
+  template <class Sound, class Load>
+  Sound* loadCached(std::unordered_map<std::string, Sound*>& cache, const std::string& path, Load load,
+                    const char* what);
   // Logs the first failure for a path only.
   void reportUnplayable(const std::string& path, const char* what);
   // -1 when `id` no longer owns a channel.

@@ -1,5 +1,7 @@
 #pragma once
 // Diagnostics: free text on standard error, one line per call. Nothing depends on them.
+// Every line reads "Subject: what happened", the subject being the class (or function) that
+// speaks, e.g. "SpriteFrameCache: sprite sheet 'x.plist' is malformed: ...".
 // `logOnce` prints a given key's message the first time only (what a platform cannot do).
 
 #include <cstdarg>

@@ -13,7 +13,7 @@ bool MainThreadQueue::post(std::function<void()> task) {
     const bool firstRefusal = !warnedFull_;
     warnedFull_ = true;
     lock.unlock();
-    if (firstRefusal) log("main-thread queue full (%zu tasks): dropping further tasks", capacity_);
+    if (firstRefusal) log("MainThreadQueue: full (%zu tasks): dropping further tasks", capacity_);
     return false;
   }
   tasks_.push_back(std::move(task));

@@ -47,6 +47,14 @@ private:
   std::vector<Ref*> objects_;
 };
 
+// The one way factories hand out a new object: `return autoreleased(new Thing(...));`. The first
+// reference goes to the pool, so the caller keeps the object only by retaining it.
+template <class T>
+T* autoreleased(T* object) {
+  if (object) object->autorelease();
+  return object;
+}
+
 // A strong handle: holds one reference for as long as it points at the object.
 template <class T>
 class RefPtr {

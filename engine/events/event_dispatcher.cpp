@@ -11,15 +11,15 @@
 namespace engine {
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
-  auto* listener = new EventListenerTouchOneByOne();
-  listener->autorelease();
-  return listener;
+  return autoreleased(new EventListenerTouchOneByOne());
+}
+
+EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
+  return autoreleased(new EventListenerTouchAllAtOnce());
 }
 
 EventListenerKeyboard* EventListenerKeyboard::create() {
-  auto* listener = new EventListenerKeyboard();
-  listener->autorelease();
-  return listener;
+  return autoreleased(new EventListenerKeyboard());
 }
 
 EventDispatcher::~EventDispatcher() {
@@ -110,6 +110,25 @@ void EventDispatcher::touchesBegan(int id, Vec2 designPoint) {
     if (it != touches_.end() && it->second.touch == touch) it->second.claimer = listener;
     return;
   }
+  shareTouch(touch.get(), Phase::Began);
+}
+
+void EventDispatcher::shareTouch(Touch* touch, Phase phase) {
+  const std::vector<Touch*> touches{touch};
+  for (const auto& entry : prioritised(EventListener::Type::TouchAllAtOnce)) {
+    auto* listener = static_cast<EventListenerTouchAllAtOnce*>(entry.get());
+    if (!isActive(listener)) continue;  // changed by an earlier handler
+    EventListenerTouchAllAtOnce::TouchesCallback call;
+    switch (phase) {
+      case Phase::Began: call = listener->onTouchesBegan; break;
+      case Phase::Moved: call = listener->onTouchesMoved; break;
+      case Phase::Ended: call = listener->onTouchesEnded; break;
+      case Phase::Cancelled: call = listener->onTouchesCancelled; break;
+    }
+    if (!call) continue;
+    RefPtr<Node> keepNode(listener->node_);
+    call(touches);
+  }
 }
 
 void EventDispatcher::touchesMoved(int id, Vec2 designPoint) {
@@ -118,7 +137,11 @@ void EventDispatcher::touchesMoved(int id, Vec2 designPoint) {
   RefPtr<Touch> touch = it->second.touch;
   RefPtr<EventListenerTouchOneByOne> claimer = it->second.claimer;
   touch->moveTo(designPoint);
-  if (!claimer || !isActive(claimer.get()) || !claimer->onTouchMoved) return;
+  if (!claimer) {
+    shareTouch(touch.get(), Phase::Moved);
+    return;
+  }
+  if (!isActive(claimer.get()) || !claimer->onTouchMoved) return;
   RefPtr<Node> keepNode(claimer->node_);
   auto moved = claimer->onTouchMoved;
   moved(touch.get());
@@ -137,7 +160,11 @@ void EventDispatcher::finishTouch(int id, Vec2 designPoint, Phase phase) {
   touches_.erase(it);
   active.touch->moveTo(designPoint);
   EventListenerTouchOneByOne* claimer = active.claimer.get();
-  if (!claimer || !isActive(claimer)) return;
+  if (!claimer) {
+    shareTouch(active.touch.get(), phase);
+    return;
+  }
+  if (!isActive(claimer)) return;
   auto call = phase == Phase::Ended ? claimer->onTouchEnded : claimer->onTouchCancelled;
   if (!call) return;
   RefPtr<Node> keepNode(claimer->node_);

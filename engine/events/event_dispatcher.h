@@ -12,7 +12,8 @@
 // works on a snapshot: a listener added during a dispatch is asked from the next event on, one
 // removed during it is skipped. Listeners and nodes are kept alive while their callback runs.
 //
-// Touches (see event_listener_touch.h for claiming and swallowing): `touchesBegan` for a finger
+// Touches (see event_listener_touch.h for claiming and swallowing; a touch no one-at-a-time
+// listener claims goes to the all-at-once listeners instead): `touchesBegan` for a finger
 // that is already down first cancels the old touch. Moves, ends and cancels of fingers that are
 // not down are ignored. `cancelAllTouches` cancels every finger that is down (focus loss,
 // background), in order of touch id.
@@ -71,13 +72,15 @@ private:
     RefPtr<Touch> touch;
     RefPtr<EventListenerTouchOneByOne> claimer;  // null: nobody claimed it
   };
-  enum class Phase { Moved, Ended, Cancelled };
+  enum class Phase { Began, Moved, Ended, Cancelled };
 
   static bool isActive(const EventListener* listener);
   // Active listeners of `type`, front-most first, after reassigning draw orders.
   std::vector<RefPtr<EventListener>> prioritised(EventListener::Type type) const;
   void unregister(EventListener* listener);
   void finishTouch(int id, Vec2 designPoint, Phase phase);
+  // Hands a phase of an unclaimed touch to every active all-at-once listener.
+  void shareTouch(Touch* touch, Phase phase);
   void dispatchKey(KeyCode key, bool pressed);
 
   std::vector<RefPtr<EventListener>> listeners_;

@@ -14,7 +14,7 @@ class Node;
 
 class EventListener : public Ref {
 public:
-  enum class Type { TouchOneByOne, Keyboard };
+  enum class Type { TouchOneByOne, TouchAllAtOnce, Keyboard };
 
   Type getType() const { return type_; }
   bool isEnabled() const { return enabled_; }

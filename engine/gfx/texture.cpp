@@ -19,9 +19,7 @@ std::unordered_set<Texture*>& liveTextures() {
 
 Texture* Texture::createWithImage(Image image) {
   if (image.empty()) return nullptr;
-  auto* texture = new Texture(std::move(image));
-  texture->autorelease();
-  return texture;
+  return autoreleased(new Texture(std::move(image)));
 }
 
 Texture::Texture(Image image) : image_(std::move(image)) { liveTextures().insert(this); }

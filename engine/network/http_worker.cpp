@@ -198,7 +198,7 @@ void HttpWorker::handOver(HttpClient::RequestId id, std::shared_ptr<HttpResponse
   bool warned = false;
   while (!deliver_(id, response)) {
     if (stopping_) return;
-    if (!warned) log("http: main-thread queue full, holding the answer to request %llu", static_cast<unsigned long long>(id));
+    if (!warned) log("HttpClient: main-thread queue full, holding the answer to request %llu", static_cast<unsigned long long>(id));
     warned = true;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }

@@ -30,9 +30,7 @@ PhysicsBody::~PhysicsBody() {
 }
 
 PhysicsBody* PhysicsBody::create() {
-  auto* body = new PhysicsBody();
-  body->autorelease();
-  return body;
+  return autoreleased(new PhysicsBody());
 }
 
 PhysicsBody* PhysicsBody::createCircle(float radius, const PhysicsMaterial& material, Vec2 offset) {
@@ -59,7 +57,7 @@ PhysicsBody* PhysicsBody::createPolygon(const std::vector<Vec2>& points,
 PhysicsShape* PhysicsBody::addShape(PhysicsShape* shape) {
   if (!shape) return nullptr;
   if (shape->getChipmunkShape()) {
-    log("physics: a shape can belong to one body only; this one is refused");
+    log("PhysicsBody: a shape can belong to one body only; this one is refused");
     return nullptr;
   }
   shapes_.emplace_back(shape);
@@ -143,7 +141,7 @@ void PhysicsBody::motionChanged() {
 
 void PhysicsBody::setMass(float mass) {
   if (!(mass > 0)) {
-    log("physics: mass %g ignored (it must be above 0)", static_cast<double>(mass));
+    log("PhysicsBody: mass %g ignored (it must be above 0)", static_cast<double>(mass));
     return;
   }
   mass_ = mass;

@@ -3,9 +3,7 @@
 namespace engine {
 
 EventListenerPhysicsContact* EventListenerPhysicsContact::create() {
-  auto* listener = new EventListenerPhysicsContact();
-  listener->autorelease();
-  return listener;
+  return autoreleased(new EventListenerPhysicsContact());
 }
 
 }  // namespace engine

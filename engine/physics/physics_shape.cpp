@@ -38,8 +38,7 @@ PhysicsShape* PhysicsShape::createCircle(float radius, const PhysicsMaterial& ma
   auto* shape = new PhysicsShape(Type::Circle, material);
   shape->radius_ = radius;
   shape->offset_ = offset;
-  shape->autorelease();
-  return shape;
+  return autoreleased(shape);
 }
 
 PhysicsShape* PhysicsShape::createBox(Size size, const PhysicsMaterial& material, Vec2 offset) {
@@ -55,10 +54,9 @@ PhysicsShape* PhysicsShape::createPolygon(const std::vector<Vec2>& points,
   for (Vec2 p : points) shape->points_.push_back(p + offset);
   if (shape->points_.empty()) shape->points_.push_back(offset);  // Chipmunk needs one vertex
   if (convexHull(shape->points_).size() < 3) {
-    log("physics: a polygon of %zu points has no area; it will touch nothing", points.size());
+    log("PhysicsShape: a polygon of %zu points has no area; it will touch nothing", points.size());
   }
-  shape->autorelease();
-  return shape;
+  return autoreleased(shape);
 }
 
 float PhysicsShape::getArea() const {

@@ -58,8 +58,7 @@ PhysicsWorld* PhysicsWorld::createFor(Scene* scene) {
     if (world->hookDirector_->getRunningScene() == world->scene_) world->update(dt);
   });
   if (scene->isRunning()) world->adopt(scene);
-  world->autorelease();
-  return world;
+  return autoreleased(world);
 }
 
 void PhysicsWorld::adopt(Node* node) {

@@ -21,7 +21,7 @@ bool HeadlessPlatform::createView(const std::string& title) {
   renderer_ = SdlRenderer::createOffscreen(static_cast<int>(frameSize_.width),
                                            static_cast<int>(frameSize_.height));
   if (!renderer_) {
-    log("headless: cannot make an offscreen frame of %dx%d", static_cast<int>(frameSize_.width),
+    log("HeadlessPlatform: cannot make an offscreen frame of %dx%d", static_cast<int>(frameSize_.width),
         static_cast<int>(frameSize_.height));
     return false;
   }
@@ -44,6 +44,11 @@ void HeadlessPlatform::endDraw() {
 double HeadlessPlatform::waitForNextFrame(double interval) {
   clock_->advance(interval);
   return interval;
+}
+
+bool HeadlessPlatform::openURL(const std::string& url) {
+  openedURLs_.push_back(url);
+  return true;
 }
 
 }  // namespace engine

@@ -6,9 +6,11 @@
 // no video driver. Every `waitForNextFrame(interval)` advances the virtual clock it installed by
 // exactly `interval` and returns at once, so a run goes as fast as the machine allows and two runs
 // see the same times. Frames are drawn only when the frame loop asks (screenshots, captures).
+// `openURL` opens nothing: it keeps the address in `getOpenedURLs()` and answers true.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/platform.h"
 
@@ -35,6 +37,9 @@ public:
   void endDraw() override;
   double waitForNextFrame(double interval) override;
   void resetFrameTimer() override {}
+  bool openURL(const std::string& url) override;
+  // Every address asked for so far, oldest first.
+  const std::vector<std::string>& getOpenedURLs() const { return openedURLs_; }
 
   VirtualClock& clock() { return *clock_; }
   // The offscreen renderer (null before createView): read the last drawn frame from it.
@@ -45,6 +50,7 @@ private:
   std::string title_;
   std::unique_ptr<SdlRenderer> renderer_;
   VirtualClock* clock_ = nullptr;  // owned by the process clock slot
+  std::vector<std::string> openedURLs_;
 };
 
 }  // namespace engine

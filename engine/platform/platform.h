@@ -11,7 +11,8 @@
 //   - `HeadlessPlatform` (headless_platform.h): no window. An offscreen frame of the chosen size
 //     drawn by the software renderer, a virtual clock that advances by exactly one frame interval
 //     per frame, and no events of its own (a driver injects them through the frame loop). A frame
-//     is drawn only when someone needs its pixels (a screenshot, a screen capture).
+//     is drawn only when someone needs its pixels (a screenshot, a screen capture). Web addresses
+//     are not opened but remembered, so a driver or a test can see them.
 //
 // Positions reported by a backend are frame pixels with the origin at the top left; the frame
 // loop converts them to design points. The application creates the view (window or offscreen
@@ -88,6 +89,11 @@ public:
   // Forgets the time spent since the last frame (after the background, so that the first frame
   // back does not measure the pause).
   virtual void resetFrameTimer() = 0;
+
+  // --- the outside world ------------------------------------------------------------------------
+  // Hands a web address (the game's store page) to the system's browser. False when the system
+  // refused it (the reason is logged).
+  virtual bool openURL(const std::string& url) = 0;
 
 private:
   SurfaceAttributes surfaceAttributes_;

@@ -21,7 +21,7 @@ SdlWindowPlatform::~SdlWindowPlatform() {
 bool SdlWindowPlatform::createView(const std::string& title) {
   if (window_) return true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    log("window: SDL video cannot start: %s", SDL_GetError());
+    log("SdlWindowPlatform: SDL video cannot start: %s", SDL_GetError());
     return false;
   }
   videoStarted_ = true;
@@ -30,16 +30,18 @@ bool SdlWindowPlatform::createView(const std::string& title) {
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              static_cast<int>(windowSize_.width), static_cast<int>(windowSize_.height), flags);
   if (!window_) {
-    log("window: cannot open a window: %s", SDL_GetError());
+    log("SdlWindowPlatform: cannot open a window: %s", SDL_GetError());
     return false;
   }
+  // SDL queues draw calls and sends them to the driver together (we batch per texture on top).
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!sdlRenderer_) {
-    log("window: no hardware renderer (%s), drawing in software", SDL_GetError());
+    log("SdlWindowPlatform: no hardware renderer (%s), drawing in software", SDL_GetError());
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!sdlRenderer_) {
-    log("window: cannot make a renderer: %s", SDL_GetError());
+    log("SdlWindowPlatform: cannot make a renderer: %s", SDL_GetError());
     return false;
   }
   renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
@@ -103,5 +105,11 @@ double SdlWindowPlatform::waitForNextFrame(double interval) {
 }
 
 void SdlWindowPlatform::resetFrameTimer() { lastFrameTicks_ = SDL_GetPerformanceCounter(); }
+
+bool SdlWindowPlatform::openURL(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  log("SdlWindowPlatform: cannot open '%s': %s", url.c_str(), SDL_GetError());
+  return false;
+}
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // The window opens at the configured size (default 1024 x 768) or full screen on the desktop's
 // resolution, and may be resized; the frame size is the renderer's output in pixels (high-DPI
 // screens give more pixels than window units). The game's clocks are the computer's own.
+// SDL's render batching is switched on, so the queued triangles reach the driver together.
 
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@ public:
   void endDraw() override;
   double waitForNextFrame(double interval) override;
   void resetFrameTimer() override;
+  bool openURL(const std::string& url) override;  // SDL_OpenURL
 
   SdlRenderer* renderer() { return renderer_.get(); }
 

@@ -26,8 +26,7 @@ Label* Label::create(const std::string& text, const std::string& fontFile, float
                      TextHAlignment alignment) {
   auto* label = new Label(fontFile, fontSize, alignment);
   label->setString(text);
-  label->autorelease();
-  return label;
+  return autoreleased(label);
 }
 
 Label* Label::createWithSystemFont(const std::string& text, float fontSize,

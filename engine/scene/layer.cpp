@@ -6,9 +6,7 @@
 namespace engine {
 
 Layer* Layer::create() {
-  Layer* layer = new Layer();
-  layer->autorelease();
-  return layer;
+  return autoreleased(new Layer());
 }
 
 Layer::Layer() {
@@ -20,9 +18,7 @@ Layer::Layer() {
 LayerColor* LayerColor::create() { return create(Color4B{0, 0, 0, 0}); }
 
 LayerColor* LayerColor::create(const Color4B& color) {
-  LayerColor* layer = new LayerColor(color);
-  layer->autorelease();
-  return layer;
+  return autoreleased(new LayerColor(color));
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {

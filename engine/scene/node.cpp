@@ -33,9 +33,7 @@ constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
 }  // namespace
 
 Node* Node::create() {
-  Node* node = new Node();
-  node->autorelease();
-  return node;
+  return autoreleased(new Node());
 }
 
 Node::Node() : orderOfArrival_(++nextArrival) {}
@@ -66,7 +64,7 @@ void Node::addChild(Node* child) { addChild(child, child->localZOrder_); }
 void Node::addChild(Node* child, int localZOrder) {
   if (!child || child == this) return;
   if (child->parent_) {
-    log("Node::addChild: the child already has a parent; ignored");
+    log("Node: addChild: the child already has a parent; ignored");
     return;
   }
   insertChild(child, localZOrder);
@@ -198,6 +196,7 @@ void Node::setScale(float s) { setScale(s, s); }
 void Node::setScale(float sx, float sy) {
   scaleX_ = sx;
   scaleY_ = sy;
+  linearDirty_ = true;
   transformDirty_ = true;
 }
 
@@ -206,30 +205,40 @@ void Node::setScaleY(float sy) { setScale(scaleX_, sy); }
 
 void Node::setRotation(float degreesClockwise) {
   rotationSkewX_ = rotationSkewY_ = degreesClockwise;
+  linearDirty_ = true;
   transformDirty_ = true;
 }
 
 void Node::setRotationSkewX(float degrees) {
   rotationSkewX_ = degrees;
+  linearDirty_ = true;
   transformDirty_ = true;
 }
 
 void Node::setRotationSkewY(float degrees) {
   rotationSkewY_ = degrees;
+  linearDirty_ = true;
   transformDirty_ = true;
 }
 
 AffineTransform Node::getNodeToParentTransform() const {
   if (!transformDirty_) return transform_;
-  // Columns: the local x axis turned clockwise by skew Y, the local y axis turned clockwise by
-  // skew X, each scaled.
-  float ry = rotationSkewY_ * kRadiansPerDegree;
-  float rx = rotationSkewX_ * kRadiansPerDegree;
+  if (linearDirty_) {
+    // Columns: the local x axis turned clockwise by skew Y, the local y axis turned clockwise by
+    // skew X, each scaled.
+    float ry = rotationSkewY_ * kRadiansPerDegree;
+    float rx = rotationSkewX_ * kRadiansPerDegree;
+    linearA_ = std::cos(ry) * scaleX_;
+    linearB_ = -std::sin(ry) * scaleX_;
+    linearC_ = std::sin(rx) * scaleY_;
+    linearD_ = std::cos(rx) * scaleY_;
+    linearDirty_ = false;
+  }
   AffineTransform t;
-  t.a = std::cos(ry) * scaleX_;
-  t.b = -std::sin(ry) * scaleX_;
-  t.c = std::sin(rx) * scaleY_;
-  t.d = std::cos(rx) * scaleY_;
+  t.a = linearA_;
+  t.b = linearB_;
+  t.c = linearC_;
+  t.d = linearD_;
   Vec2 anchor = getAnchorPointInPoints();
   Vec2 origin = ignoreAnchorForPosition_ ? position_ + anchor : position_;
   t.tx = origin.x - (t.a * anchor.x + t.c * anchor.y);

@@ -242,6 +242,10 @@ private:
   bool ignoreAnchorForPosition_ = false;
   mutable AffineTransform transform_;
   mutable bool transformDirty_ = true;
+  // The rotation and scale part of the transform (a, b, c, d), kept apart so that a position,
+  // anchor or size change costs no trigonometry.
+  mutable float linearA_ = 1, linearB_ = 0, linearC_ = 0, linearD_ = 1;
+  mutable bool linearDirty_ = false;
 
   bool visible_ = true;
   std::uint8_t opacity_ = 255, displayedOpacity_ = 255;

@@ -19,8 +19,7 @@ ProgressBar::ProgressBar() { setAnchorPoint(Vec2{0.5f, 0.5f}); }
 ProgressBar* ProgressBar::create(Sprite* sprite) {
   auto* bar = new ProgressBar();
   bar->setSprite(sprite);
-  bar->autorelease();
-  return bar;
+  return autoreleased(bar);
 }
 
 void ProgressBar::setSprite(Sprite* sprite) {

@@ -5,9 +5,7 @@
 namespace engine {
 
 Scene* Scene::create() {
-  Scene* scene = new Scene();
-  scene->autorelease();
-  return scene;
+  return autoreleased(new Scene());
 }
 
 Scene::Scene() {

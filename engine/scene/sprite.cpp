@@ -13,8 +13,7 @@ namespace {
 template <class Init>
 Sprite* made(Sprite* sprite, Init init) {
   init(sprite);
-  sprite->autorelease();
-  return sprite;
+  return autoreleased(sprite);
 }
 
 }  // namespace

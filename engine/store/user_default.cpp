@@ -203,7 +203,7 @@ void UserDefault::recover(const std::string& reason) {
     }
     fs::rename(path, aside, error);
     if (error) {
-      log("user-default store %s cannot be used (%s) nor moved aside (%s): keeping values in memory for this run",
+      log("UserDefault: store %s cannot be used (%s) nor moved aside (%s): keeping values in memory for this run",
           filePath_.c_str(), reason.c_str(), error.message().c_str());
       openInMemory();
       return;
@@ -218,14 +218,14 @@ void UserDefault::recover(const std::string& reason) {
   std::string secondReason;
   if (open(secondReason)) {
     if (movedTo.empty()) {
-      log("user-default store %s could not be opened (%s): started a fresh store", filePath_.c_str(), reason.c_str());
+      log("UserDefault: store %s could not be opened (%s): started a fresh store", filePath_.c_str(), reason.c_str());
     } else {
-      log("user-default store %s is damaged (%s): moved it to %s and started a fresh store", filePath_.c_str(),
+      log("UserDefault: store %s is damaged (%s): moved it to %s and started a fresh store", filePath_.c_str(),
           reason.c_str(), movedTo.c_str());
     }
     return;
   }
-  log("user-default store %s cannot be opened (%s): keeping values in memory for this run", filePath_.c_str(),
+  log("UserDefault: store %s cannot be opened (%s): keeping values in memory for this run", filePath_.c_str(),
       secondReason.c_str());
   openInMemory();
 }
@@ -266,7 +266,7 @@ void UserDefault::write(const std::string& key, Type type, const std::string& te
     sqlite3_clear_bindings(upsert);
     if (rc == SQLITE_DONE) return;
     if (!isDamage(rc)) {
-      log("user-default store %s: writing \"%s\" failed (%s)", filePath_.c_str(), key.c_str(), sqlite3_errstr(rc));
+      log("UserDefault: store %s: writing \"%s\" failed (%s)", filePath_.c_str(), key.c_str(), sqlite3_errstr(rc));
       return;
     }
     // Damage found while running: start over and write the value into the fresh store.

@@ -22,8 +22,7 @@ constexpr const char* kAnimatedScrollKey = "ScrollView.animatedScroll";
 ScrollView* ScrollView::create(Size viewSize, Node* container) {
   auto* view = new ScrollView();
   view->init(viewSize, container);
-  view->autorelease();
-  return view;
+  return autoreleased(view);
 }
 
 ScrollView::ScrollView() = default;

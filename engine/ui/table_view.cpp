@@ -9,8 +9,7 @@ namespace engine {
 TableView* TableView::create(TableViewDataSource* dataSource, Size viewSize) {
   auto* table = new TableView();
   table->initTable(dataSource, viewSize);
-  table->autorelease();
-  return table;
+  return autoreleased(table);
 }
 
 bool TableView::initTable(TableViewDataSource* dataSource, Size viewSize) {

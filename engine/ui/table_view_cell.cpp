@@ -3,9 +3,7 @@
 namespace engine {
 
 TableViewCell* TableViewCell::create() {
-  auto* cell = new TableViewCell();
-  cell->autorelease();
-  return cell;
+  return autoreleased(new TableViewCell());
 }
 
 }  // namespace engine

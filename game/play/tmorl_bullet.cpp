@@ -161,9 +161,9 @@ void TMorlBullet::removeBullet(engine::Node* hitZombie) {
 
 bool TMorlBullet::survivesHit() {
   if (row_.wave) {
-    if (growthFactor_ > kWaveLastFactor) return false;
+    if (growthTenths_ > kWaveLastTenths) return false;
     const float fromCentre = worldPositionOf(this).distance(TMorlGameManager::getInstance()->getCenterScreen());
-    if (fromCentre > visibleWidth() * growthFactor_) growthFactor_ += kWaveFactorStep;
+    if (fromCentre > visibleWidth() * getGrowthFactor()) ++growthTenths_;
     return true;
   }
   return hitCount_ < row_.removingHit;

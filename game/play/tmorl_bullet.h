@@ -59,9 +59,9 @@ public:
   static constexpr float kWaveGrowShare = 0.3f;      // of the flight time
   static constexpr float kWaveStartScaleX = 0.3f;
   static constexpr float kWaveStartScaleY = 0.5f;
-  static constexpr float kWaveStartFactor = 0.2f;    // the growth factor at creation
-  static constexpr float kWaveFactorStep = 0.1f;
-  static constexpr float kWaveLastFactor = 1.5f;     // above it the next hit removes the wave
+  // The wave's growth factor counts in tenths, so that its limit is met exactly.
+  static constexpr int kWaveStartTenths = 2;         // 0.2 at creation
+  static constexpr int kWaveLastTenths = 15;         // above 1.5 the next hit removes the wave
   static constexpr float kSplitAngle = 10.0f;        // degrees
   static constexpr float kMuzzleY = 0.4f;            // of the gun sprite's height
   static constexpr float kWaveMuzzleY = 0.1f;        // the Radical's
@@ -87,7 +87,7 @@ public:
   enumGunType getGun() const { return gun_; }
   float getSpeed() const { return speed_; }  // points per second
   int getHitCount() const { return hitCount_; }
-  float getGrowthFactor() const { return growthFactor_; }
+  float getGrowthFactor() const { return static_cast<float>(growthTenths_) / 10; }
   // The direction of the current leg, degrees counter-clockwise.
   float getFiringAngle() const { return angle_; }
   engine::Sprite* getImage() const { return image_; }
@@ -127,7 +127,7 @@ private:
   float speed_ = 0;
   float crossingTime_ = 0;
   int hitCount_ = 0;
-  float growthFactor_ = kWaveStartFactor;
+  int growthTenths_ = kWaveStartTenths;
   float angle_ = 0;
   engine::Sprite* image_ = nullptr;  // a child
 };

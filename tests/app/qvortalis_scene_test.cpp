@@ -69,8 +69,10 @@ TEST_F(BaseSceneLaunch, TheSplashImageFillsTheVisibleHeightWithLoadingOnItUntilT
   EXPECT_FLOAT_EQ(loading->getPositionX(), 0);  // 0.5 x s x visible origin x
   EXPECT_FLOAT_EQ(loading->getPositionY(), imageHeight - s * 96);
 
+  engine::RefPtr<engine::Sprite> keep(splash);
   frames(kFramesToUI);
   EXPECT_EQ(splash->getParent(), nullptr) << "addUI takes the splash image away";
+  EXPECT_EQ(splash->getReferenceCount(), 1u) << "only this test keeps it";
 }
 
 TEST_F(BaseSceneLaunch, RunsAsTheOneSceneWithAWorldWithoutGravity) {

@@ -1,5 +1,5 @@
-// The gravetally program run as a child process: headless demo runs, scripts, dumps, screenshots,
-// the clock across the background, and the store commands.
+// The gravetally program run as a child process: headless runs of the engine demo (--scene demo),
+// scripts, dumps, screenshots, the clock across the background, and the store commands.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ using Program = ProgramTest;
 
 TEST_F(Program, AHeadlessDemoRunDrawsTheSpritesOverTheColourLayer) {
   writeFile(path("s.txt"), "wait 30\nscreenshot shot.png\ndump state.json\n");
-  ProgramRun r = run({"--headless", "--script", "s.txt"});
+  ProgramRun r = run({"--headless", "--scene", "demo", "--script", "s.txt"});
   ASSERT_EQ(r.status, 0) << r.err;
   Pixels shot = loadPng(path("shot.png"));
   ASSERT_EQ(shot.width, 1024);
@@ -77,11 +77,11 @@ TEST_F(Program, TwoRunsWithTheSameSeedAndScriptWriteTheSameFiles) {
   writeFile(path("s.txt"),
             "wait-seconds 1.3\ntap-frame TMorl_MenuToGameTransition_PlayButton_NormalState\n"
             "swipe 0.1 0.1 0.9 0.9 5\nwait 17\nscreenshot a.png\ndump a.json\n");
-  ProgramRun first = run({"--headless", "--seed", "7", "--script", "s.txt"});
+  ProgramRun first = run({"--headless", "--scene", "demo", "--seed", "7", "--script", "s.txt"});
   ASSERT_EQ(first.status, 0) << first.err;
   std::string png = readFile(path("a.png")), json = readFile(path("a.json"));
   ASSERT_FALSE(png.empty());
-  ProgramRun second = run({"--headless", "--seed", "7", "--script", "s.txt"});
+  ProgramRun second = run({"--headless", "--scene", "demo", "--seed", "7", "--script", "s.txt"});
   ASSERT_EQ(second.status, 0) << second.err;
   EXPECT_EQ(readFile(path("a.json")), json);
   EXPECT_TRUE(readFile(path("a.png")) == png) << "the PNG bytes differ";
@@ -109,7 +109,7 @@ TEST_F(Program, ASixteenByNineFrameCropsTheDesignAreaAndScriptFractionsFollowIt)
   // The button sits at design (512, 430); the visible area is (0, 96) + 1024 x 576, so its
   // centre is at fractions (0.5, (430 - 96) / 576 = 0.5799).
   writeFile(path("s.txt"), "wait 5\ntap 0.5 0.58\nscreenshot wide.png\ndump wide.json\n");
-  ProgramRun r = run({"--headless", "--window", "1280x720", "--script", "s.txt"});
+  ProgramRun r = run({"--headless", "--scene", "demo", "--window", "1280x720", "--script", "s.txt"});
   ASSERT_EQ(r.status, 0) << r.err;
   std::string dump = readFile(path("wide.json"));
   EXPECT_NE(dump.find("\"label\": \"Taps: 1\""), std::string::npos) << dump;
@@ -140,7 +140,8 @@ TEST_F(Program, TheClockStartsAtItsMomentAndRunsOnInTheBackground) {
 
 TEST_F(Program, TheFrameLimitEndsAScriptEarlyAndPeriodicScreenshotsAreSaved) {
   writeFile(path("s.txt"), "wait 100000\ndump never.json\n");
-  ProgramRun r = run({"--headless", "--seconds", "21", "--screenshots", "shots", "--autoplay", "--script", "s.txt"});
+  ProgramRun r = run({"--headless", "--scene", "demo", "--seconds", "21", "--screenshots", "shots", "--autoplay",
+                      "--script", "s.txt"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_FALSE(std::filesystem::exists(path("never.json")));
   EXPECT_TRUE(std::filesystem::exists(path("shots/shot-0001.png")));

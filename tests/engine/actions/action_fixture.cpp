@@ -11,9 +11,7 @@ void PrintTo(const Fired& fired, std::ostream* os) {
 }
 
 ProbeNode* ProbeNode::create(bool* destroyed) {
-  auto* node = new ProbeNode(destroyed);
-  node->autorelease();
-  return node;
+  return autoreleased(new ProbeNode(destroyed));
 }
 
 ProbeNode::~ProbeNode() { *destroyed_ = true; }

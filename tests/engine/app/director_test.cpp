@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "engine/actions/action.h"
+#include "engine/actions/action_instant.h"
 #include "engine/base/main_thread_queue.h"
+#include "engine/events/event_dispatcher.h"
+#include "engine/events/event_listener_keyboard.h"
+#include "engine/events/event_listener_touch.h"
+#include "engine/events/notification_center.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
@@ -134,9 +139,7 @@ TEST_F(DirectorTest, PixelsAndDesignPointsConvertBothWays) {
 class FrameProbe : public Node {
 public:
   static FrameProbe* create(std::vector<std::string>* log) {
-    auto* p = new FrameProbe(log);
-    p->autorelease();
-    return p;
+    return autoreleased(new FrameProbe(log));
   }
   void update(float) override { log_->push_back("update"); }
   void draw(Renderer&, const DrawContext&) override { log_->push_back("draw"); }
@@ -179,6 +182,92 @@ TEST_F(DirectorTest, AFrameRunsItsStepsInOrder) {
   director->runFrame(0.016f, &renderer);
   EXPECT_EQ(log, (std::vector<std::string>{"action", "update", "timer", "hook", "draw", "post-draw"}));
   EXPECT_FALSE(director->hasPostDrawCommands());
+}
+
+// A node that the tree alone keeps, that counts the calls it gets and says when it dies.
+class Victim : public Node {
+public:
+  static Victim* create(int* calls, bool* died) { return autoreleased(new Victim(calls, died)); }
+  void update(float) override { hit(); }
+  // Counts a call and removes the node from its parent: the parent held the only reference.
+  void hit() {
+    ++*calls_;
+    removeFromParent();
+    setTag(1);  // still alive for the rest of the call
+  }
+
+private:
+  Victim(int* calls, bool* died) : calls_(calls), died_(died) {}
+  ~Victim() override { *died_ = true; }
+  int* calls_;
+  bool* died_;
+};
+
+// Every kind of callback may remove its own node: the node lives to the end of the call, dies
+// by the end of the frame, and is never called again.
+TEST_F(DirectorTest, ANodeRemovedInsideAnyOfItsCallbacksDiesAfterItAndIsNotCalledAgain) {
+  struct Kind {
+    const char* name;
+    void (*arm)(Victim*);
+    void (*fire)(Director*);  // what sets the callback off, once before the frame and once after
+  };
+  const std::vector<Kind> kinds = {
+      {"call action", [](Victim* v) { v->runAction(CallFunc::create([v] { v->hit(); })); },
+       [](Director*) {}},
+      {"timer", [](Victim* v) { v->schedule([v](float) { v->hit(); }, "t"); }, [](Director*) {}},
+      {"one-shot timer", [](Victim* v) { v->scheduleOnce([v](float) { v->hit(); }, "t", 0); }, [](Director*) {}},
+      {"per-frame update", [](Victim* v) { v->scheduleUpdate(); }, [](Director*) {}},
+      {"notification",
+       [](Victim* v) { NotificationCenter::getInstance()->addObserver(v, "poke", [v](Ref*) { v->hit(); }); },
+       [](Director*) { NotificationCenter::getInstance()->postNotification("poke"); }},
+      {"touch began",
+       [](Victim* v) {
+         auto* listener = EventListenerTouchOneByOne::create();
+         listener->onTouchBegan = [v](Touch*) {
+           v->hit();
+           return true;
+         };
+         Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, v);
+       },
+       [](Director* d) {
+         d->getEventDispatcher()->touchesBegan(0, {1, 1});
+         d->getEventDispatcher()->touchesEnded(0, {1, 1});
+       }},
+      {"touch ended",
+       [](Victim* v) {
+         auto* listener = EventListenerTouchOneByOne::create();
+         listener->onTouchBegan = [](Touch*) { return true; };
+         listener->onTouchEnded = [v](Touch*) { v->hit(); };
+         Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, v);
+       },
+       [](Director* d) {
+         d->getEventDispatcher()->touchesBegan(0, {1, 1});
+         d->getEventDispatcher()->touchesEnded(0, {1, 1});
+       }},
+      {"key",
+       [](Victim* v) {
+         auto* listener = EventListenerKeyboard::create();
+         listener->onKeyReleased = [v](KeyCode) { v->hit(); };
+         Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, v);
+       },
+       [](Director* d) { d->getEventDispatcher()->keyReleased(KeyCode::Back); }},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    int calls = 0;
+    bool died = false;
+    Victim* victim = Victim::create(&calls, &died);
+    scene->addChild(victim);
+    kind.arm(victim);
+    AutoreleasePool::current().drain();  // from here on the scene alone keeps it
+    kind.fire(director);
+    director->runFrame(0.016f, nullptr);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(died);
+    kind.fire(director);
+    director->runFrame(0.016f, nullptr);
+    EXPECT_EQ(calls, 1);
+  }
 }
 
 TEST_F(DirectorTest, FrameHooksMayRemoveThemselvesAndOthers) {

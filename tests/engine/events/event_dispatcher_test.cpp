@@ -175,6 +175,46 @@ TEST_F(EventDispatcherTest, EachFingerIsClaimedOnItsOwn) {
   EXPECT_EQ(log, (Log{"button began 0", "base began 1", "base moved", "base ended"}));
 }
 
+// All-at-once listeners see every phase of the fingers nobody claimed, front-most first, and
+// nothing of a claimed finger.
+TEST_F(EventDispatcherTest, AllAtOnceListenersGetTheUnclaimedFingers) {
+  widget("button", 5, true);
+  widget("label", 4, false);
+  auto watcher = [this](const std::string& name, int z) {
+    Node* node = Node::create();
+    scene->addChild(node, z);
+    auto* listener = EventListenerTouchAllAtOnce::create();
+    auto note = [this, name](const char* phase) {
+      return [this, name, phase](const std::vector<Touch*>& touches) {
+        for (Touch* t : touches) log.push_back(name + " " + phase + " " + std::to_string(t->getId()));
+      };
+    };
+    listener->onTouchesBegan = note("began");
+    listener->onTouchesMoved = note("moved");
+    listener->onTouchesEnded = note("ended");
+    listener->onTouchesCancelled = note("cancelled");
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, node);
+    return node;
+  };
+  watcher("back", 1);
+  Node* front = watcher("front", 3);
+  dispatcher->touchesBegan(0, {1, 1});  // claimed by the button
+  log.clear();
+  dispatcher->touchesBegan(1, {2, 2});  // claimed too: the watchers hear nothing
+  dispatcher->touchesEnded(1, {2, 2});
+  EXPECT_EQ(log, (Log{"button began 1", "button ended"}));
+
+  log.clear();
+  scene->getChildByName("button")->removeFromParent();
+  dispatcher->touchesBegan(2, {3, 3});
+  dispatcher->touchesMoved(2, {4, 4});
+  front->setVisible(false);  // still asked, like one-at-a-time listeners
+  dispatcher->touchesCancelled(2, {4, 4});
+  dispatcher->touchesMoved(0, {5, 5});  // the claimer of finger 0 is gone: nobody hears it
+  EXPECT_EQ(log, (Log{"label began 2", "front began 2", "back began 2", "front moved 2", "back moved 2",
+                      "front cancelled 2", "back cancelled 2"}));
+}
+
 TEST_F(EventDispatcherTest, CancelReachesTheClaimer) {
   widget("base", 0, true);
   dispatcher->touchesBegan(0, {1, 1});

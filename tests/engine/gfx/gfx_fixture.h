@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -77,6 +77,22 @@ inline engine::Color4B colorAt(const engine::Image& image, int x, int y) {
 }
 
 // Collects log lines while it lives.
+// Corners bottom-left, bottom-right, top-right, top-left of a world rectangle, one colour, with
+// the texture upright on it.
+inline std::array<engine::Vertex, 4> quad(const engine::Rect& r, engine::Color4B color) {
+  using engine::Vec2;
+  using engine::Vertex;
+  return {Vertex{Vec2{r.minX(), r.minY()}, Vec2{0, 1}, color}, Vertex{Vec2{r.maxX(), r.minY()}, Vec2{1, 1}, color},
+          Vertex{Vec2{r.maxX(), r.maxY()}, Vec2{1, 0}, color}, Vertex{Vec2{r.minX(), r.maxY()}, Vec2{0, 0}, color}};
+}
+
+// Draws a world rectangle in one colour (over a texture, when one is given).
+inline void fillRect(engine::Renderer& renderer, const engine::Rect& r, engine::Color4B color,
+                     engine::Texture* texture = nullptr) {
+  auto corners = quad(r, color);
+  renderer.drawQuad(texture, corners.data());
+}
+
 class LogCapture {
 public:
   LogCapture() {

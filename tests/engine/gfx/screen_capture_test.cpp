@@ -4,7 +4,6 @@
 
 #include <SDL2/SDL_image.h>
 
-#include <array>
 #include <filesystem>
 
 #include "engine/gfx/gfx_fixture.h"
@@ -60,13 +59,7 @@ protected:
     fill(Rect{0, 0, 40, 15}, Color4B{0, 0, 255, 255});
     fill(Rect{0, 0, 5, 5}, Color4B{0, 255, 0, 100});
   }
-  void fill(const Rect& r, Color4B c) {
-    std::array<Vertex, 4> q = {Vertex{Vec2{r.minX(), r.minY()}, Vec2{}, c},
-                               Vertex{Vec2{r.maxX(), r.minY()}, Vec2{}, c},
-                               Vertex{Vec2{r.maxX(), r.maxY()}, Vec2{}, c},
-                               Vertex{Vec2{r.minX(), r.maxY()}, Vec2{}, c}};
-    renderer->drawQuad(nullptr, q.data());
-  }
+  void fill(const Rect& r, Color4B c) { gfx_test::fillRect(*renderer, r, c); }
 
   TempDir dir;
   gfx_test::LogCapture logs;
@@ -144,13 +137,7 @@ protected:
     fill(Rect{0, 0, 1024, 384}, Color4B{0, 0, 255, 255});
     Director::getInstance()->runFrame(1.0f / 60, drawnBy);
   }
-  void fill(const Rect& r, Color4B c) {
-    std::array<Vertex, 4> q = {Vertex{Vec2{r.minX(), r.minY()}, Vec2{}, c},
-                               Vertex{Vec2{r.maxX(), r.minY()}, Vec2{}, c},
-                               Vertex{Vec2{r.maxX(), r.maxY()}, Vec2{}, c},
-                               Vertex{Vec2{r.minX(), r.maxY()}, Vec2{}, c}};
-    renderer->drawQuad(nullptr, q.data());
-  }
+  void fill(const Rect& r, Color4B c) { gfx_test::fillRect(*renderer, r, c); }
 
   TempDir dir;
   std::string oldWritablePath;

@@ -18,13 +18,6 @@ constexpr Color4B kGreen{0, 255, 0, 255};
 constexpr Color4B kBlue{0, 0, 255, 255};
 constexpr Color4B kWhite{255, 255, 255, 255};
 
-// Corners bottom-left, bottom-right, top-right, top-left of a world rectangle, one colour.
-std::array<Vertex, 4> quad(const Rect& r, Color4B color) {
-  return {Vertex{Vec2{r.minX(), r.minY()}, Vec2{0, 1}, color},
-          Vertex{Vec2{r.maxX(), r.minY()}, Vec2{1, 1}, color},
-          Vertex{Vec2{r.maxX(), r.maxY()}, Vec2{1, 0}, color},
-          Vertex{Vec2{r.minX(), r.maxY()}, Vec2{0, 0}, color}};
-}
 
 class SdlRendererTest : public ::testing::Test {
 protected:
@@ -38,10 +31,7 @@ protected:
     auto image = renderer->readPixels(SDL_Rect{0, 0, 64, 48});
     return image ? *image : Image();
   }
-  void fill(const Rect& r, Color4B c, Texture* texture = nullptr) {
-    auto q = quad(r, c);
-    renderer->drawQuad(texture, q.data());
-  }
+  void fill(const Rect& r, Color4B c, Texture* texture = nullptr) { gfx_test::fillRect(*renderer, r, c, texture); }
 
   std::unique_ptr<SdlRenderer> renderer;
 };

@@ -15,8 +15,7 @@ std::set<const Node*>& TrackedNode::live() {
 TrackedNode* TrackedNode::create(const std::string& name) {
   auto* node = new TrackedNode();
   node->setName(name);
-  node->autorelease();
-  return node;
+  return autoreleased(node);
 }
 
 void PhysicsTest::SetUp() {

@@ -19,9 +19,7 @@ namespace {
 class Ticker : public Node {
 public:
   static Ticker* make() {
-    auto* ticker = new Ticker();
-    ticker->autorelease();
-    return ticker;
+    return autoreleased(new Ticker());
   }
   void update(float dt) override {
     ++ticks;

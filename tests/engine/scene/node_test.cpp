@@ -207,9 +207,7 @@ TEST_F(NodeTest, ChildrenTakeTheCascadeWhenAddedAndLoseItWhenRemoved) {
 TEST_F(NodeTest, DrawnColoursCarryTheDisplayedValues) {
   struct ColourProbe : Node {
     static ColourProbe* create() {
-      auto* p = new ColourProbe();
-      p->autorelease();
-      return p;
+      return autoreleased(new ColourProbe());
     }
     void draw(Renderer&, const DrawContext& context) override { seen = context; }
     DrawContext seen;
@@ -256,9 +254,7 @@ TEST_F(NodeTest, AnExplicitExitBeforeRemovalRunsOnce) {
 TEST_F(NodeTest, AnExitHandlerThatRemovesItsOwnNodeIsSafe) {
   struct SelfRemover : Node {
     static SelfRemover* create() {
-      auto* n = new SelfRemover();
-      n->autorelease();
-      return n;
+      return autoreleased(new SelfRemover());
     }
     void onExit() override {
       Node::onExit();

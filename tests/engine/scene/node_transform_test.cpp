@@ -163,6 +163,39 @@ TEST_F(NodeTransformTest, BoundingBoxIsTheAxisAlignedBoxInTheParent) {
   EXPECT_EQ(node->getBoundingBox(), Rect(-30, 10, 40, 10));
 }
 
+// The transform is cached in two parts (rotation and scale; the rest). Whatever order the setters
+// come in, with reads in between, the result is that of a node set up fresh.
+TEST_F(NodeTransformTest, TheCachedTransformFollowsEveryChange) {
+  using Change = void (*)(Node*);
+  struct Step {
+    const char* name;
+    Change change;
+  };
+  const std::vector<Step> steps = {
+      {"move", [](Node* n) { n->setPosition(40, -12); }},
+      {"turn", [](Node* n) { n->setRotation(33); }},
+      {"move again", [](Node* n) { n->setPositionX(7); }},
+      {"scale", [](Node* n) { n->setScale(-1.5f, 0.5f); }},
+      {"skew y", [](Node* n) { n->setRotationSkewY(-70); }},
+      {"anchor", [](Node* n) { n->setAnchorPoint({0.25f, 1}); }},
+      {"size", [](Node* n) { n->setContentSize({30, 18}); }},
+      {"skew x", [](Node* n) { n->setRotationSkewX(120); }},
+      {"scale x", [](Node* n) { n->setScaleX(2); }},
+      {"ignore anchor", [](Node* n) { n->setIgnoreAnchorPointForPosition(true); }},
+      {"scale y", [](Node* n) { n->setScaleY(-3); }},
+      {"move last", [](Node* n) { n->setPositionY(99); }},
+  };
+  RefPtr<Node> cached(Node::create());
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(steps[i].name);
+    steps[i].change(cached.get());
+    RefPtr<Node> fresh(Node::create());
+    for (std::size_t j = 0; j <= i; ++j) steps[j].change(fresh.get());
+    for (Vec2 p : {Vec2{0, 0}, Vec2{10, 4}, Vec2{-3, 25}})
+      expectNear(cached->getNodeToParentTransform().apply(p), fresh->getNodeToParentTransform().apply(p));
+  }
+}
+
 TEST_F(NodeTransformTest, RotationReadsSkewXAndSetsBoth) {
   RefPtr<Node> node(Node::create());
   node->setRotation(30);

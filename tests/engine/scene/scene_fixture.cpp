@@ -29,9 +29,7 @@ void RecordingRenderer::drawTriangles(Texture* texture, const Vertex* vertices, 
 }
 
 LoggingNode* LoggingNode::create(std::vector<std::string>* log, std::string name) {
-  auto* node = new LoggingNode(log, std::move(name));
-  node->autorelease();
-  return node;
+  return autoreleased(new LoggingNode(log, std::move(name)));
 }
 
 void LoggingNode::onEnter() {
@@ -47,9 +45,7 @@ void LoggingNode::onExit() {
 void LoggingNode::draw(Renderer&, const DrawContext&) { log_->push_back(name_ + " draw"); }
 
 FakeAttachment* FakeAttachment::create(std::vector<std::string>* log) {
-  auto* attachment = new FakeAttachment(log);
-  attachment->autorelease();
-  return attachment;
+  return autoreleased(new FakeAttachment(log));
 }
 
 }  // namespace engine::testing

@@ -18,9 +18,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class UpdateProbe : public Node {
 public:
   static UpdateProbe* create(std::vector<std::string>* log, std::string name) {
-    auto* probe = new UpdateProbe(log, std::move(name));
-    probe->autorelease();
-    return probe;
+    return autoreleased(new UpdateProbe(log, std::move(name)));
   }
   void update(float) override {
     log_->push_back(name_);

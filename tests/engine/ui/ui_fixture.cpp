@@ -38,8 +38,7 @@ CountingScrollView* CountingScrollView::create(Size viewSize, Size contentSize) 
   auto* view = new CountingScrollView();
   view->init(viewSize, nullptr);
   view->setContentSize(contentSize);
-  view->autorelease();
-  return view;
+  return autoreleased(view);
 }
 
 void CountingScrollView::onScrollStoped() {

@@ -1,8 +1,10 @@
 #include "gun_fixture.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/actions/actions.h"
+#include "engine/files/file_utils.h"
 #include "engine/gfx/sprite_frame_cache.h"
 #include "engine/physics/physics_body.h"
 #include "game/gun_sheets.h"
@@ -43,14 +45,20 @@ bool GunZombieProbe::contactBegin(engine::Node* other) {
   return true;
 }
 
+void loadGunArt() {
+  const char* resources = std::getenv("GT_RESOURCES");
+  engine::FileUtils::getInstance()->setResourceRoot(resources ? resources : "");
+  for (int gun = GUN_DRUNKARD; gun <= GUN_ULTIMATE; ++gun)
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(getGunSheetPath(gun));
+}
+
 void GunFieldTest::SetUp() {
   ProgressTest::SetUp();
   QVortalisSoundManager::setSoundPlayer(&sounds_);
   world_ = engine::PhysicsWorld::createFor(scene());
   world_->setGravity({0, 0});
   scene()->addChild(TMorlCollisionManager::getInstance());
-  for (int gun = GUN_DRUNKARD; gun <= GUN_ULTIMATE; ++gun)
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(getGunSheetPath(gun));
+  loadGunArt();
   bulletLayer_ = engine::Node::create();
   bulletLayer_->setPosition(30, -20);
   bulletLayer_->setScale(0.8f);

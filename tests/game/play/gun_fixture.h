@@ -60,6 +60,9 @@ private:
   GunZombieProbe() = default;
 };
 
+// Resource names resolve in the generated resources (GT_RESOURCES); the gun sheets are loaded.
+void loadGunArt();
+
 class GunFieldTest : public ProgressTest {
 protected:
   static constexpr float kFrame = 1.0f / 60;

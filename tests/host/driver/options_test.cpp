@@ -43,6 +43,8 @@ TEST(Options, EveryOptionInBothSpellings) {
     add("--window", "1280x720");
     add("--clock", "2026-03-01T08:30:00");
     add("--screenshots", "shots");
+    add("--scene", "demo");
+    add("--launch-notification", "1099");
     ParsedOptions p = parseOptions(args);
     ASSERT_TRUE(p.ok()) << p.error;
     const Options& o = p.options;
@@ -56,7 +58,13 @@ TEST(Options, EveryOptionInBothSpellings) {
     EXPECT_EQ(o.frameHeight, 720);
     EXPECT_EQ(*o.clockStart, *engine::parseClockMoment("2026-03-01T08:30:00"));
     EXPECT_EQ(o.screenshotDirectory, "shots");
+    EXPECT_EQ(o.scene, Options::Scene::Demo);
+    EXPECT_EQ(o.launchNotificationTag, 1099);
   }
+  ParsedOptions hosted = parse({"--host-config", "host.json"});
+  ASSERT_TRUE(hosted.ok()) << hosted.error;
+  EXPECT_EQ(hosted.options.hostConfigPath, "host.json");
+  EXPECT_EQ(hosted.options.scene, Options::Scene::Game) << "the game runs unless the demo is asked for";
   ParsedOptions frames = parse({"--frames", "600", "--fullscreen", "--version", "--help"});
   ASSERT_TRUE(frames.ok()) << frames.error;
   EXPECT_EQ(*frames.options.frameLimit, 600);
@@ -90,6 +98,11 @@ TEST(Options, BadCommandLinesAreRefusedWithAClearMessage) {
       {{"--clock", "tomorrow"}, "--clock expects"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--script="}, "--script needs a non-empty value"},
+      {{"--scene", "menu"}, "--scene expects game or demo"},
+      {{"--host-config="}, "--host-config needs a non-empty value"},
+      {{"--launch-notification", "-5"}, "--launch-notification expects"},
+      {{"--launch-notification", "4294967296"}, "--launch-notification expects"},
+      {{"--host-config", "h.json", "--launch-notification", "5"}, "--launch-notification is the desktop host's"},
       {{"store"}, "store: expected"},
       {{"store", "list"}, "store: expected"},
       {{"store", "dump", "--headless"}, "the only option here is --data-dir"},
@@ -129,8 +142,8 @@ TEST(Options, HelpNamesEveryOptionAndScriptCommand) {
   std::string help = usageText();
   for (const char* word : {"--headless", "--seed", "--frames", "--seconds", "--script", "--autoplay",
                            "--data-dir", "--resources", "--window", "--fullscreen", "--mute", "--clock",
-                           "--screenshots", "--version", "--help", "wait-seconds", "tap-frame", "swipe",
-                           "screenshot", "dump", "current working directory", "store dump", "store set"}) {
+                           "--screenshots", "--scene", "--host-config", "--launch-notification", "--version", "--help", "wait-seconds", "tap-frame", "swipe",
+                           "screenshot", "host ENTRY", "dump", "current working directory", "store dump", "store set"}) {
     EXPECT_NE(help.find(word), std::string::npos) << word;
   }
 }

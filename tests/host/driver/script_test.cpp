@@ -26,11 +26,12 @@ TEST(Script, GoodLinesBecomeCommandsWithTheirLineNumbers) {
       "foreground\t\n"
       "screenshot out/a.png\n"
       "dump state.json\n"
+      "host readGameFreindList 17 Ann http://127.0.0.1/a.png 250\n"
       "quit";
   ParsedScript p = parseScript(text, "s.txt");
   ASSERT_TRUE(p.ok()) << p.error;
   const auto& c = p.script.commands;
-  ASSERT_EQ(c.size(), 16u);
+  ASSERT_EQ(c.size(), 17u);
   EXPECT_EQ(c[0].kind, Kind::Wait);
   EXPECT_EQ(c[0].frames, 5);
   EXPECT_EQ(c[0].line, 3);
@@ -55,8 +56,11 @@ TEST(Script, GoodLinesBecomeCommandsWithTheirLineNumbers) {
   EXPECT_EQ(c[13].kind, Kind::Screenshot);
   EXPECT_EQ(c[13].text, "out/a.png");
   EXPECT_EQ(c[14].kind, Kind::Dump);
-  EXPECT_EQ(c[15].kind, Kind::Quit);
-  EXPECT_EQ(c[15].line, 18);
+  EXPECT_EQ(c[15].kind, Kind::Host);
+  EXPECT_EQ(c[15].text, "readGameFreindList");
+  EXPECT_EQ(c[15].arguments, (std::vector<std::string>{"17", "Ann", "http://127.0.0.1/a.png", "250"}));
+  EXPECT_EQ(c[16].kind, Kind::Quit);
+  EXPECT_EQ(c[16].line, 19);
 }
 
 struct BadLine {
@@ -88,6 +92,9 @@ TEST(Script, BadLinesStopTheParseNamingTheLine) {
       {"screenshot", "screenshot: expected 'screenshot FILE.png'"},
       {"dump", "dump: expected 'dump FILE.json'"},
       {"quit 0", "quit: expected 'quit'"},
+      {"host", "host: expected 'host ENTRY ARGS...'"},
+      {"host onCloseRewardVideo", "host: onCloseRewardVideo takes 1 argument (bool), got 0"},
+      {"host onTotalCountRecieved 12x", "host: onTotalCountRecieved: argument 1 must be a 32-bit integer, not \"12x\""},
   };
   for (const auto& c : cases) {
     std::string text = std::string("wait 1\n# fine\n") + c.line + "\nwait 1\n";

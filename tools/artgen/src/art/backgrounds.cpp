@@ -34,13 +34,13 @@ const Theme& themeOf(const Params& p) {
   return kThemes[0];
 }
 
-void drawGround(Pen& pen, const Params& p, const FrameSpec& spec) {
+void drawGround(Pen& pen, const Params& p, const FrameSpec& frameSpec) {
   const Theme& th = themeOf(p);
   const Color base = Color::hex(th.ground), detail = Color::hex(th.detail);
   const double w = pen.w(), h = pen.h();
   pen.rect(0, 0, w, h);
   pen.fill(base);
-  Rng rng(hashName(spec.name));
+  Rng rng(hashName(frameSpec.name));
   const std::string id = th.id;
   if (id == "asylum") {
     // Chequered hospital tiles with cracks.
@@ -193,8 +193,8 @@ void drawVignette(Pen& pen, const Params&, const FrameSpec&) {
   cairo_pattern_destroy(pat);
 }
 
-void drawFog(Pen& pen, const Params&, const FrameSpec& spec) {
-  Rng rng(static_cast<std::uint64_t>(spec.index) * 101);
+void drawFog(Pen& pen, const Params&, const FrameSpec& frameSpec) {
+  Rng rng(static_cast<std::uint64_t>(frameSpec.index) * 101);
   for (int i = 0; i < 26; ++i) {
     double x = rng.range(60, pen.w() - 60), y = rng.range(60, pen.h() - 60), r = rng.range(50, 110);
     glowDisc(pen, x, y, r, Color::hex(0xffffff), rng.range(0.25, 0.5));

@@ -86,11 +86,11 @@ void drawMan(Pen& pen, Point c, double r, Pose pose, const ManStyle& style) {
   drawFigure(pen, {0, 0}, r, look, pose, hooks);
 }
 
-void drawManPose(Pen& pen, const Params& params, const FrameSpec& spec) {
+void drawManPose(Pen& pen, const Params& params, const FrameSpec& frameSpec) {
   const std::string what = params.str("pose");
   const double r = pen.w() * 0.3;
   Point c{pen.w() / 2, pen.h() * 0.42};
-  const double ph = spec.loop() * 2 * kPi, p = spec.progress();
+  const double ph = frameSpec.loop() * 2 * kPi, p = frameSpec.progress();
   Pose pose;
   pose.handL = {-0.78, -1.45};
   pose.handR = {0.78, -1.45};
@@ -145,8 +145,8 @@ void drawManShadow(Pen& pen, const Params&, const FrameSpec&) {
 }
 
 // The intro jump, drawn in screen orientation: crouch, rise towards the camera, land.
-void drawManJump(Pen& pen, const Params&, const FrameSpec& spec) {
-  const int i = spec.index;
+void drawManJump(Pen& pen, const Params&, const FrameSpec& frameSpec) {
+  const int i = frameSpec.index;
   double lift = 0, squash = 0;
   if (i <= 3) {
     squash = (i - 1) / 2.0;
@@ -278,10 +278,10 @@ void drawBarrel(Pen& pen, double damage, double shakeX, double squashY, std::uin
   pen.fillOutlined(Color::hex(0xc8a040), pen.line() * 0.6);
 }
 
-void drawBarrelShake(Pen& pen, const Params&, const FrameSpec& spec) {
+void drawBarrelShake(Pen& pen, const Params&, const FrameSpec& frameSpec) {
   static const double kShake[] = {0, -3, 3, -2, 1, 0};
-  double dx = kShake[std::min(spec.index - 1, 5)];
-  drawBarrel(pen, 0, dx, spec.index == 1 ? 1.0 : 0.97 + 0.01 * spec.index, 1);
+  double dx = kShake[std::min(frameSpec.index - 1, 5)];
+  drawBarrel(pen, 0, dx, frameSpec.index == 1 ? 1.0 : 0.97 + 0.01 * frameSpec.index, 1);
 }
 
 // The barrel falling apart: staves splay out around their feet and hoops drop.
@@ -313,20 +313,20 @@ void drawBarrelBreak(Pen& pen, double t) {
   }
 }
 
-void drawBarrelDamage(Pen& pen, const Params&, const FrameSpec& spec) {
-  if (spec.index <= 8) {
-    drawBarrel(pen, spec.index / 8.0, 0, 1, 11);
+void drawBarrelDamage(Pen& pen, const Params&, const FrameSpec& frameSpec) {
+  if (frameSpec.index <= 8) {
+    drawBarrel(pen, frameSpec.index / 8.0, 0, 1, 11);
   } else {
-    drawBarrelBreak(pen, (spec.index - 9) / 9.0);
+    drawBarrelBreak(pen, (frameSpec.index - 9) / 9.0);
   }
 }
 
-void drawBarrelLeak(Pen& pen, const Params& params, const FrameSpec& spec) {
-  Rng rng(static_cast<std::uint64_t>(spec.index * 31 + params.num("kind")));
+void drawBarrelLeak(Pen& pen, const Params& params, const FrameSpec& frameSpec) {
+  Rng rng(static_cast<std::uint64_t>(frameSpec.index * 31 + params.num("kind")));
   const Color beer = kBeer.withAlpha(0.95);
   if (params.num("kind") == 1) {
     // A jet running down the staves.
-    double wob = (spec.index - 2) * 1.5;
+    double wob = (frameSpec.index - 2) * 1.5;
     pen.moveTo(pen.w() / 2 - 3, 2);
     pen.curveTo(pen.w() / 2 - 3 + wob, 14, pen.w() / 2 - 4 - wob, 26, pen.w() / 2 - 2, pen.h() - 8);
     pen.lineTo(pen.w() / 2 + 3, pen.h() - 8);
@@ -339,7 +339,7 @@ void drawBarrelLeak(Pen& pen, const Params& params, const FrameSpec& spec) {
     }
   } else {
     // A spray squirting sideways out of a hole.
-    double reach = pen.w() * (0.7 + 0.1 * spec.index);
+    double reach = pen.w() * (0.7 + 0.1 * frameSpec.index);
     pen.moveTo(2, pen.h() * 0.4);
     pen.curveTo(reach * 0.4, pen.h() * 0.2, reach * 0.8, pen.h() * 0.4, reach, pen.h() * 0.85);
     pen.curveTo(reach * 0.75, pen.h() * 0.6, reach * 0.4, pen.h() * 0.45, 2, pen.h() * 0.6);
@@ -398,15 +398,15 @@ void beerDrop(Pen& pen, double cx, double cy, double s, double shine) {
   pen.fill(Color::hex(0xffffff, 0.4 + 0.5 * shine));
 }
 
-void drawEnergy(Pen& pen, const Params& params, const FrameSpec& spec) {
+void drawEnergy(Pen& pen, const Params& params, const FrameSpec& frameSpec) {
   double cx = pen.w() / 2, cy = pen.h() * 0.52, s = pen.w() * 0.36;
   if (params.str("mode") == "appear") {
-    double t = spec.progress();
+    double t = frameSpec.progress();
     double scale = t < 0.7 ? 0.25 + 0.95 * smooth(t / 0.7) : 1.2 - 0.2 * smooth((t - 0.7) / 0.3);
     beerDrop(pen, cx, cy, s * scale, 0.5);
     return;
   }
-  double glow = 0.5 + 0.5 * std::cos(spec.loop() * 2 * kPi);
+  double glow = 0.5 + 0.5 * std::cos(frameSpec.loop() * 2 * kPi);
   pen.circle(cx, cy, pen.w() * 0.5);
   pen.fillRadial(cx, cy, pen.w() * 0.5, Color::hex(0xffe070, 0.7 * glow), Color::hex(0xffe070, 0));
   beerDrop(pen, cx, cy, s, glow);

@@ -16,8 +16,8 @@ double cx(const Pen& p) { return p.w() / 2; }
 double cy(const Pen& p) { return p.h() / 2; }
 double half(const Pen& p) { return std::min(p.w(), p.h()) / 2; }
 
-void drawPuff(Pen& pen, const Params& p, const FrameSpec& spec) {
-  puffCloud(pen, cx(pen), cy(pen), half(pen) * 0.8, colorOf(p, 0xc8c2b4), 0.9, hashName(spec.name), 6, false);
+void drawPuff(Pen& pen, const Params& p, const FrameSpec& frameSpec) {
+  puffCloud(pen, cx(pen), cy(pen), half(pen) * 0.8, colorOf(p, 0xc8c2b4), 0.9, hashName(frameSpec.name), 6, false);
 }
 
 void drawImpact(Pen& pen, const Params& p, const FrameSpec&) {
@@ -27,8 +27,8 @@ void drawImpact(Pen& pen, const Params& p, const FrameSpec&) {
   starBurst(pen, cx(pen), cy(pen), half(pen) * 0.5, half(pen) * 0.25, 6, 0.5, Color::hex(0xffffff), 1);
 }
 
-void drawBlood(Pen& pen, const Params& p, const FrameSpec& spec) {
-  double t = spec.progress();
+void drawBlood(Pen& pen, const Params& p, const FrameSpec& frameSpec) {
+  double t = frameSpec.progress();
   Color red = Color::hex(0xc81818);
   Rng rng(static_cast<std::uint64_t>(p.num("seed", 1)) * 977);
   double r = half(pen) * (0.35 + 0.45 * smooth(t));
@@ -40,11 +40,11 @@ void drawBlood(Pen& pen, const Params& p, const FrameSpec& spec) {
   pen.fill(red.shade(-0.3));
   pen.circle(cx(pen) - r * 0.15, cy(pen) - r * 0.15, r * 0.5);
   pen.fill(red);
-  flyingBits(pen, cx(pen), cy(pen), 0.3 + 0.7 * t, 6, half(pen) * 0.95, half(pen) * 0.1, red, Bit::Drop, hashName(spec.name.substr(0, 11)));
+  flyingBits(pen, cx(pen), cy(pen), 0.3 + 0.7 * t, 6, half(pen) * 0.95, half(pen) * 0.1, red, Bit::Drop, hashName(frameSpec.name.substr(0, 11)));
 }
 
-void drawRing(Pen& pen, const Params& p, const FrameSpec& spec) {
-  double t = spec.progress();
+void drawRing(Pen& pen, const Params& p, const FrameSpec& frameSpec) {
+  double t = frameSpec.progress();
   Color c = colorOf(p, 0xffd23a);
   double alpha = 1 - smooth((t - 0.5) / 0.5);
   glowDisc(pen, cx(pen), cy(pen), half(pen) * (0.5 + 0.45 * t), c, 0.6 * alpha);
@@ -52,17 +52,17 @@ void drawRing(Pen& pen, const Params& p, const FrameSpec& spec) {
   flyingBits(pen, cx(pen), cy(pen), t, 10, half(pen) * 0.9, half(pen) * 0.08, c, Bit::Star, 99);
 }
 
-void drawPuffBurst(Pen& pen, const Params& p, const FrameSpec& spec) {
-  double t = spec.progress();
+void drawPuffBurst(Pen& pen, const Params& p, const FrameSpec& frameSpec) {
+  double t = frameSpec.progress();
   Color c = colorOf(p, 0x8fcf4f);
   double alpha = 1 - smooth((t - 0.45) / 0.55);
   puffCloud(pen, cx(pen), cy(pen), half(pen) * (0.35 + 0.55 * smooth(t)), c, alpha, 5, 8, true);
   flyingBits(pen, cx(pen), cy(pen), t, 8, half(pen), half(pen) * 0.12, c.shade(0.3), Bit::Bubble, 6);
 }
 
-void drawWisp(Pen& pen, const Params& p, const FrameSpec& spec) {
+void drawWisp(Pen& pen, const Params& p, const FrameSpec& frameSpec) {
   // A smoke curl rising and thinning, looping.
-  double t = spec.loop();
+  double t = frameSpec.loop();
   Color c = colorOf(p, 0xa4b894);
   for (int i = 0; i < 3; ++i) {
     double u = std::fmod(t + i / 3.0, 1.0);
@@ -74,8 +74,8 @@ void drawWisp(Pen& pen, const Params& p, const FrameSpec& spec) {
   }
 }
 
-void drawSparkles(Pen& pen, const Params& p, const FrameSpec& spec) {
-  double t = spec.progress();
+void drawSparkles(Pen& pen, const Params& p, const FrameSpec& frameSpec) {
+  double t = frameSpec.progress();
   Color c = colorOf(p, 0x8affd8);
   glowDisc(pen, cx(pen), cy(pen), half(pen) * (0.4 + 0.6 * t), c, 0.55 * (1 - t));
   ringWave(pen, cx(pen), cy(pen), half(pen) * 0.85 * smooth(t), 3 * (1 - t) + 1, c, 1 - t);
@@ -83,8 +83,8 @@ void drawSparkles(Pen& pen, const Params& p, const FrameSpec& spec) {
   flyingBits(pen, cx(pen), cy(pen), t * 0.8, 8, half(pen) * 0.6, half(pen) * 0.08, Color::hex(0xffffff), Bit::Star, 18);
 }
 
-void drawEnergyBurst(Pen& pen, const Params&, const FrameSpec& spec) {
-  double t = spec.progress();
+void drawEnergyBurst(Pen& pen, const Params&, const FrameSpec& frameSpec) {
+  double t = frameSpec.progress();
   Color beer = Color::hex(0xffc82a);
   glowDisc(pen, cx(pen), cy(pen), half(pen) * (0.5 + 0.5 * t), beer, 0.8 * (1 - 0.6 * t));
   for (int i = 0; i < 12; ++i) {
@@ -96,9 +96,9 @@ void drawEnergyBurst(Pen& pen, const Params&, const FrameSpec& spec) {
   flyingBits(pen, cx(pen), cy(pen), t, 12, half(pen), half(pen) * 0.09, beer, Bit::Drop, 3);
 }
 
-void drawGather(Pen& pen, const Params&, const FrameSpec& spec) {
+void drawGather(Pen& pen, const Params&, const FrameSpec& frameSpec) {
   // Sparks spiralling into the barrel, brighter as they gather; the last frames flash.
-  double t = spec.progress();
+  double t = frameSpec.progress();
   Color c = Color::hex(0xffd23a);
   glowDisc(pen, cx(pen), cy(pen), half(pen) * (0.3 + 0.3 * t), c, 0.4 + 0.5 * t);
   Rng rng(41);
@@ -112,13 +112,13 @@ void drawGather(Pen& pen, const Params&, const FrameSpec& spec) {
     pen.rotate(a + kPi / 2);
     pen.limb({0, -6}, {0, 6}, 3, c.withAlpha(0.3 + 0.7 * u), 0);
   }
-  if (spec.index >= spec.count - 2) {
-    starBurst(pen, cx(pen), cy(pen), half(pen) * 0.7, half(pen) * 0.3, 10, 0.1 * spec.index, Color::hex(0xfff6c0), 0.9);
+  if (frameSpec.index >= frameSpec.count - 2) {
+    starBurst(pen, cx(pen), cy(pen), half(pen) * 0.7, half(pen) * 0.3, 10, 0.1 * frameSpec.index, Color::hex(0xfff6c0), 0.9);
   }
 }
 
-void drawShockRing(Pen& pen, const Params&, const FrameSpec& spec) {
-  double t = spec.progress();
+void drawShockRing(Pen& pen, const Params&, const FrameSpec& frameSpec) {
+  double t = frameSpec.progress();
   Color c = Color::hex(0xff9a2a);
   double alpha = 1 - smooth((t - 0.4) / 0.6);
   glowDisc(pen, cx(pen), cy(pen), half(pen) * (0.2 + 0.8 * t), Color::hex(0xffe0a0), 0.5 * alpha);
@@ -126,8 +126,8 @@ void drawShockRing(Pen& pen, const Params&, const FrameSpec& spec) {
   ringWave(pen, cx(pen), cy(pen), half(pen) * (0.1 + 0.6 * smooth(t)), 4 * (1 - t) + 1, Color::hex(0xfff0b0), alpha * 0.8);
 }
 
-void drawDustRing(Pen& pen, const Params&, const FrameSpec& spec) {
-  double t = spec.progress();
+void drawDustRing(Pen& pen, const Params&, const FrameSpec& frameSpec) {
+  double t = frameSpec.progress();
   Color dust = Color::hex(0xcbb894);
   double alpha = 1 - smooth((t - 0.3) / 0.7);
   for (int i = 0; i < 8; ++i) {
@@ -150,22 +150,22 @@ void drawStreak(Pen& pen, const Params& p, const FrameSpec&) {
   }
 }
 
-void drawAbsorb(Pen& pen, const Params& p, const FrameSpec& spec) {
-  double t = spec.progress();
+void drawAbsorb(Pen& pen, const Params& p, const FrameSpec& frameSpec) {
+  double t = frameSpec.progress();
   Color c = colorOf(p, 0xffd23a);
   glowDisc(pen, cx(pen), cy(pen), half(pen) * (0.9 - 0.5 * t), c, 0.7 * (1 - 0.5 * t));
   flyingBits(pen, cx(pen), cy(pen), 1 - t, 10, half(pen) * 0.9, half(pen) * 0.1, c, Bit::Drop, 23);
 }
 
-void drawPaperBits(Pen& pen, const Params&, const FrameSpec& spec) {
-  double t = (spec.index - 0.5) / spec.count;
+void drawPaperBits(Pen& pen, const Params&, const FrameSpec& frameSpec) {
+  double t = (frameSpec.index - 0.5) / frameSpec.count;
   flyingBits(pen, cx(pen), cy(pen), t, 9, half(pen) * 0.9, half(pen) * 0.25, Color::hex(0xf0ece0), Bit::Shard, 5);
 }
 
-void drawSplat(Pen& pen, const Params& p, const FrameSpec& spec) {
-  double t = (spec.index - 0.5) / spec.count;
+void drawSplat(Pen& pen, const Params& p, const FrameSpec& frameSpec) {
+  double t = (frameSpec.index - 0.5) / frameSpec.count;
   Color c = colorOf(p, 0xd8321e);
-  Rng rng(hashName(spec.name.substr(0, 6)));
+  Rng rng(hashName(frameSpec.name.substr(0, 6)));
   double r = half(pen) * (0.35 + 0.4 * t);
   pen.circle(cx(pen), cy(pen), r * 0.75);
   for (int i = 0; i < 8; ++i) {
@@ -178,8 +178,8 @@ void drawSplat(Pen& pen, const Params& p, const FrameSpec& spec) {
   flyingBits(pen, cx(pen), cy(pen), t, 5, half(pen), half(pen) * 0.1, c, Bit::Drop, 8);
 }
 
-void drawBlast(Pen& pen, const Params& p, const FrameSpec& spec) {
-  double t = spec.progress();
+void drawBlast(Pen& pen, const Params& p, const FrameSpec& frameSpec) {
+  double t = frameSpec.progress();
   Color c = colorOf(p, 0x9be05a);
   double alpha = 1 - smooth((t - 0.5) / 0.5);
   glowDisc(pen, cx(pen), cy(pen), half(pen), Color::hex(0xfff4a0), 0.8 * alpha);
@@ -187,8 +187,8 @@ void drawBlast(Pen& pen, const Params& p, const FrameSpec& spec) {
   puffCloud(pen, cx(pen), cy(pen), half(pen) * (0.2 + 0.4 * t), Color::hex(0xfff4c0), alpha, 2, 6, false);
 }
 
-void drawSplash(Pen& pen, const Params& p, const FrameSpec& spec) {
-  double t = spec.progress();
+void drawSplash(Pen& pen, const Params& p, const FrameSpec& frameSpec) {
+  double t = frameSpec.progress();
   Color c = colorOf(p, 0x4f8fe0);
   double alpha = 1 - smooth((t - 0.55) / 0.45);
   ringWave(pen, cx(pen), cy(pen), half(pen) * (0.2 + 0.7 * t), 3 + 3 * (1 - t), c.shade(0.3), alpha);
@@ -197,17 +197,17 @@ void drawSplash(Pen& pen, const Params& p, const FrameSpec& spec) {
   pen.fill(c.shade(0.4).withAlpha(alpha));
 }
 
-void drawShatter(Pen& pen, const Params& p, const FrameSpec& spec) {
-  double t = spec.progress();
+void drawShatter(Pen& pen, const Params& p, const FrameSpec& frameSpec) {
+  double t = frameSpec.progress();
   Color c = colorOf(p, 0x4e9a3c);
   flyingBits(pen, cx(pen), cy(pen), t, 10, half(pen) * 0.95, half(pen) * 0.2, c, Bit::Shard, 31);
   flyingBits(pen, cx(pen), cy(pen), t, 6, half(pen) * 0.7, half(pen) * 0.1, Color::hex(0xd8f0c8), Bit::Shard, 32);
 }
 
-void drawGlint(Pen& pen, const Params&, const FrameSpec& spec) {
-  double k = std::sin(spec.loop() * kPi);
+void drawGlint(Pen& pen, const Params&, const FrameSpec& frameSpec) {
+  double k = std::sin(frameSpec.loop() * kPi);
   if (k < 0.05) return;
-  starBurst(pen, cx(pen), cy(pen), half(pen) * 0.95 * k, half(pen) * 0.2 * k, 4, spec.loop(), Color::hex(0xffffff), 0.9);
+  starBurst(pen, cx(pen), cy(pen), half(pen) * 0.95 * k, half(pen) * 0.2 * k, 4, frameSpec.loop(), Color::hex(0xffffff), 0.9);
 }
 
 // --- power-ups --------------------------------------------------------------------------------
@@ -227,8 +227,8 @@ void drawMissile(Pen& pen, const Params&, const FrameSpec&) {
   starBurst(pen, w * 0.5, h * 0.45, w * 0.2, w * 0.08, 3, 0.5, Color::hex(0x202020), 1);
 }
 
-void drawNuke(Pen& pen, const Params&, const FrameSpec& spec) {
-  double t = spec.progress();
+void drawNuke(Pen& pen, const Params&, const FrameSpec& frameSpec) {
+  double t = frameSpec.progress();
   double alpha = 1 - smooth((t - 0.6) / 0.4);
   glowDisc(pen, cx(pen), cy(pen), half(pen), Color::hex(0xffe070), 0.9 * alpha);
   puffCloud(pen, cx(pen), cy(pen), half(pen) * (0.3 + 0.6 * smooth(t)), Color::hex(0xff7a1e), alpha, 4, 9, true);
@@ -244,32 +244,32 @@ void drawCloud(Pen& pen, const Params&, const FrameSpec&) {
   puffCloud(pen, cx(pen) - pen.w() * 0.22, cy(pen) + 4, half(pen) * 0.55, Color::hex(0x4e5464), 1, 14, 7, true);
 }
 
-void drawCloudGlow(Pen& pen, const Params&, const FrameSpec& spec) {
-  Rng rng(static_cast<std::uint64_t>(spec.index) * 5);
+void drawCloudGlow(Pen& pen, const Params&, const FrameSpec& frameSpec) {
+  Rng rng(static_cast<std::uint64_t>(frameSpec.index) * 5);
   glowDisc(pen, pen.w() * rng.range(0.35, 0.65), pen.h() * rng.range(0.4, 0.6), half(pen) * 0.9, Color::hex(0xc8e4ff), 0.9);
 }
 
-void drawBolt(Pen& pen, const Params&, const FrameSpec& spec) {
-  double t = spec.progress();
-  double alpha = spec.index <= 2 ? 1.0 : 1 - (t - 0.15);
-  Rng rng(static_cast<std::uint64_t>(spec.index) * 3 + 1);
-  double reach = spec.index == 1 ? 0.55 : 1.0;
+void drawBolt(Pen& pen, const Params&, const FrameSpec& frameSpec) {
+  double t = frameSpec.progress();
+  double alpha = frameSpec.index <= 2 ? 1.0 : 1 - (t - 0.15);
+  Rng rng(static_cast<std::uint64_t>(frameSpec.index) * 3 + 1);
+  double reach = frameSpec.index == 1 ? 0.55 : 1.0;
   lightning(pen, {cx(pen), 2}, {cx(pen) + rng.range(-4, 4), pen.h() * reach - 4}, 9, pen.w() * 0.3,
             Color::hex(0x7ac8ff), 4, alpha, rng);
-  if (spec.index > 1) {
+  if (frameSpec.index > 1) {
     lightning(pen, {cx(pen), pen.h() * 0.35}, {cx(pen) + rng.range(-20, 20), pen.h() * 0.65}, 5, 6,
               Color::hex(0x7ac8ff), 2, alpha * 0.8, rng);
   }
 }
 
-void drawFlash(Pen& pen, const Params&, const FrameSpec& spec) {
-  double k = spec.index <= 2 ? 1.0 : 0.55 - 0.2 * (spec.index - 3);
+void drawFlash(Pen& pen, const Params&, const FrameSpec& frameSpec) {
+  double k = frameSpec.index <= 2 ? 1.0 : 0.55 - 0.2 * (frameSpec.index - 3);
   glowDisc(pen, cx(pen), cy(pen), half(pen), Color::hex(0xdaf0ff), k);
-  starBurst(pen, cx(pen), cy(pen), half(pen) * 0.8 * k, half(pen) * 0.25, 6, spec.index * 0.4, Color::hex(0xffffff), k);
+  starBurst(pen, cx(pen), cy(pen), half(pen) * 0.8 * k, half(pen) * 0.25, 6, frameSpec.index * 0.4, Color::hex(0xffffff), k);
 }
 
-void drawShock(Pen& pen, const Params&, const FrameSpec& spec) {
-  Rng rng(static_cast<std::uint64_t>(spec.index) * 17);
+void drawShock(Pen& pen, const Params&, const FrameSpec& frameSpec) {
+  Rng rng(static_cast<std::uint64_t>(frameSpec.index) * 17);
   for (int i = 0; i < 5; ++i) {
     double a = rng.range(0, 2 * kPi), b = a + rng.range(1.0, 2.5);
     double r0 = half(pen) * rng.range(0.5, 0.9), r1 = half(pen) * rng.range(0.5, 0.9);

@@ -188,11 +188,11 @@ void drawSideGun(Pen& pen, const Params& p, const FrameSpec&) {
 }
 
 // In the hand: the gun turned to point down, its grip in a fist near the top edge.
-void drawHandGun(Pen& pen, const Params& p, const FrameSpec& spec) {
+void drawHandGun(Pen& pen, const Params& p, const FrameSpec& frameSpec) {
   const Gun& g = gunOf(p);
   double state = 1;
-  if (g.muzzle == Muzzle::Bow) state = spec.index == 1 ? 1 : smooth((spec.index - 2.0) / 4.0);
-  if (p.has("rotate")) state = spec.loop();
+  if (g.muzzle == Muzzle::Bow) state = frameSpec.index == 1 ? 1 : smooth((frameSpec.index - 2.0) / 4.0);
+  if (p.has("rotate")) state = frameSpec.loop();
   const double L = pen.h() * 0.92, H = pen.w() * 0.95;
   {
     Pen::Saved s(pen);
@@ -319,10 +319,10 @@ void drawBullet(Pen& pen, const Params& p, const FrameSpec&) {
 
 double half(const Pen& p) { return std::min(p.w(), p.h()) / 2; }
 
-void drawSpark(Pen& pen, const Params& p, const FrameSpec& spec) {
+void drawSpark(Pen& pen, const Params& p, const FrameSpec& frameSpec) {
   const Gun& g = gunOf(p);
   // Mid-frame times, so the first frame already flashes and the last has not quite gone.
-  double t = (spec.index - 0.5) / spec.count;
+  double t = (frameSpec.index - 0.5) / frameSpec.count;
   double k = pulse(t, 0.25);
   Color c = Color::hex(g.bullet);
   glowDisc(pen, pen.w() / 2, pen.h() / 2, half(pen), c, 0.8 * k);
@@ -330,9 +330,9 @@ void drawSpark(Pen& pen, const Params& p, const FrameSpec& spec) {
   starBurst(pen, pen.w() / 2, pen.h() / 2, half(pen) * 0.35 * k, half(pen) * 0.12 * k, 6, t * 1.5 + 0.5, Color::hex(0xffffff), k);
 }
 
-void drawHit(Pen& pen, const Params& p, const FrameSpec& spec) {
+void drawHit(Pen& pen, const Params& p, const FrameSpec& frameSpec) {
   const Gun& g = gunOf(p);
-  double t = spec.progress();
+  double t = frameSpec.progress();
   Color c = Color::hex(g.bullet);
   double cx = pen.w() / 2, cy = pen.h() / 2, r = half(pen);
   double alpha = 1 - smooth((t - 0.5) / 0.5);
@@ -341,7 +341,7 @@ void drawHit(Pen& pen, const Params& p, const FrameSpec& spec) {
     ringWave(pen, cx, cy, r * (0.2 + 0.7 * t), 3, c, alpha);
     ringWave(pen, cx, cy, r * (0.1 + 0.45 * t), 2, c, alpha);
   } else if (g.shot == Shot::Bolt || g.shot == Shot::Orb) {
-    Rng rng(static_cast<std::uint64_t>(spec.index) * 7 + hashName(g.id));
+    Rng rng(static_cast<std::uint64_t>(frameSpec.index) * 7 + hashName(g.id));
     for (int i = 0; i < 4; ++i) {
       double a = rng.range(0, 2 * kPi);
       lightning(pen, {cx, cy}, {cx + std::cos(a) * r * 0.9, cy + std::sin(a) * r * 0.9}, 5, 4, c, 2, alpha, rng);
@@ -352,9 +352,9 @@ void drawHit(Pen& pen, const Params& p, const FrameSpec& spec) {
   flyingBits(pen, cx, cy, t, 9, r * 0.95, r * 0.13, c, g.bits, hashName(g.id) + 1);
 }
 
-void drawExplosion(Pen& pen, const Params& p, const FrameSpec& spec) {
+void drawExplosion(Pen& pen, const Params& p, const FrameSpec& frameSpec) {
   const Gun& g = gunOf(p);
-  double t = spec.progress();
+  double t = frameSpec.progress();
   Color c = Color::hex(g.bullet), body = Color::hex(g.body);
   double cx = pen.w() / 2, cy = pen.h() / 2, r = half(pen);
   double alpha = 1 - smooth((t - 0.45) / 0.55);
@@ -372,9 +372,9 @@ void drawExplosion(Pen& pen, const Params& p, const FrameSpec& spec) {
   flyingBits(pen, cx, cy, t, 14, r * 0.95, r * 0.1, c, g.bits, hashName(g.id) + 2);
 }
 
-void drawMuzzle(Pen& pen, const Params& p, const FrameSpec& spec) {
+void drawMuzzle(Pen& pen, const Params& p, const FrameSpec& frameSpec) {
   const Gun& g = gunOf(p);
-  double t = spec.progress();
+  double t = frameSpec.progress();
   Color c = Color::hex(g.bullet);
   double k = pulse(t, 0.2);
   double cx = pen.w() / 2, cy = pen.h() / 2, r = half(pen);
@@ -382,8 +382,8 @@ void drawMuzzle(Pen& pen, const Params& p, const FrameSpec& spec) {
   starBurst(pen, cx, cy, r * 0.9 * k, r * 0.3 * k, 5, 0.3, c, k);
 }
 
-void drawSmoke(Pen& pen, const Params&, const FrameSpec& spec) {
-  double t = spec.progress();
+void drawSmoke(Pen& pen, const Params&, const FrameSpec& frameSpec) {
+  double t = frameSpec.progress();
   double cx = pen.w() / 2, r = half(pen);
   puffCloud(pen, cx, pen.h() * (0.7 - 0.35 * t), r * (0.3 + 0.45 * t), Color::hex(0xe0a088), 0.85 * (1 - smooth(t)), 21, 6, false);
   flyingBits(pen, cx, pen.h() * 0.6, t, 5, r * 0.8, r * 0.1, Color::hex(0xff6a1e), Bit::Flame, 22);

@@ -39,9 +39,9 @@ void drawPool(Pen& pen, const Params&, const FrameSpec&) {
   }
 }
 
-void drawReflection(Pen& pen, const Params&, const FrameSpec& spec) {
+void drawReflection(Pen& pen, const Params&, const FrameSpec& frameSpec) {
   // Light glints drifting on the water; mostly transparent because it lies over the hands.
-  double t = spec.loop();
+  double t = frameSpec.loop();
   for (int i = 0; i < 5; ++i) {
     double u = std::fmod(t + i * 0.2, 1.0);
     double x = pen.w() * (0.25 + 0.5 * std::fmod(i * 0.37 + u * 0.3, 1.0));
@@ -88,31 +88,31 @@ int holdsOf(const Params& p) {
   return h == "cup" ? 1 : h == "bottle" ? 2 : 0;
 }
 
-void drawPitHand(Pen& pen, const Params& p, const FrameSpec& spec) {
-  const int i = spec.index, rise = static_cast<int>(p.num("rise", 3)), sink = static_cast<int>(p.num("sink", spec.count));
+void drawPitHand(Pen& pen, const Params& p, const FrameSpec& frameSpec) {
+  const int i = frameSpec.index, rise = static_cast<int>(p.num("rise", 3)), sink = static_cast<int>(p.num("sink", frameSpec.count));
   double up = 1, wave = 0;
   if (i <= rise) {
     up = static_cast<double>(i) / rise;
   } else if (i <= sink) {
     wave = 0.35 * std::sin((i - rise) * kPi / 3);
   } else {
-    up = 1 - static_cast<double>(i - sink) / (spec.count - sink + 1);
+    up = 1 - static_cast<double>(i - sink) / (frameSpec.count - sink + 1);
   }
   // The throwing hands hold their missile until the middle of the wave.
   int holds = (i >= rise && i <= (rise + sink) / 2) ? holdsOf(p) : 0;
   drawHand(pen, up, wave, 1, kHandSkin, holds);
 }
 
-void drawPitHandDeath(Pen& pen, const Params&, const FrameSpec& spec) {
-  double t = spec.progress();
+void drawPitHandDeath(Pen& pen, const Params&, const FrameSpec& frameSpec) {
+  double t = frameSpec.progress();
   Color ash = mix(kHandSkin, Color::hex(0x6a6864), smooth(t * 2));
   drawHand(pen, 1 - 0.3 * t, 0.2 * t, 1 - smooth((t - 0.4) / 0.6), ash, 0);
   flyingBits(pen, pen.w() / 2, pen.h() * 0.3, t, 8, pen.w() * 0.45, 2.2, Color::hex(0x6a6864), Bit::Dot, 4);
 }
 
-void drawPitExplosion(Pen& pen, const Params&, const FrameSpec& spec) {
+void drawPitExplosion(Pen& pen, const Params&, const FrameSpec& frameSpec) {
   // The pool heaves, bursts into a fountain and falls back to churned mud.
-  double t = spec.progress();
+  double t = frameSpec.progress();
   double alpha = 1 - smooth((t - 0.6) / 0.4);
   pen.ellipse(pen.w() / 2, pen.h() / 2, (pen.w() / 2 - 2) * (1 - 0.3 * t), (pen.h() / 2 - 2) * (1 - 0.3 * t));
   pen.fill(kDirt.withAlpha(alpha));
@@ -151,22 +151,22 @@ void drawStoneAt(Pen& pen, double tilt, double squash) {
 
 void drawStone(Pen& pen, const Params&, const FrameSpec&) { drawStoneAt(pen, 0, 1); }
 
-void drawStoneFall(Pen& pen, const Params&, const FrameSpec& spec) {
-  double t = spec.progress();
+void drawStoneFall(Pen& pen, const Params&, const FrameSpec& frameSpec) {
+  double t = frameSpec.progress();
   drawStoneAt(pen, -0.26 * smooth(t), 1 - 0.55 * smooth(t));
   if (t > 0.7) flyingBits(pen, pen.w() / 2, pen.h() * 0.85, (t - 0.7) / 0.3, 6, pen.w() * 0.45, 3, Color::hex(0xa89878), Bit::Dot, 2);
 }
 
-void drawCupProp(Pen& pen, const Params&, const FrameSpec& spec) {
-  drawCup(pen, {pen.w() / 2, pen.h() / 2}, pen.w() * 0.7, spec.loop() * 2 * kPi, 1);
+void drawCupProp(Pen& pen, const Params&, const FrameSpec& frameSpec) {
+  drawCup(pen, {pen.w() / 2, pen.h() / 2}, pen.w() * 0.7, frameSpec.loop() * 2 * kPi, 1);
 }
 
-void drawBottleProp(Pen& pen, const Params&, const FrameSpec& spec) {
-  drawBottle(pen, {pen.w() / 2, pen.h() * 0.62}, pen.h() * 0.6, spec.loop() * 2 * kPi, 1);
+void drawBottleProp(Pen& pen, const Params&, const FrameSpec& frameSpec) {
+  drawBottle(pen, {pen.w() / 2, pen.h() * 0.62}, pen.h() * 0.6, frameSpec.loop() * 2 * kPi, 1);
 }
 
-void drawNewspaperProp(Pen& pen, const Params&, const FrameSpec& spec) {
-  drawNewspaper(pen, {pen.w() / 2, pen.h() / 2}, pen.w() * 0.8, spec.loop() * 2 * kPi, 1);
+void drawNewspaperProp(Pen& pen, const Params&, const FrameSpec& frameSpec) {
+  drawNewspaper(pen, {pen.w() / 2, pen.h() / 2}, pen.w() * 0.8, frameSpec.loop() * 2 * kPi, 1);
 }
 
 void drawTomatoProp(Pen& pen, const Params&, const FrameSpec&) {

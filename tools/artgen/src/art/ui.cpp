@@ -363,24 +363,24 @@ void drawPopup(Pen& pen, const Params&, const FrameSpec&) {
   pen.fillOutlined(Color::hex(0xe8c070), 4);
 }
 
-void drawPiece(Pen& pen, const Params&, const FrameSpec& spec) {
-  Rng rng(static_cast<std::uint64_t>(spec.index) * 11);
+void drawPiece(Pen& pen, const Params&, const FrameSpec& frameSpec) {
+  Rng rng(static_cast<std::uint64_t>(frameSpec.index) * 11);
   Pen::Saved s(pen);
   pen.translate(pen.w() / 2, pen.h() / 2);
   pen.rotate(rng.range(0, kPi));
   double l = pen.w() * rng.range(0.3, 0.45), t = pen.w() * rng.range(0.1, 0.2);
   pen.poly({{-l, -t}, {l * 0.7, -t * 1.2}, {l, t * 0.2}, {l * 0.4, t}, {-l * 0.8, t * 0.9}});
-  pen.fillOutlined(spec.index % 3 == 0 ? kSlime : kWood, 2);
+  pen.fillOutlined(frameSpec.index % 3 == 0 ? kSlime : kWood, 2);
 }
 
-void drawTimer(Pen& pen, const Params&, const FrameSpec& spec) {
+void drawTimer(Pen& pen, const Params&, const FrameSpec& frameSpec) {
   // A dial with eight segments; each frame one more has run out.
   const double cx = pen.w() / 2, cy = pen.h() / 2, r = half(pen) * 0.9;
   pen.circle(cx, cy, r);
   pen.fillOutlined(Color::hex(0x2a2420), 3);
-  int left = spec.count - spec.index + 1;
-  for (int i = 0; i < spec.count; ++i) {
-    double a0 = -kPi / 2 + i * 2 * kPi / spec.count + 0.05, a1 = a0 + 2 * kPi / spec.count - 0.1;
+  int left = frameSpec.count - frameSpec.index + 1;
+  for (int i = 0; i < frameSpec.count; ++i) {
+    double a0 = -kPi / 2 + i * 2 * kPi / frameSpec.count + 0.05, a1 = a0 + 2 * kPi / frameSpec.count - 0.1;
     cairo_new_path(pen.cr());
     cairo_move_to(pen.cr(), cx, cy);
     cairo_arc(pen.cr(), cx, cy, r * 0.8, a0, a1);
@@ -401,11 +401,11 @@ void drawRing(Pen& pen, const Params&, const FrameSpec&) {
   }
 }
 
-void drawPeekZombie(Pen& pen, const Params&, const FrameSpec& spec) {
+void drawPeekZombie(Pen& pen, const Params&, const FrameSpec& frameSpec) {
   // A zombie from the front, head and shoulders, peeking round the board edge.
   static const std::uint32_t kSkins[] = {0x8cc63f, 0x7fb86a, 0x9ccf5a, 0x6fae5a};
   static const std::uint32_t kShirts[] = {0x8a5a3a, 0x3c6fb0, 0x6b4a8a, 0xe0782a};
-  const int v = (spec.index - 1) % 4;
+  const int v = (frameSpec.index - 1) % 4;
   const Color skin = Color::hex(kSkins[v]), shirt = Color::hex(kShirts[v]);
   const double w = pen.w(), h = pen.h(), cx = w / 2;
   pen.moveTo(w * 0.05, h);
@@ -560,10 +560,10 @@ void drawAvatar(Pen& pen, const Params&, const FrameSpec&) {
   pen.stroke(kInk, 2.5);
 }
 
-void drawTutorialHand(Pen& pen, const Params&, const FrameSpec& spec) {
+void drawTutorialHand(Pen& pen, const Params&, const FrameSpec& frameSpec) {
   // Frames 1-7 press down (the hand shrinks as it nears the screen and a ripple spreads),
   // 8-16 hold, 17-23 lift off.
-  const int i = spec.index;
+  const int i = frameSpec.index;
   double press = i <= 7 ? (i - 1) / 6.0 : i <= 16 ? 1.0 : 1 - (i - 16) / 7.0;
   const double w = pen.w(), h = pen.h();
   const double tipX = w * 0.36, tipY = h * 0.22;

@@ -241,9 +241,9 @@ void drawRugbyBall(Pen& pen, Point at, double r, double angle, double fade) {
   }
 }
 
-void drawZombie(Pen& pen, const Params& params, const FrameSpec& spec) {
+void drawZombie(Pen& pen, const Params& params, const FrameSpec& frameSpec) {
   const Kind& kind = kindOf(params.str("kind"));
-  const double W = spec.width, H = spec.height;
+  const double W = frameSpec.width, H = frameSpec.height;
   Point c;
   double r;
   if (kind.boss) {
@@ -264,11 +264,11 @@ void drawZombie(Pen& pen, const Params& params, const FrameSpec& spec) {
 
   const int hitFrame = static_cast<int>(params.num("hit", 0));
   const int hit2Frame = static_cast<int>(params.num("hit2", 0));
-  const double span = spec.count > 1 ? spec.count - 1.0 : 1.0;
-  Frame f{kind, params.str("act"), spec.progress(), spec.loop(),
+  const double span = frameSpec.count > 1 ? frameSpec.count - 1.0 : 1.0;
+  Frame f{kind, params.str("act"), frameSpec.progress(), frameSpec.loop(),
           hitFrame > 0 ? std::min(0.95, (hitFrame - 1) / span) : 0.5,
           hit2Frame > 0 ? std::min(0.98, (hit2Frame - 1) / span) : 0.0,
-          spec.index, spec.count, r};
+          frameSpec.index, frameSpec.count, r};
   Point shift;
   Pose pose = poseFor(f, shift);
   c.x += shift.x * r;
@@ -284,7 +284,7 @@ void drawZombie(Pen& pen, const Params& params, const FrameSpec& spec) {
   look.skin = Color::hex(kind.skin);
   look.shirt = Color::hex(kind.shirt);
   FigureHooks hooks;
-  Rng rng(hashName(spec.name));
+  Rng rng(hashName(frameSpec.name));
 
   switch (kind.prop) {
     case Prop::Bottle:
@@ -316,7 +316,7 @@ void drawZombie(Pen& pen, const Params& params, const FrameSpec& spec) {
         p.fillOutlined(Color::hex(0xe8e0d0, fade), -1, kInk.withAlpha(fade));
         p.limb({h.x - 0.06 * r, h.y - 0.42 * r}, {h.x - 0.06 * r, h.y - 0.55 * r}, 0.04 * r, Color::hex(0xd0b040, fade), p.line() * 0.4);
         p.limb({h.x + 0.06 * r, h.y - 0.42 * r}, {h.x + 0.06 * r, h.y - 0.55 * r}, 0.04 * r, Color::hex(0xd0b040, fade), p.line() * 0.4);
-        if ((f.act == "attack" && std::fabs(f.p - f.hit) < 0.2) || (f.act == "walk" && spec.index % 4 == 0)) {
+        if ((f.act == "attack" && std::fabs(f.p - f.hit) < 0.2) || (f.act == "walk" && frameSpec.index % 4 == 0)) {
           for (int i = 0; i < 4; ++i) {
             double a = -kPi / 2 + rng.range(-1, 1);
             p.limb({h.x, h.y - 0.6 * r}, {h.x + std::cos(a) * 0.35 * r, h.y - 0.6 * r + std::sin(a) * 0.35 * r}, 0.04 * r, Color::hex(0xfff060, fade), 0);
@@ -513,7 +513,7 @@ void drawZombie(Pen& pen, const Params& params, const FrameSpec& spec) {
       pose.handR = {0.3, pose.handR.y};
       hooks.overArms = [&](Pen& p) {
         double handY = (pose.handL.y + pose.handR.y) / 2;
-        drawDrill(p, r, handY, std::fmod(spec.index * 0.37, 1.0), f.act == "attack" || f.act == "walk", fade);
+        drawDrill(p, r, handY, std::fmod(frameSpec.index * 0.37, 1.0), f.act == "attack" || f.act == "walk", fade);
       };
       hooks.overHead = [&](Pen& p) {
         double hx = pose.head.x * r, hy = pose.head.y * r, hr = look.headR * r;

@@ -6,12 +6,12 @@
 
 namespace artgen {
 
-Surface drawFrame(const FrameSpec& spec, const Routine& routine) {
-  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, spec.width, spec.height));
+Surface drawFrame(const FrameSpec& frameSpec, const Routine& routine) {
+  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frameSpec.width, frameSpec.height));
   cairo_t* cr = cairo_create(surface.get());
   {
-    Pen pen(cr, spec.width, spec.height);
-    routine(pen, spec.params, spec);
+    Pen pen(cr, frameSpec.width, frameSpec.height);
+    routine(pen, frameSpec.params, frameSpec);
   }
   cairo_destroy(cr);
   cairo_surface_flush(surface.get());

@@ -28,8 +28,8 @@ struct FrameImage {
   Surface pixels;                // cropW x cropH, ARGB32
 };
 
-// Draws `spec` with its routine on a transparent canvas (nullptr routine: an error).
-Surface drawFrame(const FrameSpec& spec, const Routine& routine);
+// Draws `frameSpec` with its routine on a transparent canvas (nullptr routine: an error).
+Surface drawFrame(const FrameSpec& frameSpec, const Routine& routine);
 
 // Crops `canvas` to its non-transparent pixels. A blank canvas keeps one pixel at its centre,
 // so every frame has a rectangle in the atlas.

@@ -1,0 +1,109 @@
+#include "game/play/tmorl_field_scenario.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/actions.h"
+#include "engine/app/director.h"
+#include "engine/base/log.h"
+#include "engine/platform/state_dump.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+#include "game/play/tmorl_barrel.h"
+#include "game/play/tmorl_bullet.h"
+#include "game/play/tmorl_energy.h"
+#include "game/play/tmorl_energy_base.h"
+#include "game/play/tmorl_game_play_base.h"
+#include "game/play/tmorl_parallax_bg.h"
+#include "game/play/tmorl_player.h"
+#include "game/play/tmorl_theme.h"
+#include "game/tmorl_game_manager.h"
+
+namespace {
+
+constexpr int kGamePlayLayerZOrder = 4;  // in the base scene
+
+float trackAngle(float rotation) {
+  float angle = std::fmod(-rotation, 360.0f);
+  return angle < 0 ? angle + 360.0f : angle;
+}
+
+template <class T>
+int countChildren(const engine::Node* parent) {
+  if (!parent) return 0;
+  int n = 0;
+  for (engine::Node* child : parent->getChildren()) n += dynamic_cast<T*>(child) != nullptr;
+  return n;
+}
+
+void writeField(engine::JsonWriter& w) {
+  TMorlGamePlayBase* layer = TMorlGamePlayBase::getExistingGamePlayLayer();
+  if (!layer) {
+    w.null();
+    return;
+  }
+  TMorlGameManager* manager = TMorlGameManager::getInstance();
+  w.beginObject();
+  w.key("stage").value(manager->getWaveCount());
+  w.key("energy").beginObject();
+  w.key("current").value(layer->getCurrentEnergyLevel());
+  w.key("max").value(layer->getMaxEnergyLevel());
+  w.endObject();
+  w.key("tapped").value(layer->getUserTapped());
+  w.key("powerupActive").value(layer->getIsPowerupActive());
+  w.key("player");
+  if (TMorlPlayer* player = layer->getPlayer()) {
+    w.beginObject();
+    w.key("angle").value(trackAngle(player->getRotation()));
+    w.key("action").value(static_cast<int>(player->getPlayerAnimation()));
+    w.key("gun").value(static_cast<int>(manager->getPlayerGun()));
+    w.endObject();
+  } else {
+    w.null();
+  }
+  w.key("barrel");
+  if (TMorlBarrel* barrel = layer->getCurrentBarrel()) {
+    w.beginObject();
+    w.key("health").value(barrel->getLifeValue());
+    w.key("active").value(barrel->getObjectActive());
+    w.key("visible").value(barrel->isVisible());
+    w.endObject();
+  } else {
+    w.null();
+  }
+  w.key("bullets").value(countChildren<TMorlBullet>(layer->getBulletLayer()));
+  w.key("energyDrops").value(countChildren<TMorlEnergy>(layer->getEnergyBase()));
+  TMorlGameTheme* theme = layer->getCurrentBG()->getGameTheme();
+  w.key("theme").beginObject();
+  w.key("type").value(static_cast<int>(theme->getThemeType()));
+  w.key("ground").value(getThemeGroundFrame(theme->getThemeType()));
+  engine::Color3B tint = theme->getGroundSprite()->getColor();
+  w.key("tint").beginArray().value(static_cast<int>(tint.r)).value(static_cast<int>(tint.g))
+      .value(static_cast<int>(tint.b)).endArray();
+  w.endObject();
+  w.endObject();
+}
+
+}  // namespace
+
+bool startFieldScenario(int stage) {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (!scene) {
+    engine::log("startFieldScenario: no running scene");
+    return false;
+  }
+  TMorlGameManager* manager = TMorlGameManager::getInstance();
+  manager->setSelectedCheckPoint(std::max(stage, 1));
+  TMorlGamePlayBase* layer = TMorlGamePlayBase::getGamePlayLayer();
+  if (!layer->getParent()) scene->addChild(layer, kGamePlayLayerZOrder);
+  layer->setHasTutorial(false);
+  manager->setGamePaused(true);
+  // As the in-game menu: its bounce in, and the game once the menu has appeared.
+  layer->playUIBounceAnimation(0.6f, 0.8f, 0.3f, false);
+  engine::RefPtr<TMorlGamePlayBase> keep(layer);
+  layer->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(0.6f), engine::CallFunc::create([keep] { keep->uiForGameMenu(); })}));
+  return true;
+}
+
+void registerFieldDumpSection() { engine::registerDumpSection("field", writeField); }

@@ -1,0 +1,117 @@
+// The energy of the old man, the failure of a game and its revive.
+
+#include "engine/actions/actions.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/layer.h"
+#include "framework/qvortalis_stored_keys.h"
+#include "framework/qvortalis_user_default.h"
+#include "game/play/tmorl_energy_base.h"
+#include "game/play/tmorl_game_play_context.h"
+#include "game/play/tmorl_parallax_bg.h"
+#include "game/play/tmorl_player.h"
+
+using namespace tmorl_play;
+
+namespace {
+
+constexpr const char* kDeadFace = "TMorl_UI_OldManFaceIcons_Dead";
+constexpr const char* kSadFace = "TMorl_UI_OldManFaceIcons_Sad";
+
+void setPhysicsSpeed(const engine::Node* node, float speed) {
+  if (engine::PhysicsWorld* world = engine::PhysicsWorld::of(node)) world->setSpeed(speed);
+}
+
+}  // namespace
+
+void TMorlGamePlayBase::changeEnergyValue(float delta) {
+  if (isPowerupActive_ && delta < 0) return;
+  currentEnergyLevel_ += delta;
+  showEnergyOnHUD();
+  if (currentEnergyLevel_ > maxEnergyLevel_) currentEnergyLevel_ = maxEnergyLevel_;
+  if (currentEnergyLevel_ > 0) return;
+  currentEnergyLevel_ = 0;
+  // The old man turns into a zombie once per failure; hits on a failed game count no more.
+  if (gameManager().getGameFailure()) return;
+  QvortalisUserDefault& store = *QvortalisUserDefault::getInstance();
+  store.setDoubleForKey(store.getDoubleForKey(QvortalisStoredKeys::kPlayerTurnIntoZombie) + 1.0,
+                        QvortalisStoredKeys::kPlayerTurnIntoZombie);
+  stopActionsForGameFailed(true);
+  if (player_) player_->playPlayerDeathAnimaiton();
+}
+
+void TMorlGamePlayBase::stopActionsForGameFailed(bool byZombie) {
+  if (gameManager().getGameFailure()) return;
+  gameManager().setGamePaused(true);
+  setPhysicsSpeed(this, 0);
+  failureHandled_ = false;
+  gameManager().setGameFailure(true);
+  failedByZombie_ = byZombie;
+  energyBase_->gamePaused();
+  callHook(hooks().gamePaused);
+}
+
+void TMorlGamePlayBase::gameFailedAction(float) {
+  if (hasTutorial_) {
+    restartTutorial();
+    return;
+  }
+  if (failureHandled_) return;
+  failureHandled_ = true;
+  if (player_) player_->gameFailed();
+  playFaceIcon(failedByZombie_ ? kDeadFace : kSadFace, [] { callHook(hooks().showRevivePopup); });
+  if (failedByZombie_)
+    sound().playPlayerZombieFaceSFX();
+  else
+    sound().playPlayerSadFaceSFX();
+}
+
+void TMorlGamePlayBase::actionOnGameOver() {
+  energyBase_->stopReleasingEnergy();
+  callHook(hooks().gameCompleted);
+}
+
+void TMorlGamePlayBase::restartTutorial() {
+  engine::Node* scene = baseScene();
+  if (!scene) return;
+  engine::LayerColor* flash = engine::LayerColor::create({255, 255, 255, 255});
+  flash->setOpacity(0);
+  scene->addChild(flash, kWhiteFlashZOrder);
+  engine::RefPtr<TMorlGamePlayBase> self(this);
+  flash->runAction(engine::Sequence::create(
+      {engine::FadeIn::create(0.2f), engine::CallFunc::create([self] { self->gameRevive(); }),
+       engine::DelayTime::create(0.2f), engine::FadeOut::create(0.3f), engine::RemoveSelf::create()}));
+}
+
+void TMorlGamePlayBase::gameRevive() {
+  failureHandled_ = false;
+  currentBG_->gameRevive();
+  if (player_) player_->gameRevive();
+  currentEnergyLevel_ = maxEnergyLevel_;
+  showEnergyOnHUD();
+  userTapped_ = false;
+  if (!hasTutorial_) {
+    sound().playReviveBtnSFX();
+    return;
+  }
+  clearZomibieLayer();
+  sound().playIAPFailureSFX();
+  createEnergyReleaseEffect();
+  if (player_) player_->activatePlayer();
+  currentBG_->activateBarrle();
+  clearRetryBonus();
+  gameManager().setGameStarted(true);
+  gameManager().setGameFailure(false);
+  // Back one lesson, with the kill count that lesson starts from (-1: the count stays).
+  int kills = -1;
+  switch (tutorialStep_) {
+    case 3: tutorialStep_ = 2; kills = 0; break;
+    case 4: kills = 2; break;
+    case 12: tutorialStep_ = 8; break;
+    case 16: tutorialStep_ = 12; kills = 7; break;
+    case 17: tutorialStep_ = 16; kills = 9; break;
+    default: break;
+  }
+  if (kills >= 0) gameManager().setCurrentProgressValue(PROGRESS_ZOMBIE_KILLED, kills);
+  callHook(hooks().resumeFromTutorial);
+  callHook(hooks().updateZombieGravetally);
+}

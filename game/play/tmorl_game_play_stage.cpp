@@ -1,0 +1,240 @@
+// The start of a stage: the player appears, speaks, gets his retry bonus, and the stage begins.
+
+#include <string>
+
+#include "engine/actions/actions.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/random.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
+#include "framework/qvortalis_stored_keys.h"
+#include "framework/qvortalis_user_default.h"
+#include "framework/ui/qvortalis_shake.h"
+#include "game/play/tmorl_energy_base.h"
+#include "game/play/tmorl_game_play_bubble_texts.h"
+#include "game/play/tmorl_game_play_context.h"
+#include "game/play/tmorl_parallax_bg.h"
+#include "game/play/tmorl_player.h"
+
+using namespace tmorl_play;
+
+namespace {
+
+constexpr const char* kBubbleFrame = "PlayerTalkBubble";
+constexpr float kBubbleStay = 1.5f;      // seconds on screen before fading
+constexpr float kBubbleFade = 0.5f;
+constexpr float kNoBubbleWait = 1.5f;
+constexpr float kPowerupBonusWait = 0.7f;
+constexpr const char* kRetryBonusTimer = "checkForRetyBonus";
+constexpr const char* kZombieCountTimer = "checkForZombieCount";
+constexpr const char* kPowerupPopupTimer = "showTutorialPowerupPopup";
+constexpr const char* kDelayTouchTimer = "clearDelayTouch";
+constexpr float kPowerupTutorialRadius = 0.28f;
+constexpr const char* kEnergyEffectFrame = "Barrel_Energy_";
+
+bool storedFlag(const char* key) { return QvortalisUserDefault::getInstance()->getBoolForKey(key); }
+
+}  // namespace
+
+void TMorlGamePlayBase::pushIntroZombie() {
+  currentBG_->stopBarrelIntroAnimation();
+  callHook(hooks().pushIntroZombie);
+  runAction(QvortalisShake::create(0.21f, 20.0f));
+}
+
+void TMorlGamePlayBase::showGameUI() {
+  currentBG_->activateBarrle();
+  if (!player_) {
+    player_ = TMorlPlayer::getPlayer();
+    addChild(player_, kPlayerZOrder);
+  }
+  player_->setVisible(true);
+  player_->gameResume();
+  if (!hasTutorial_) callHook(hooks().showUIForGame);
+  showPlayerBubble();
+}
+
+void TMorlGamePlayBase::showPlayerBubble() {
+  if (hasTutorial_) {
+    gameManager().setGamePaused(true);
+    gamePausedAction();
+    tutorialStep_ = 0;
+    hasTutorialDelayTouch_ = true;
+    if (hooks().showGamePlayTutorial) tutorialPopup_ = hooks().showGamePlayTutorial(getCurrentPlayerPosition());
+    sound().playPlayerBubbleSFX();
+    scheduleOnce([this](float) { hasTutorialDelayTouch_ = false; }, kDelayTouchTimer, 0.5f);
+    return;
+  }
+  int stage = gameManager().getWaveCount();
+  bool speaks = stage == 1 || engine::random32() % 2 == 0;
+  if (!speaks) {
+    scheduleOnce([this](float) { checkForRetyBonus(); }, kRetryBonusTimer, kNoBubbleWait);
+    return;
+  }
+  engine::Sprite* bubble = makePlayerBubble(std::string(pickBubbleText(stage, engine::random32())));
+  bubble->setPosition(getCurrentPlayerPosition());
+  addChild(bubble, kEffectZOrder);
+  bubble->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(kBubbleStay), engine::FadeOut::create(kBubbleFade),
+       engine::CallFunc::createWith(this, &TMorlGamePlayBase::checkForRetyBonus), engine::RemoveSelf::create()}));
+  sound().playPlayerBubbleSFX();
+}
+
+engine::Sprite* TMorlGamePlayBase::makePlayerBubble(const std::string& text) const {
+  engine::Sprite* bubble = engine::Sprite::createWithSpriteFrameName(kBubbleFrame);
+  bubble->setAnchorPoint({0.1f, 0.1f});
+  bubble->setCascadeOpacityEnabled(true);
+  engine::Label* label = gameManager().getLabel(text, kBubbleFont, kBubbleFontSize, 0x000000u);
+  engine::Size size = bubble->getContentSize();
+  label->setPosition(size.width * 0.5f, size.height * 0.5f);
+  bubble->addChild(label);
+  // Where the text overflows its box (70 % x 50 % of the bubble) the bubble stretches and the
+  // label shrinks back by the same factor, so the letters keep their size.
+  engine::Size box{0.7f * size.width, 0.5f * size.height};
+  engine::Size text_size = label->getContentSize();
+  if (box.width > 0 && text_size.width > box.width) {
+    float stretch = text_size.width / box.width;
+    bubble->setScaleX(stretch);
+    label->setScaleX(1.0f / stretch);
+  }
+  if (box.height > 0 && text_size.height > box.height) {
+    float stretch = text_size.height / box.height;
+    bubble->setScaleY(stretch);
+    label->setScaleY(1.0f / stretch);
+  }
+  return bubble;
+}
+
+void TMorlGamePlayBase::checkForRetyBonus() {
+  if (retryBonusPending_ && retryBonusKind_ == 1) {
+    callHook(hooks().playPowerupAddAnimation, retryValue_, retryHUDType_);
+    sound().playBoosterWaveAddSFX();
+    runAction(engine::Sequence::create({engine::DelayTime::create(kPowerupBonusWait),
+                                        engine::CallFunc::createWith(this, &TMorlGamePlayBase::showCheckPointPopup)}));
+    return;
+  }
+  if (retryBonusPending_ && retryBonusKind_ == 2) {
+    if (gameManager().getWaveCount() == gameManager().getSelectedCheckPoint())
+      gameManager().setPlayerGunByRent(bonusGun_);
+    else
+      gameManager().setPlayerGunByBonus(bonusGun_);  // an in-game gun carried over from the last stage
+    player_->playGunToggleAnimation(bonusGun_, false);
+    sound().playPlayerGunToggleSFX();
+    engine::RefPtr<TMorlGamePlayBase> self(this);
+    runGunSwitchShake([self] { self->showCheckPointPopup(); });
+    return;
+  }
+  showCheckPointPopup();
+}
+
+void TMorlGamePlayBase::showCheckPointPopup() { startWave(); }
+
+void TMorlGamePlayBase::startWave() {
+  TMorlGameManager& manager = gameManager();
+  bool startingStage = manager.getWaveCount() == manager.getSelectedCheckPoint();
+  if (startingStage) callHook(hooks().playHandAnimation);
+  isPowerupActive_ = false;
+  waveCleared_ = false;
+  manager.setGameStarted(true);
+  showEnergyOnHUD();
+
+  createEnergyReleaseEffect();
+  callHook(hooks().createGameZombie);
+  energyBase_->startReleasingEnergy();
+  player_->activatePlayer();
+  manager.setGamePaused(false);
+
+  if (startingStage && manager.getGamePlayCount() >= 1 && !changeGunByPopup_ && !startedFromCheckpoint_)
+    callHook(hooks().showPopup, kGunSelectPopup);
+  if (manager.getWaveCount() >= 2 &&
+      (!storedFlag(QvortalisStoredKeys::kPlayedShockWaveTutorial) ||
+       !storedFlag(QvortalisStoredKeys::kPlayedThunderTutorial) ||
+       !storedFlag(QvortalisStoredKeys::kPlayedNukeTutorial)))
+    checkforPowerupTutorial();
+
+  startedFromCheckpoint_ = false;
+  retryBonusPending_ = false;
+  changeGunByPopup_ = false;
+  startedFromRetry_ = false;
+}
+
+// --- power-up lessons ---------------------------------------------------------------------------
+
+void TMorlGamePlayBase::checkforPowerupTutorial() {
+  int rank = gameManager().getCurrentRank();
+  bool teach = false;
+  if (!storedFlag(QvortalisStoredKeys::kPlayedShockWaveTutorial)) {
+    powerupTutorialType_ = HUD_SHOCKWAVE_POWERUP;
+    teach = true;
+  } else if (!storedFlag(QvortalisStoredKeys::kPlayedThunderTutorial)) {
+    powerupTutorialType_ = HUD_THUNDER_POWERUP;
+    teach = rank >= 1;
+  } else {
+    powerupTutorialType_ = HUD_NUKE_POWERUP;
+    teach = rank >= 3;
+  }
+  if (teach) scheduleOnce([this](float dt) { checkForZombieCount(dt); }, kZombieCountTimer, 5.0f);
+}
+
+void TMorlGamePlayBase::checkForZombieCount(float) {
+  if (gameManager().getGameFailure()) return;
+  int near = hooks().countZombiesNearCentre ? hooks().countZombiesNearCentre(kPowerupTutorialRadius) : 0;
+  int needed = powerupTutorialType_ == HUD_NUKE_POWERUP ? 8 : 5;
+  if (near < needed) {
+    scheduleOnce([this](float dt) { checkForZombieCount(dt); }, kZombieCountTimer, 1.0f);
+    return;
+  }
+  callHook(hooks().showUIForTutorial, powerupTutorialType_);
+  if (hooks().createPowerupTutorial) {
+    powerupTutorialPopup_ = hooks().createPowerupTutorial();
+    tutorialPopup_ = powerupTutorialPopup_;
+  }
+  gameManager().setGamePaused(true);
+  gamePausedAction();
+  if (engine::PhysicsWorld* world = engine::PhysicsWorld::of(this)) world->setSpeed(0);
+  scheduleOnce([this](float) { showTutorialPowerupPopup(); }, kPowerupPopupTimer, 0.3f);
+}
+
+void TMorlGamePlayBase::showTutorialPowerupPopup() {
+  float x = 0.28f;
+  int step = 101;
+  if (powerupTutorialType_ == HUD_THUNDER_POWERUP) {
+    x = 0.38f;
+    step = 102;
+  } else if (powerupTutorialType_ == HUD_NUKE_POWERUP) {
+    x = 0.48f;
+    step = 103;
+  }
+  tutorialStep_ = step;
+  callHook(hooks().showTutorialForPowerup, powerupTutorialPopup_, powerupTutorialType_,
+           gameManager().getScreenPosition(x, 0.08f));
+}
+
+// --- the energy-release effect ------------------------------------------------------------------
+
+void TMorlGamePlayBase::createEnergyReleaseEffect() {
+  removeEnergyReleaseEffect();
+  energyReleaseEffect_ = engine::Sprite::create();
+  energyReleaseEffect_->setPosition(gameManager().getScreenPosition(0.5f, 0.51f));
+  energyReleaseEffect_->setScale(2.0f);
+  zombieLayer_->addChild(energyReleaseEffect_);
+}
+
+void TMorlGamePlayBase::removeEnergyReleaseEffect() {
+  if (!energyReleaseEffect_) return;
+  energyReleaseEffect_->removeFromParent();
+  energyReleaseEffect_ = nullptr;
+}
+
+void TMorlGamePlayBase::releaseEnergyAniamtion() {
+  if (!energyReleaseEffect_) return;
+  energyReleaseEffect_->stopAllActions();
+  energyReleaseEffect_->setVisible(true);
+  energyReleaseEffect_->setOpacity(255);
+  engine::RefPtr<TMorlEnergyBase> releaser(energyBase_);
+  energyReleaseEffect_->runAction(engine::Sequence::create(
+      {gameManager().getSpriteAnimation(kEnergyEffectFrame, 10, 0.1f, false),
+       engine::CallFunc::create([releaser] { releaser->createEnergyObject(); }), engine::FadeOut::create(0.3f),
+       engine::Hide::create()}));
+  sound().playBarrelEnergyReleaseSFX();
+}

@@ -1,0 +1,146 @@
+// The player's animations: the body frames of each action, hits and blood, the energy glow and
+// the gun switch.
+
+#include <string>
+
+#include "engine/actions/action_instant.h"
+#include "engine/actions/animation.h"
+#include "engine/actions/color_actions.h"
+#include "engine/actions/composite_actions.h"
+#include "engine/actions/turn_scale_actions.h"
+#include "engine/scene/sprite.h"
+#include "game/play/tmorl_player.h"
+#include "game/play/tmorl_player_context.h"
+
+using tmorl_play::gameManager;
+using tmorl_play::sound;
+using tmorl_player::field;
+
+namespace {
+
+constexpr const char* kBloodFrames = "BloodSlot_";  // + i + "_" + 1..5
+constexpr int kBloodFrameCount = 5;
+constexpr float kBloodFrameDelay = 0.05f;
+constexpr float kBloodFade = 0.3f;
+constexpr engine::Vec2 kBloodPoints[3] = {{0.8f, 0.7f}, {-0.2f, 0.2f}, {1.2f, 0.35f}};  // of the body
+constexpr const char* kEnergyFrames = "Player_Energy_";
+constexpr int kEnergyFrameCount = 9;
+constexpr float kEnergyFrameDelay = 0.08f;
+
+}  // namespace
+
+// --- the body's frames --------------------------------------------------------------------------
+
+void TMorlPlayer::playPlayerAnimation(enumPlayerAction action) {
+  if (!active_) return;
+  currentAction_ = action;
+  enumPlayerAction shown = action;
+  if (action == PLAYER_WALK) {
+    if (tmorl_player::uniform() > 1.0 - kChanceOfLooking) shown = PLAYER_LOOKING;
+  } else if (action == PLAYER_IDLE) {
+    if (tmorl_player::uniform() > 1.0 - kChanceOfLooking) {
+      shown = PLAYER_LOOKING;
+    } else if (tmorl_player::uniform() < kChanceOfBreathing) {
+      shown = PLAYER_BREATHING;
+    }
+  } else if (action == PLAYER_HURT) {
+    scheduleOnce([this](float dt) { playBloodSplot(dt); }, kBloodTimer, kBloodDelay);
+  }
+  tellGun(shown);
+  runBodyAnimation(shown);
+}
+
+void TMorlPlayer::runBodyAnimation(enumPlayerAction action) {
+  bodySprite_->stopAllActions();
+  const TMorlPlayerActionRow& row = getPlayerActionRow(action);
+  engine::Animate* frames = gameManager().getSpriteAnimation(row.framePrefix, row.frames, row.frameDelay(), false);
+  if (!frames) return;
+  bodySprite_->runAction(
+      engine::Sequence::create({frames, engine::CallFunc::createWith(this, &TMorlPlayer::animationCompleted)}));
+}
+
+void TMorlPlayer::animationCompleted() {
+  if (!active_) return;
+  switch (currentAction_) {
+    case PLAYER_SHOOT:
+      playPlayerAnimation(PLAYER_IDLE);
+      break;
+    case PLAYER_HURT:
+      // The next frame starts the run or the shooting again, as the finger says.
+      currentAction_ = PLAYER_NONE;
+      walking_ = false;
+      shooting_ = false;
+      break;
+    default:
+      playPlayerAnimation(currentAction_);
+      break;
+  }
+}
+
+engine::Sprite* TMorlPlayer::addEffect(engine::Node* parent, const std::string& prefix, int frames, float delay,
+                                       bool loop) {
+  engine::Sprite* effect = engine::Sprite::createWithSpriteFrameName(prefix + "1");
+  parent->addChild(effect);
+  engine::Animate* animation = gameManager().getSpriteAnimation(prefix, frames, delay, false);
+  if (!animation) return effect;
+  if (loop) {
+    effect->runAction(engine::RepeatForever::create(animation));
+  } else {
+    effect->runAction(engine::Sequence::create({animation, engine::RemoveSelf::create()}));
+  }
+  return effect;
+}
+
+// --- damage -------------------------------------------------------------------------------------
+
+void TMorlPlayer::hitByZombie(float damage) {
+  if (!active_ || gameManager().getGamePaused()) return;
+  reduceHealth(static_cast<int>(damage));
+  if (currentAction_ == PLAYER_HURT) return;
+  stopAllActions();
+  playPlayerAnimation(PLAYER_HURT);
+  sound().playPlayerHurtSFX();
+}
+
+void TMorlPlayer::hitByProjectile(float damage) {
+  if (!active_ || gameManager().getGamePaused()) return;
+  reduceHealth(static_cast<int>(damage));
+  if (currentAction_ == PLAYER_HURT) return;
+  stopAllActions();
+  playPlayerAnimation(PLAYER_HURT);
+}
+
+void TMorlPlayer::reduceHealth(int amount) {
+  if (!active_ || gameManager().getGameFailure() || !gameManager().getGameStarted()) return;
+  if (TMorlGamePlayBase* layer = field()) layer->changeEnergyValue(static_cast<float>(-amount));
+}
+
+void TMorlPlayer::playBloodSplot(float) {
+  TMorlGamePlayBase* layer = field();
+  engine::Node* bullets = layer ? layer->getBulletLayer() : nullptr;
+  if (!active_ || !bullets) return;
+  const engine::Size size = bodySprite_->getContentSize();
+  for (int i = 1; i <= 3; ++i) {
+    const std::string prefix = std::string(kBloodFrames) + std::to_string(i) + "_";
+    const engine::Vec2 onBody{kBloodPoints[i - 1].x * size.width, kBloodPoints[i - 1].y * size.height};
+    engine::Sprite* blood = engine::Sprite::createWithSpriteFrameName(prefix + "1");
+    blood->setRotation(getPlayerRotation() - 90);
+    blood->setPosition(bullets->convertToNodeSpace(bodySprite_->convertToWorldSpace(onBody)));
+    bullets->addChild(blood);
+    engine::Animate* frames = gameManager().getSpriteAnimation(prefix, kBloodFrameCount, kBloodFrameDelay, false);
+    if (!frames) continue;
+    blood->runAction(
+        engine::Sequence::create({frames, engine::FadeOut::create(kBloodFade), engine::RemoveSelf::create()}));
+  }
+}
+
+// --- energy -------------------------------------------------------------------------------------
+
+void TMorlPlayer::playEnergyAnimation() {
+  if (!active_ || getChildByTag(kEnergyEffectTag)) return;
+  engine::Sprite* glow = addEffect(this, kEnergyFrames, kEnergyFrameCount, kEnergyFrameDelay, false);
+  glow->setTag(kEnergyEffectTag);
+  glow->setLocalZOrder(-1);
+  glow->setPosition(facingNode_->getPosition());
+  sound().playPlayerEnergyAbsorbSFX();
+}

@@ -22,6 +22,7 @@
 #include "framework/services/qvortalis_analytics_manager.h"
 #include "framework/services/qvortalis_host_bridge.h"
 #include "framework/services/qvortalis_sound_manager.h"
+#include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
 
 namespace {
@@ -170,11 +171,17 @@ void QvortalisScene::addUI() {
   if (splashImage_) std::exchange(splashImage_, nullptr)->removeFromParentAndCleanup(true);
 
   engine::log(
-      "base scene: the social manager, splash layer, main menu, game-play layer and fog layer are not built "
-      "yet; the empty level menu stands in as the current display scene");
+      "base scene: the social manager, splash layer, main menu and fog layer are not built yet; the empty "
+      "level menu stands in as the current display scene");
   QvortalisBaseDisplayScene* first = makeDisplayScene(SCENE_LEVEL_MENU);
   currentScene_ = first;
   addChild(first, kDisplaySceneZOrder);
+
+  // The play field, small behind the menu (it puts its energy and coin releasers in this scene).
+  TMorlGamePlayBase* field = TMorlGamePlayBase::getGamePlayLayer();
+  if (!field->getParent()) addChild(field, kGamePlayLayerZOrder);
+  field->setScale(kGamePlayLayerMenuScale);
+  field->uiForMainMenu();
 
   storeLaunchNotificationTag();
 }

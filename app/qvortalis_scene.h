@@ -13,14 +13,16 @@
 //                       "Loading" on it; the keyboard listener for the Back key
 //   initDisplayScene()  first frame: loadClass() (the nine sprite sheets, analytics, the event
 //                       for a notice that opened an earlier launch); 0.5 s later loadUI()
-//   loadUI()/addUI()    the splash image goes, the first display scene becomes current, the notice
-//                       tag of this launch is stored; then the splash plays and, when it is over,
-//                       playMenuAppearAnimation() turns touches on and marks the game launched
+//   loadUI()/addUI()    the splash image goes, the first display scene becomes current, the
+//                       game-play layer joins at z 4, scale 0.2, behind the menu (uiForMainMenu),
+//                       the notice tag of this launch is stored; then the splash plays and, when
+//                       it is over, playMenuAppearAnimation() turns touches on and marks the game
+//                       launched
 //
-// Until the main menu, the game-play layer, the fog and the splash layer exist, addUI makes the
-// empty level menu the current display scene (so screen type, pause, background and touches
-// reach a display scene as they will), and loadUI calls playMenuAppearAnimation() itself right
-// after addUI. Both say so in the log.
+// Until the main menu, the fog and the splash layer exist, addUI makes the empty level menu the
+// current display scene (so screen type, pause, background and touches reach a display scene as
+// they will), and loadUI calls playMenuAppearAnimation() itself right after addUI. Both say so
+// in the log.
 //
 // Notice tags. addUI asks the host which local notification opened this launch
 // (checkIfAppOpenedThroughPushNotification; 0 or less: none). A tag over 99 is stored for the
@@ -78,6 +80,7 @@ public:
   static constexpr int kSplashImageZOrder = 6;
   static constexpr int kDisplaySceneZOrder = 6;
   static constexpr int kGamePlayLayerZOrder = 4;
+  static constexpr float kGamePlayLayerMenuScale = 0.2f;  // the play field behind the main menu
   static constexpr int kFogLayerZOrder = 5;
   static constexpr int kSplashLayerZOrder = 30;
   // The analytics event of the end of the splash.

@@ -23,6 +23,8 @@
 #include "engine/platform/random.h"
 #include "engine/platform/sdl_window_platform.h"
 #include "engine/store/user_default.h"
+#include "game/play/tmorl_field_scenario.h"
+#include "game/tmorl_game_manager.h"
 #include "host/driver/dump.h"
 #include "host/driver/driver.h"
 #include "host/driver/options.h"
@@ -40,6 +42,9 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
+
+// --field waits at most this many frames for the launch (it takes about 0.5 s).
+constexpr unsigned long long kFieldLaunchFrames = 600;
 
 std::string absolute(const std::string& path) {
   std::error_code error;
@@ -81,8 +86,24 @@ bool installHost(const Options& options, InstalledHost& host) {
   return false;
 }
 
+// --field: the frames of the launch until the game has launched (the menu would now take the
+// first touch), then the game starts on `stage` as the in-game menu would start it. False when
+// the launch does not get that far.
+bool startFieldGame(Driver& driver, int stage) {
+  while (!TMorlGameManager::getInstance()->getGameLaunched()) {
+    if (driver.loop().getFrameCount() >= kFieldLaunchFrames || !driver.step()) {
+      std::cerr << "gravetally: --field: the game did not finish its launch\n";
+      return false;
+    }
+  }
+  if (startFieldScenario(stage)) return true;
+  std::cerr << "gravetally: --field: the game could not start stage " << stage << "\n";
+  return false;
+}
+
 // Everything the engine keeps for the process, released in dependency order.
 void tearDownEngine() {
+  unregisterFieldDumpSection();
   unregisterGameDumpSection();
   unregisterDriverDumpSections();
   // A run can end before its first frame drained the pool.
@@ -103,7 +124,10 @@ int runWithHost(const Options& options, const std::optional<Script>& script, eng
   if (!installHost(options, host)) return 1;
   registerDriverDumpSections();
   bool game = options.scene == Options::Scene::Game;
-  if (game) registerGameDumpSection();
+  if (game) {
+    registerGameDumpSection();
+    registerFieldDumpSection();
+  }
 
   TMorlApplication application(game ? TMorlApplication::FirstScene::Game : TMorlApplication::FirstScene::Demo);
   engine::FrameLoop loop(platform, application);
@@ -117,7 +141,9 @@ int runWithHost(const Options& options, const std::optional<Script>& script, eng
   settings.screenshotDirectory = options.screenshotDirectory;
   Driver driver(loop, settings);
   int status = 0;
-  if (script) {
+  if (options.fieldStage && !startFieldGame(driver, *options.fieldStage)) {
+    status = 1;
+  } else if (script) {
     ScriptOutcome outcome = runScript(*script, driver);
     if (!outcome.ok) {
       std::cerr << outcome.error << "\n";

@@ -13,6 +13,7 @@
 #include "game/play/tmorl_bullet.h"
 #include "game/play/tmorl_energy.h"
 #include "game/play/tmorl_energy_base.h"
+#include "game/play/tmorl_field_scenario_touch.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/play/tmorl_parallax_bg.h"
 #include "game/play/tmorl_player.h"
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr int kGamePlayLayerZOrder = 4;  // in the base scene
+constexpr const char* kFieldSection = "field";
 
 float trackAngle(float rotation) {
   float angle = std::fmod(-rotation, 360.0f);
@@ -97,6 +99,7 @@ bool startFieldScenario(int stage) {
   TMorlGamePlayBase* layer = TMorlGamePlayBase::getGamePlayLayer();
   if (!layer->getParent()) scene->addChild(layer, kGamePlayLayerZOrder);
   layer->setHasTutorial(false);
+  addFieldScenarioTouch(layer);
   manager->setGamePaused(true);
   // As the in-game menu: its bounce in, and the game once the menu has appeared.
   layer->playUIBounceAnimation(0.6f, 0.8f, 0.3f, false);
@@ -106,4 +109,6 @@ bool startFieldScenario(int stage) {
   return true;
 }
 
-void registerFieldDumpSection() { engine::registerDumpSection("field", writeField); }
+void registerFieldDumpSection() { engine::registerDumpSection(kFieldSection, writeField); }
+
+void unregisterFieldDumpSection() { engine::unregisterDumpSection(kFieldSection); }

@@ -9,7 +9,8 @@
 // scale (0.6 s, scale 0.8, overshoot 0.3) and 0.6 s later, when the menu would have appeared,
 // its `uiForGameMenu()` starts the game. No
 // tutorial runs, whatever the play count. The stage then runs its normal flow (intro, bubble,
-// retry bonus, startWave) with the frames that follow.
+// retry bonus, startWave) with the frames that follow. The layer also gets the scenario's touch
+// receiver (tmorl_field_scenario_touch.h): a finger held down shoots, a swipe jumps.
 //
 // `registerFieldDumpSection()` adds the section "field" to the state dump (engine/platform/
 // state_dump.h), once per program; it reads the play layer when the dump is written:
@@ -27,3 +28,4 @@
 bool startFieldScenario(int stage);
 
 void registerFieldDumpSection();
+void unregisterFieldDumpSection();

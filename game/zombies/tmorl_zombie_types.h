@@ -21,3 +21,12 @@ enum enumZombieType : int {
   ZOMBIE_DRILLER = 14,
   ZOMBIE_RUGBY = 15,
 };
+
+// The strength class of a kind: 1 normal (kinds 1-4), 2 medium (5-10), 3 boss (11-15; the pit
+// zombie shares it, so code that means "a boss" also checks that the kind is not the pit zombie).
+enum enumZombieCategoryType : int {
+  CATEGORY_NONE = 0,
+  CATEGORY_NORMAL = 1,
+  CATEGORY_MEDIUM = 2,
+  CATEGORY_BOSS = 3,
+};

@@ -3,11 +3,14 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "engine/platform/clock.h"
 
 namespace host {
 namespace {
+
+constexpr std::uint64_t kLastFieldStage = 9999;
 
 bool parseUnsigned(const std::string& text, std::uint64_t& out) {
   if (text.empty() || text[0] < '0' || text[0] > '9') return false;
@@ -167,6 +170,13 @@ public:
         } else if (result.error.empty()) {
           o.launchNotificationTag = static_cast<int>(tag);
         }
+      } else if (arg == "--field") {
+        std::uint64_t stage = 0;
+        if (takeValue() && (!parseUnsigned(value, stage) || stage < 1 || stage > kLastFieldStage)) {
+          result.error = "--field expects a stage from 1 to " + std::to_string(kLastFieldStage) + ", got '" + value + "'";
+        } else if (result.error.empty()) {
+          o.fieldStage = static_cast<int>(stage);
+        }
       } else if (arg == "--clock") {
         if (takeValue()) {
           auto moment = engine::parseClockMoment(value);
@@ -193,6 +203,8 @@ public:
     } else if (!o.hostConfigPath.empty() && o.launchNotificationTag != 0) {
       result.error = "--launch-notification is the desktop host's: with --host-config the configuration answers "
                      "checkIfAppOpenedThroughPushNotification";
+    } else if (o.fieldStage && o.scene == Options::Scene::Demo) {
+      result.error = "--field starts a game: it cannot be used with --scene demo";
     } else if (o.fullscreen && o.headless) {
       result.error = "--fullscreen needs a window (it cannot be used with --headless)";
     } else if (o.command == Options::Command::Run && !positional.empty()) {
@@ -256,6 +268,10 @@ Runs the game in a window, or headless (no window, a virtual clock, frames as fa
                       answers
   --launch-notification TAG
                       the desktop host reports that the local notice TAG opened this launch
+  --field STAGE       once the game has launched, starts a game straight on STAGE (1 to 9999) as
+                      the in-game menu would, without the menus: the stage begins about 2.6 s
+                      later; a finger held down shoots and a swipe jumps; the dump's "field"
+                      section shows the play field (not with --scene demo)
   --version           prints the version
   --help              prints this text
 

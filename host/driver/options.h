@@ -4,7 +4,8 @@
 //   gravetally [--headless] [--seed N] [--frames N | --seconds S] [--script FILE] [--autoplay]
 //              [--data-dir DIR] [--resources DIR] [--window WxH | --fullscreen] [--mute]
 //              [--clock YYYY-MM-DDTHH:MM:SS] [--screenshots DIR] [--scene game|demo]
-//              [--host-config FILE] [--launch-notification TAG] [--version] [--help]
+//              [--host-config FILE] [--launch-notification TAG] [--field STAGE] [--version]
+//              [--help]
 //   gravetally store dump [--data-dir DIR]
 //   gravetally store set [--data-dir DIR] KEY TYPE VALUE
 //
@@ -46,6 +47,9 @@ struct Options {
   // --launch-notification TAG: the desktop host reports that a local notice with this tag
   // opened this launch (0: none).
   int launchNotificationTag = 0;
+  // --field STAGE: once the game has launched, a game starts straight on this stage (1 or more),
+  // as the in-game menu would start it (game/play/tmorl_field_scenario.h).
+  std::optional<int> fieldStage;
   bool showVersion = false;
   bool showHelp = false;
 

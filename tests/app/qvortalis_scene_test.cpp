@@ -1,6 +1,7 @@
 // The base scene through a whole launch: what shows while the sheets load, the host traffic of a
-// launch, the notice tags and their analytics events across launches, the Back key, background
-// and foreground, touches, the display-scene protocol and the screen capture.
+// launch, the play field behind the menu, the notice tags and their analytics events across
+// launches, the Back key, background and foreground, touches, the display-scene protocol and the
+// screen capture.
 #include "app/qvortalis_scene.h"
 
 #include <SDL_image.h>
@@ -21,6 +22,10 @@
 #include "engine/store/user_default.h"
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
+#include "game/play/tmorl_coin_base.h"
+#include "game/play/tmorl_energy_base.h"
+#include "game/play/tmorl_fog_layer.h"
+#include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
 #include "launch_fixture.h"
 
@@ -97,6 +102,23 @@ TEST_F(BaseSceneLaunch, TheScreenTypeIsNoneUntilAddUIMakesTheLevelMenuCurrent) {
   ASSERT_NE(base().getCurrentScene(), nullptr);
   EXPECT_EQ(base().getCurrentScene()->getParent(), &base());
   EXPECT_EQ(base().getCurrentScene()->getLocalZOrder(), 6);
+}
+
+TEST_F(BaseSceneLaunch, AddUIPutsThePlayFieldSmallBehindTheMenuWithItsReleasersInTheScene) {
+  launch();
+  EXPECT_EQ(TMorlGamePlayBase::getExistingGamePlayLayer(), nullptr) << "nothing of the field before addUI";
+  frames(kFramesToUI);
+  TMorlGamePlayBase* field = TMorlGamePlayBase::getExistingGamePlayLayer();
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->getParent(), &base());
+  EXPECT_EQ(field->getLocalZOrder(), 4);
+  EXPECT_FLOAT_EQ(field->getScale(), 0.2f);
+  EXPECT_FALSE(field->getFogLayer()->isVisible()) << "uiForMainMenu hides the fog";
+  EXPECT_EQ(field->getEnergyBase()->getParent(), &base());
+  EXPECT_EQ(field->getEnergyBase()->getLocalZOrder(), 11);
+  EXPECT_EQ(field->getCoinBase()->getParent(), &base());
+  EXPECT_EQ(field->getCoinBase()->getLocalZOrder(), 11);
+  EXPECT_EQ(field->getPlayer(), nullptr) << "the old man comes with the first stage";
 }
 
 TEST_F(BaseSceneLaunch, TheFirstFrameLoadsTheNineSheetsInOrderAndReportsToAnalytics) {

@@ -4,19 +4,10 @@
 
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
-
-#include "engine/base/log.h"
 
 namespace engine::testing {
 namespace {
-
-std::vector<std::string>& capturedLines() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-void capture(const std::string& line) { capturedLines().push_back(line); }
 
 void putLittleEndian(std::string& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
@@ -59,25 +50,8 @@ void writeSilentMp3(const std::string& path, int frames) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-void writeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 void AudioTest::SetUp() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "gt-audio-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  folder_ = pattern;
   setenv("SDL_AUDIODRIVER", "dummy", 0);  // a device that plays nothing, unless one is chosen
-  capturedLines().clear();
-  setLogSink(&capture);
 }
-
-void AudioTest::TearDown() {
-  setLogSink(nullptr);
-  std::error_code error;
-  std::filesystem::remove_all(folder_, error);
-}
-
-const std::vector<std::string>& AudioTest::logLines() const { return capturedLines(); }
 
 }  // namespace engine::testing

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_fixture.h"
+
 namespace engine::testing {
 
 // 16-bit mono PCM WAV of a 440 Hz tone.
@@ -13,17 +15,16 @@ void writeToneWav(const std::string& path, double seconds, int sampleRate = 2205
 // MPEG-1 Layer III, 44.1 kHz mono, 128 kbit/s: `frames` frames of silence (1152 samples each).
 // Every frame is a valid frame with no spectral data, so any MP3 decoder plays it.
 void writeSilentMp3(const std::string& path, int frames);
-void writeFile(const std::string& path, const std::string& bytes);
 
 class AudioTest : public ::testing::Test {
 protected:
   void SetUp() override;
-  void TearDown() override;
-  std::string pathInFolder(const std::string& name) const { return folder_ + "/" + name; }
-  const std::vector<std::string>& logLines() const;
+  std::string pathInFolder(const std::string& name) const { return folder_ / name; }
+  const std::vector<std::string>& logLines() const { return log_.get(); }
 
 private:
-  std::string folder_;
+  TempDir folder_;
+  LogCapture log_;
 };
 
 }  // namespace engine::testing

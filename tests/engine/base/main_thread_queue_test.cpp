@@ -8,27 +8,15 @@
 #include <thread>
 #include <vector>
 
-#include "engine/base/log.h"
+#include "engine/engine_fixture.h"
 
 namespace engine {
 namespace {
 
-std::vector<std::string>* g_logLines = nullptr;
-void captureLog(const std::string& line) {
-  if (g_logLines) g_logLines->push_back(line);
-}
-
 class MainThreadQueueTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    g_logLines = &logLines;
-    setLogSink(&captureLog);
-  }
-  void TearDown() override {
-    setLogSink(nullptr);
-    g_logLines = nullptr;
-  }
-  std::vector<std::string> logLines;
+  testing::LogCapture log;
+  const std::vector<std::string>& logLines = log.get();
 };
 
 TEST_F(MainThreadQueueTest, DrainRunsTasksInPostingOrderAndEmptiesTheQueue) {

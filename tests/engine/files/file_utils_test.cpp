@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sys/stat.h>
 
+#include "engine/engine_fixture.h"
+
 namespace engine {
 namespace {
 
@@ -16,22 +18,18 @@ namespace fs = std::filesystem;
 class FileUtilsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    char pattern[] = "/tmp/gt_files_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    ASSERT_FALSE(dir_.empty());
     FileUtils::destroyInstance();
     files_ = FileUtils::getInstance();
   }
-  void TearDown() override {
-    FileUtils::destroyInstance();
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { FileUtils::destroyInstance(); }
   void write(const std::string& path, const std::string& bytes) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
   }
 
-  std::string dir_;
+  testing::TempDir folder_;
+  const std::string& dir_ = folder_.path();
   FileUtils* files_ = nullptr;
 };
 
@@ -87,9 +85,9 @@ TEST_F(FileUtilsTest, RemoveFileDeletesOnceAndReportsAMissingFile) {
 }
 
 TEST(ResourceRootChoice, FollowsOptionThenEnvironmentThenInstalledThenBuildTree) {
-  char pattern[] = "/tmp/gt_roots_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  std::string base = pattern;
+  testing::TempDir folder;
+  const std::string& base = folder.path();
+  ASSERT_FALSE(base.empty());
   std::string exeDir = base + "/prefix/bin";
   std::string installed = base + "/prefix/share/gravetally/resources";
   std::string buildTree = base + "/build/resources";
@@ -104,7 +102,6 @@ TEST(ResourceRootChoice, FollowsOptionThenEnvironmentThenInstalledThenBuildTree)
   fs::create_directories(installed);
   EXPECT_EQ(chooseResourceRoot("", std::nullopt, exeDir, buildTree), installed + "/");
   EXPECT_EQ(chooseResourceRoot("", std::nullopt, "", base + "/nowhere"), "");
-  fs::remove_all(base);
 }
 
 TEST(DefaultDataDirectory, FollowsTheXdgRule) {

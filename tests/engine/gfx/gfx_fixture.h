@@ -1,48 +1,24 @@
 #pragma once
-// Helpers for the drawing tests (also used by the sprite, label and progress-bar tests): a
-// temporary folder, images of known colours, captured log lines and a renderer that records what
-// it is asked to draw.
+// Helpers for the drawing tests (also used by the sprite, label and progress-bar tests): images
+// of known colours, a renderer that records what it is asked to draw, and (from
+// engine_fixture.h) a temporary folder and captured log lines.
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "engine/base/log.h"
 #include "engine/base/ref.h"
+#include "engine/engine_fixture.h"
 #include "engine/gfx/image.h"
 #include "engine/render/renderer.h"
 
 namespace gfx_test {
 
-// A fresh folder under the system temp folder, removed with everything in it at the end.
-class TempDir {
-public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gt-gfx-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  // `name` inside the folder.
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-  const std::string& path() const { return path_; }
-
-private:
-  std::string path_;
-};
-
-inline void writeText(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using engine::testing::LogCapture;
+using engine::testing::TempDir;
+using engine::testing::writeFile;
 
 inline engine::Image solidImage(int w, int h, engine::Color4B c) {
   engine::Image image(w, h);
@@ -93,24 +69,6 @@ inline void fillRect(engine::Renderer& renderer, const engine::Rect& r, engine::
   renderer.drawQuad(texture, corners.data());
 }
 
-class LogCapture {
-public:
-  LogCapture() {
-    lines().clear();
-    engine::setLogSink([](const std::string& line) { lines().push_back(line); });
-  }
-  ~LogCapture() { engine::setLogSink(nullptr); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-  const std::vector<std::string>& get() const { return lines(); }
-  void clear() { lines().clear(); }
-
-private:
-  static std::vector<std::string>& lines() {
-    static std::vector<std::string> captured;
-    return captured;
-  }
-};
 
 // Frees the objects made during a test at its end, as the frame loop would.
 struct DrainPool {

@@ -66,7 +66,7 @@ TEST(ImageFile, JpgIsWrittenAndOtherNamesFail) {
 
 TEST(ImageFile, MissingOrGarbageFilesDoNotLoad) {
   TempDir dir;
-  gfx_test::writeText(dir / "garbage.png", "not a picture");
+  gfx_test::writeFile(dir / "garbage.png", "not a picture");
   std::string error;
   EXPECT_FALSE(loadImageFile(dir / "missing.png", &error));
   EXPECT_FALSE(error.empty());

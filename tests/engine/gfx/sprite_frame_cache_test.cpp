@@ -30,7 +30,7 @@ class SpriteFrameCacheTest : public ::testing::Test {
 protected:
   void SetUp() override {
     gfx_test::writePng(dir / "atlas.png", gfx_test::coordinateImage(64, 64));
-    gfx_test::writeText(dir / "atlas.plist",
+    gfx_test::writeFile(dir / "atlas.plist",
                         sheet(frame2("hero_1.png", "{{0,0},{20,10}}", false, "{0,0}", "{20,10}") +
                                   frame2("hero_2.png", "{{20,0},{30,8}}", true, "{0,0}", "{30,8}") +
                                   frame2("hero_3.png", "{{0,40},{6,4}}", false, "{-3,2}", "{20,12}"),
@@ -101,7 +101,7 @@ TEST_F(SpriteFrameCacheTest, RemovedSheetsKeepTheFramesThatAreStillShown) {
 }
 
 TEST_F(SpriteFrameCacheTest, RemovingASheetLeavesNamesAnotherSheetTookOver) {
-  gfx_test::writeText(dir / "other.plist",
+  gfx_test::writeFile(dir / "other.plist",
                       sheet(frame2("hero_1.png", "{{1,1},{2,2}}", false, "{0,0}", "{2,2}") +
                                 frame2("extra.png", "{{5,5},{3,3}}", false, "{0,0}", "{3,3}"),
                             "atlas.png", 2));
@@ -135,7 +135,7 @@ TEST_F(SpriteFrameCacheTest, FramesKeepTheNameTheyWereFirstCachedUnder) {
 
 TEST_F(SpriteFrameCacheTest, TextureDefaultsToTheSheetNameWithPng) {
   gfx_test::writePng(dir / "plain.png", gfx_test::solidImage(8, 8, {1, 1, 1, 255}));
-  gfx_test::writeText(dir / "plain.plist",
+  gfx_test::writeFile(dir / "plain.plist",
                       "<plist><dict><key>frames</key><dict>" +
                           frame2("p.png", "{{0,0},{8,8}}", false, "{0,0}", "{8,8}") +
                           "</dict></dict></plist>");
@@ -158,7 +158,7 @@ TEST_F(SpriteFrameCacheTest, MalformedSheetsLogOneLineAndAddNothing) {
   };
   for (const auto& [what, xml] : cases) {
     logs.clear();
-    gfx_test::writeText(dir / "bad.plist", xml);
+    gfx_test::writeFile(dir / "bad.plist", xml);
     EXPECT_FALSE(cache()->addSpriteFramesWithFile(dir / "bad.plist")) << what;
     EXPECT_EQ(logs.get().size(), 1u) << what;
     EXPECT_EQ(cache()->size(), 0u) << what;
@@ -171,7 +171,7 @@ TEST_F(SpriteFrameCacheTest, MalformedSheetsLogOneLineAndAddNothing) {
 }
 
 TEST_F(SpriteFrameCacheTest, AFailedSheetLoadsOnceItsTextureExists) {
-  gfx_test::writeText(dir / "late.plist",
+  gfx_test::writeFile(dir / "late.plist",
                       sheet(frame2("late.png", "{{0,0},{4,4}}", false, "{0,0}", "{4,4}"), "late.png"));
   EXPECT_FALSE(cache()->addSpriteFramesWithFile(dir / "late.plist"));
   gfx_test::writePng(dir / "late.png", gfx_test::solidImage(4, 4, {0, 0, 0, 255}));

@@ -80,7 +80,7 @@ TEST_F(TextureCacheTest, AFailureIsLoggedOnceAndNotRemembered) {
   EXPECT_EQ(logs.get().size(), 1u);
   EXPECT_EQ(cache->getTextureForKey(dir / "later.png"), nullptr);
 
-  gfx_test::writeText(dir / "broken.png", "half a download");
+  gfx_test::writeFile(dir / "broken.png", "half a download");
   EXPECT_EQ(cache->addImage(dir / "broken.png"), nullptr);
   EXPECT_EQ(logs.get().size(), 2u);
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <thread>
 
-#include "engine/base/log.h"
 #include "engine/base/main_thread_queue.h"
+#include "engine/engine_fixture.h"
 #include "http_test_server.h"
 
 namespace engine {
@@ -17,12 +17,9 @@ namespace {
 
 using testing::HttpTestServer;
 
-void quietLog(const std::string&) {}
-
 class HttpClientTest : public ::testing::Test {
 protected:
-  void SetUp() override { setLogSink(&quietLog); }
-  void TearDown() override { setLogSink(nullptr); }
+  testing::LogCapture quiet;  // the log lines of failing requests stay out of the test output
 
   static HttpClient::Options quickOptions() {
     HttpClient::Options options;

@@ -54,7 +54,7 @@ protected:
              (rotated ? "<true/>" : "<false/>") + "<key>sourceSize</key><string>" + source +
              "</string></dict>";
     };
-    gfx_test::writeText(
+    gfx_test::writeFile(
         dir / "atlas.plist",
         "<plist version=\"1.0\"><dict><key>frames</key><dict>" +
             frame("plain", "{{0,0},{8,4}}", false, "{0,0}", "{8,4}") +

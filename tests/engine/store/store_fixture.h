@@ -6,24 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_fixture.h"
+
 namespace engine::testing {
 
 class StoreTest : public ::testing::Test {
 protected:
-  void SetUp() override;
-  void TearDown() override;
-
   // A path inside this test's own folder (nothing is created).
-  std::string pathInFolder(const std::string& name) const { return folder_ + "/" + name; }
-  const std::string& folder() const { return folder_; }
+  std::string pathInFolder(const std::string& name) const { return folder_ / name; }
+  const std::string& folder() const { return folder_.path(); }
   // Log lines written since the test began.
-  const std::vector<std::string>& logLines() const;
+  const std::vector<std::string>& logLines() const { return log_.get(); }
 
-  static void writeFile(const std::string& path, const std::string& bytes);
   static bool fileExists(const std::string& path);
 
 private:
-  std::string folder_;
+  TempDir folder_;
+  LogCapture log_;
 };
 
 }  // namespace engine::testing

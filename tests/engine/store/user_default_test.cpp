@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 using testing::StoreTest;
+using testing::writeFile;
 using UserDefaultTest = StoreTest;
 
 // Keys that a careless file format would mangle.

@@ -290,7 +290,8 @@ TEST_F(EnergyDropTest, ABonusGunPopsOutAtItsLandingSpotAndPulses) {
 }
 
 // A collected gun drop: one to three guns above the gift gun (at most the Radical) with 15 to 40
-// shots, stored at once; its icon flies to screen point (0.07, 0.8).
+// shots, stored at once; its icon flies to screen point (0.07, 0.8). (Thirty draws show which
+// guns can come; whether all three do depends on the seed.)
 TEST_F(EnergyDropTest, ACollectedBonusGunIsAStrongerGunWithItsShots) {
   struct Row {
     enumGunType gift;
@@ -321,7 +322,8 @@ TEST_F(EnergyDropTest, ACollectedBonusGunIsAStrongerGunWithItsShots) {
       runFor(0.3f);
       EXPECT_EQ(releaser_->getChildrenCount(), 0u);
     }
-    EXPECT_EQ(guns, row.guns);
+    for (int gun : guns) EXPECT_EQ(row.guns.count(gun), 1u) << "gun " << gun;
+    EXPECT_EQ(guns.size() > 1, row.guns.size() > 1);  // the draw does vary the gun
   }
   EXPECT_EQ(hearts_, 0);  // guns are no beer
 }

@@ -16,6 +16,8 @@ NotificationCenter* NotificationCenter::getInstance() {
   return g_instance;
 }
 
+NotificationCenter* NotificationCenter::existingInstance() { return g_instance; }
+
 void NotificationCenter::destroyInstance() {
   NotificationCenter* instance = std::exchange(g_instance, nullptr);
   if (instance && instance->postDepth_ > 0) {

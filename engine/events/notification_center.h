@@ -30,6 +30,8 @@ public:
   using Callback = std::function<void(Ref* object)>;
 
   static NotificationCenter* getInstance();
+  // The centre if one exists, without making one (for objects that only unregister).
+  static NotificationCenter* existingInstance();
   // Forgets every observer and frees the centre (tests, shutdown); getInstance makes a new one.
   static void destroyInstance();
 

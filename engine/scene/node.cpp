@@ -50,7 +50,7 @@ Node::~Node() {
     if (Scheduler* scheduler = director->getScheduler()) scheduler->unscheduleAllForTarget(this);
     if (ActionManager* actions = director->getActionManager()) actions->removeAllActionsFromTarget(this);
   }
-  NotificationCenter::getInstance()->removeAllObservers(this);
+  if (NotificationCenter* centre = NotificationCenter::existingInstance()) centre->removeAllObservers(this);
   for (Node* child : children_) {
     child->parent_ = nullptr;
     child->release();

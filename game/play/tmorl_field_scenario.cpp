@@ -95,6 +95,9 @@ bool startFieldScenario(int stage) {
     return false;
   }
   TMorlGameManager* manager = TMorlGameManager::getInstance();
+  // As the main menu once it has appeared: gun 1 rented, its sheets (and those of the three
+  // guns above it) loaded.
+  manager->resetGuns();
   manager->setSelectedCheckPoint(std::max(stage, 1));
   TMorlGamePlayBase* layer = TMorlGamePlayBase::getGamePlayLayer();
   if (!layer->getParent()) scene->addChild(layer, kGamePlayLayerZOrder);

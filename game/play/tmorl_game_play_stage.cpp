@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/actions/actions.h"
+#include "engine/base/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/random.h"
 #include "engine/scene/label.h"
@@ -46,6 +47,11 @@ void TMorlGamePlayBase::showGameUI() {
   currentBG_->activateBarrle();
   if (!player_) {
     player_ = TMorlPlayer::getPlayer();
+    if (!player_) {
+      // Without his sprite frames there is no old man, and no stage to play.
+      engine::log("TMorlGamePlayBase: the player could not be made; the stage does not start");
+      return;
+    }
     addChild(player_, kPlayerZOrder);
   }
   player_->setVisible(true);

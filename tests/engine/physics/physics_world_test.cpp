@@ -241,45 +241,41 @@ TEST_F(HubTest, RemovingTheNodeInsideBeginIsSafeAndItsBodyLeavesAfterTheStep) {
 
 // The node may also be removed from the other callbacks: it stays alive for the call, dies
 // afterwards, and no report ever names it again.
-TEST_F(HubTest, RemovingTheNodeInsidePreSolveOrSeparateIsSafe) {
-  enum class From { PreSolve, Separate };
-  for (From from : {From::PreSolve, From::Separate}) {
-    SCOPED_TRACE(from == From::PreSolve ? "pre-solve" : "separate");
-    if (from == From::Separate) SetUp();  // a fresh world and a fresh hub
-    bool removed = false;
-    auto removeHub = [this, &removed](const PhysicsContact& contact) {
-      if (removed || (contact.getNodeA() != hub_ && contact.getNodeB() != hub_)) return;
-      removed = true;
-      hub_->removeFromParent();  // the scene held the only reference
-      EXPECT_TRUE(TrackedNode::isAlive(contact.getNodeA()));
-      EXPECT_TRUE(TrackedNode::isAlive(contact.getNodeB()));
+enum class RemovedFrom { PreSolve, Separate };
+class HubRemovalTest : public HubTest, public ::testing::WithParamInterface<RemovedFrom> {};
+
+TEST_P(HubRemovalTest, RemovingTheNodeInsideTheCallbackIsSafe) {
+  bool removed = false;
+  auto removeHub = [this, &removed](const PhysicsContact& contact) {
+    if (removed || (contact.getNodeA() != hub_ && contact.getNodeB() != hub_)) return;
+    removed = true;
+    hub_->removeFromParent();  // the scene held the only reference
+    EXPECT_TRUE(TrackedNode::isAlive(contact.getNodeA()));
+    EXPECT_TRUE(TrackedNode::isAlive(contact.getNodeB()));
+  };
+  if (GetParam() == RemovedFrom::PreSolve) {
+    onPreSolve = [removeHub](const PhysicsContact& contact) {
+      removeHub(contact);
+      return true;
     };
-    onPreSolve = nullptr;
-    onSeparate = nullptr;
-    if (from == From::PreSolve) {
-      onPreSolve = [removeHub](const PhysicsContact& contact) {
-        removeHub(contact);
-        return true;
-      };
-    } else {
-      onSeparate = removeHub;
-      frames(2);                       // both pairs touch
-      left_->setPosition(400, 400);    // the left pair separates at the next step
-    }
-    Node* hub = hub_;
-    frames(1);
-    ASSERT_TRUE(removed);
-    EXPECT_FALSE(TrackedNode::isAlive(hub));
-    const int reportsSoFar = static_cast<int>(events_.size());
-    frames(3);
-    EXPECT_EQ(count(Code::PreSolve, "hub") + count(Code::Begin, "hub"),
-              count(Code::PreSolve, "hub") + count(Code::Begin, "hub"));
-    for (std::size_t i = static_cast<std::size_t>(reportsSoFar); i < events_.size(); ++i)
-      EXPECT_TRUE(events_[i].first != "hub" && events_[i].second != "hub");
-    EXPECT_EQ(world_->getAllBodies().size(), 2u);
-    EXPECT_FALSE(deadNodeReported_);
+  } else {
+    onSeparate = removeHub;
+    frames(2);                     // both pairs touch
+    left_->setPosition(400, 400);  // the left pair separates at the next step
   }
+  Node* hub = hub_;
+  frames(1);
+  ASSERT_TRUE(removed);
+  EXPECT_FALSE(TrackedNode::isAlive(hub));
+  const std::size_t reportsSoFar = events_.size();
+  frames(3);
+  for (std::size_t i = reportsSoFar; i < events_.size(); ++i)
+    EXPECT_TRUE(events_[i].first != "hub" && events_[i].second != "hub");
+  EXPECT_EQ(world_->getAllBodies().size(), 2u);
+  EXPECT_FALSE(deadNodeReported_);
 }
+
+INSTANTIATE_TEST_SUITE_P(Callbacks, HubRemovalTest, ::testing::Values(RemovedFrom::PreSolve, RemovedFrom::Separate));
 
 TEST_F(HubTest, AMaskClearedInBeginFiltersTheRestOfThatStep) {
   onBegin = [this](const PhysicsContact&) {

@@ -22,6 +22,7 @@ TEST(Options, DefaultsRunAWindowAtTheDesignSize) {
   EXPECT_FALSE(p.options.seed);
   EXPECT_FALSE(p.options.frameLimit);
   EXPECT_FALSE(p.options.clockStart);
+  EXPECT_FALSE(p.options.fieldStage) << "the game starts at its menu unless --field says otherwise";
 }
 
 TEST(Options, EveryOptionInBothSpellings) {
@@ -65,6 +66,10 @@ TEST(Options, EveryOptionInBothSpellings) {
   ASSERT_TRUE(hosted.ok()) << hosted.error;
   EXPECT_EQ(hosted.options.hostConfigPath, "host.json");
   EXPECT_EQ(hosted.options.scene, Options::Scene::Game) << "the game runs unless the demo is asked for";
+  for (ParsedOptions field : {parse({"--field", "12"}), parse({"--field=12"})}) {
+    ASSERT_TRUE(field.ok()) << field.error;
+    EXPECT_EQ(field.options.fieldStage, 12);
+  }
   ParsedOptions frames = parse({"--frames", "600", "--fullscreen", "--version", "--help"});
   ASSERT_TRUE(frames.ok()) << frames.error;
   EXPECT_EQ(*frames.options.frameLimit, 600);
@@ -103,6 +108,11 @@ TEST(Options, BadCommandLinesAreRefusedWithAClearMessage) {
       {{"--launch-notification", "-5"}, "--launch-notification expects"},
       {{"--launch-notification", "4294967296"}, "--launch-notification expects"},
       {{"--host-config", "h.json", "--launch-notification", "5"}, "--launch-notification is the desktop host's"},
+      {{"--field"}, "--field needs a value"},
+      {{"--field", "0"}, "--field expects a stage from 1 to 9999"},
+      {{"--field", "10000"}, "--field expects a stage from 1 to 9999"},
+      {{"--field", "two"}, "--field expects a stage from 1 to 9999"},
+      {{"--field", "3", "--scene", "demo"}, "--field starts a game"},
       {{"store"}, "store: expected"},
       {{"store", "list"}, "store: expected"},
       {{"store", "dump", "--headless"}, "the only option here is --data-dir"},
@@ -142,7 +152,7 @@ TEST(Options, HelpNamesEveryOptionAndScriptCommand) {
   std::string help = usageText();
   for (const char* word : {"--headless", "--seed", "--frames", "--seconds", "--script", "--autoplay",
                            "--data-dir", "--resources", "--window", "--fullscreen", "--mute", "--clock",
-                           "--screenshots", "--scene", "--host-config", "--launch-notification", "--version", "--help", "wait-seconds", "tap-frame", "swipe",
+                           "--screenshots", "--scene", "--host-config", "--launch-notification", "--field", "--version", "--help", "wait-seconds", "tap-frame", "swipe",
                            "screenshot", "host ENTRY", "dump", "current working directory", "store dump", "store set"}) {
     EXPECT_NE(help.find(word), std::string::npos) << word;
   }

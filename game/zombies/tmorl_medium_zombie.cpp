@@ -1,0 +1,232 @@
+#include "game/zombies/tmorl_medium_zombie.h"
+
+#include <memory>
+
+#include "engine/platform/random.h"
+#include "engine/scene/sprite.h"
+#include "framework/services/qvortalis_sound_manager.h"
+#include "game/tmorl_game_manager.h"
+#include "game/zombies/tmorl_zombie_kind_table.h"
+
+namespace {
+
+QVortalisSoundManager& sound() { return *QVortalisSoundManager::getInstance(); }
+
+// Seconds to the next meal (3 to 7) and the next throw (3 to 6).
+float nextMealDelay() { return static_cast<float>(engine::random32() % 5u + 3u); }
+float nextThrowDelay() { return static_cast<float>((engine::random32() & 3u) + 3u); }
+
+constexpr engine::Vec2 kPaperboyRelease{1.1f, 1.55f};
+constexpr engine::Vec2 kTomatoReleases[2] = {{0.87f, 1.28f}, {0.0f, 1.16f}};
+
+}  // namespace
+
+TMorlMediumZombie* TMorlMediumZombie::getMediumZombie(enumZombieType kind, float angle) {
+  if (kind < ZOMBIE_BLINDFOLDED || kind > ZOMBIE_CHEF) return nullptr;
+  auto* zombie = new TMorlMediumZombie();
+  if (!zombie->init(kind, angle)) {
+    delete zombie;
+    return nullptr;
+  }
+  zombie->autorelease();
+  return zombie;
+}
+
+bool TMorlMediumZombie::init(enumZombieType kind, float angle) {
+  setAnchorPoint({0.5f, 0.5f});
+  initBase(kind);
+  if (!addMediumZombieDetails()) return false;
+  zombieAction_ = ACTION_WALK;
+  setZombiePosition(angle);
+  previousPosition_ = getPosition();
+  holdingProjectile_ = true;
+  playWalkAnimation();
+  return true;
+}
+
+bool TMorlMediumZombie::addMediumZombieDetails() {
+  calculateWalkAnimationSpeed();
+  bodySprite_ = engine::Sprite::createWithSpriteFrameName(TMorlZombieKindTable::kindName(zombieType_) + "_Walk_1");
+  if (!bodySprite_) return false;
+  addChild(bodySprite_);
+  const TMorlWalkingZombieArt art = TMorlZombieStrokes::art(zombieType_);
+  addBodyAndShadow(art.bodyFactor, art.shadowAnchor);
+  return true;
+}
+
+bool TMorlMediumZombie::isThrower() const { return zombieType_ == ZOMBIE_PAPERBOY || zombieType_ == ZOMBIE_TOMATO; }
+
+void TMorlMediumZombie::scheduleNextMeal() {
+  scheduleOnce([this](float dt) { playEatAnimation(dt); }, kEatTimer, nextMealDelay());
+}
+
+void TMorlMediumZombie::scheduleNextThrow() {
+  scheduleOnce([this](float dt) { playThrowProjectileAnimation(dt); }, kThrowTimer, nextThrowDelay());
+}
+
+void TMorlMediumZombie::gameManagerUpdate(engine::Ref*) {
+  if (!objectActive_ || !cardinalMove_) return;
+  turnAlongPath(previousPosition_);
+}
+
+void TMorlMediumZombie::onEnterScreen() {
+  outsideScreen_ = false;
+  objectActive_ = true;
+  enterPosition_ = getPosition();
+  sound().playZombieEntrySFX(zombieType_);
+  if (zombieType_ == ZOMBIE_BLINDFOLDED) {
+    startWandering(kBlindfoldedZOrder, previousPosition_);
+  } else {
+    moveTowardsBarrel();
+  }
+  if (zombieType_ == ZOMBIE_CHEF) scheduleNextMeal();
+  if (isThrower()) scheduleNextThrow();
+}
+
+void TMorlMediumZombie::playWalkAnimation() { walkTowardsCentre(kWalkingMass); }
+
+void TMorlMediumZombie::moveTowardsBarrel() {
+  zombieAction_ = ACTION_WALK;
+  if (isThrower() && !holdingProjectile_) {
+    playProjectileAnimaion(playerPosition());
+    return;
+  }
+  playWalkAnimation();
+}
+
+void TMorlMediumZombie::playHitAnimation() { playGunHitEffect(); }
+
+void TMorlMediumZombie::onCollidedWithBarrel() {
+  stopEverything();  // the meals and throws end here for good
+  zombieAction_ = barrelAction();
+  if (isThrower() && holdingProjectile_) {
+    playProjectileAnimaion(playerPosition());
+    return;
+  }
+  changeZombieAnimation();
+}
+
+void TMorlMediumZombie::onCollidedWithPlayer() {
+  stopEverything();
+  zombieAction_ = ACTION_ATTACK;
+  if (isThrower() && !holdingProjectile_) {
+    playProjectileAnimaion(playerPosition());
+    return;
+  }
+  changeZombieAnimation();
+}
+
+void TMorlMediumZombie::onCollidedWithBullet(float damage) {
+  reduceHealthBy(damage);
+  if (health_ <= 0) {
+    health_ = 0;
+    objectActive_ = false;
+    cardinalMove_ = false;
+    tellPlayerChangeFocus();
+    playDeathAnimation();
+    return;
+  }
+  playHitAnimation();
+  sound().playGunEffectSFX(TMorlGameManager::getInstance()->getPlayerGun());
+}
+
+void TMorlMediumZombie::onCollidedWithShield() { stopEverything(); }
+
+void TMorlMediumZombie::stopCardinalMove(float) {
+  unschedule(kStopCardinalTimer);
+  if (!cardinalMove_ || zombieType_ != ZOMBIE_BLINDFOLDED || !objectActive_) return;
+  cardinalMove_ = false;
+  stopObservingFrames();
+  stopAllActions();
+  moveTowardsBarrel();
+}
+
+void TMorlMediumZombie::affectedByPowerup(enumPowerupTypes type) {
+  if (type == POWERUP_SHOCKWAVE) {
+    pushZombie(TMorlGameManager::getInstance()->getCenterScreen(), kShockWaveFraction, kShockWaveDuration);
+  } else if (type == POWERUP_THUNDER) {
+    playThunderEffect(kThunderScale);
+  }
+}
+
+void TMorlMediumZombie::playAttackAnimation(engine::Vec2 target) {
+  rotateZombie(target);
+  // The Box, Tomato and Chef strike the old man twice per swing (their second hit frame).
+  playStroke(TMorlZombieStrokes::attack(zombieType_), true, [this] { attackAnimationCallback(); }, attackDelay_,
+             [this] { changeZombieAnimation(); });
+}
+
+void TMorlMediumZombie::playPushPullAnimation(engine::Vec2 target) {
+  rotateZombie(target);
+  const TMorlZombieStroke stroke =
+      zombieAction_ == ACTION_PULL ? TMorlZombieStrokes::pull(zombieType_) : TMorlZombieStrokes::push(zombieType_);
+  playStroke(stroke, false, [this] { attackAnimationCallback(); }, attackDelay_, [this] { changeZombieAnimation(); });
+}
+
+void TMorlMediumZombie::attackAnimationCallback() { landStroke(); }
+
+void TMorlMediumZombie::changeZombieAnimation() {
+  if (!objectActive_) return;
+  switch (zombieAction_) {
+    case ACTION_WALK:
+      playWalkAnimation();
+      break;
+    case ACTION_PUSH:
+    case ACTION_PULL:
+      playPushPullAnimation(screenCentreInParent());
+      break;
+    case ACTION_ATTACK:
+      playAttackAnimation(playerPosition());
+      break;
+    case ACTION_THROW:
+      playThrowProjectileAnimation(0);
+      break;
+    default:
+      break;
+  }
+}
+
+void TMorlMediumZombie::playEatAnimation(float) {
+  unschedule(kEatTimer);
+  if (zombieAction_ == ACTION_WALK) {
+    holdStill();
+    playFrames(TMorlZombieStrokes::eat(zombieType_), false, [this] { changeZombieAnimation(); });
+    sound().playZombieEatSFX(zombieType_);
+  }
+  scheduleNextMeal();
+}
+
+void TMorlMediumZombie::playThrowProjectileAnimation(float) {
+  unschedule(kThrowTimer);
+  if (zombieAction_ == ACTION_WALK) {
+    holdingProjectile_ = false;
+    holdStill();
+    rotateZombie(playerPosition());
+    auto landing = std::make_shared<int>(0);
+    playStroke(TMorlZombieStrokes::throwing(zombieType_), true,
+               [this, landing] {
+                 const int n = (*landing)++;
+                 throwProjectileCallback(zombieType_ == ZOMBIE_TOMATO ? kTomatoReleases[n % 2] : kPaperboyRelease);
+               },
+               0, [this] { changeZombieAnimation(); });
+    sound().playZombieThrowProjectileSFX(zombieType_);
+  }
+  scheduleNextThrow();
+}
+
+void TMorlMediumZombie::throwProjectileCallback(engine::Vec2 offset) {
+  const engine::Size size = getContentSize();
+  const engine::Vec2 point = convertToWorldSpace({size.width * offset.x, size.height * offset.y});
+  const auto& add = hooks().addProjectile;
+  if (!add) return;
+  if (zombieType_ == ZOMBIE_PAPERBOY) add(point, PROJECTILE_PAPERBOY, static_cast<float>(attackValue_));
+  if (zombieType_ == ZOMBIE_TOMATO) add(point, PROJECTILE_TOMATO, static_cast<float>(attackValue_) * 0.5f);
+}
+
+void TMorlMediumZombie::playProjectileAnimaion(engine::Vec2 target) {
+  holdStill();
+  rotateZombie(target);
+  const bool backwards = !holdingProjectile_;
+  holdingProjectile_ = !holdingProjectile_;
+  playFrames(TMorlZombieStrokes::takeProjectile(zombieType_), backwards, [this] { changeZombieAnimation(); });
+}

@@ -1,0 +1,258 @@
+#pragma once
+// The zombie base: what every zombie on the play field has in common, whatever its kind.
+//
+// `TMorlZombieBase` is a node of the zombie layer (TMorlZombieControlLayer), which creates the
+// zombies through the concrete classes' factories (TMorlNormalZombie::getNormalZombie,
+// TMorlMediumZombie::getMediumZombie, later the boss and pit zombies) and does the bookkeeping
+// when they die. The base owns:
+//   - the kind's constants (tmorl_zombie_kind_table.h): walking speed = visible width / a uniform
+//     draw of the kind's speed divisor, attack value and attack delay, health, coins; halved
+//     speed and attack in the tutorial. A kind with a zero divisor or no walk frames (the pit
+//     zombie, an unknown kind) stands: speed 0, walk frame delay 0, no walk animation;
+//   - the placement on the spawn rectangle around the screen (farther out the more zombies are
+//     alive), and the walk-in: every frame until the zombie stands inside the visible rectangle,
+//     after which onEnterScreen() runs once through a call action;
+//   - the contact filter and the reactions (players, the barrel, bullets, other zombies), always
+//     deferred to a call action on the zombie, never run inside the physics step;
+//   - damage, the death hand-off to the corpse (TMorlDeadZombieAnimation, tmorl_zombie_death.h),
+//     the nuke, the thunder strike (velocity saved and given back), the shock-wave push, the
+//     wandering spline path, energy eating and the shadow.
+// The concrete classes supply the animations and their reactions (the virtual operations).
+//
+// Actions (`getZombieAction`): 1 walk, 2 pushed, 3 push (the barrel), 4 pull (the barrel), 5 to 7
+// attack (7 also strokes the barrel), 8 throw, 9 take projectile, 10 eat, 11 death, 12 initial.
+//
+// Masses: the class's walking mass while walking (50 normal, 200 medium), 99999 while attacking,
+// eating, throwing or handling a projectile, so that nothing can shove it then.
+//
+// The zombie takes part in play (`getObjectActive`) only between its entry on the screen and its
+// death, and not while it is pushed or thunder-stunned. Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/base/geometry.h"
+#include "engine/scene/node.h"
+#include "game/play/tmorl_aim_target.h"
+#include "game/play/tmorl_bullet_target.h"
+#include "game/play/tmorl_collision_delegate.h"
+#include "game/play/tmorl_powerup_types.h"
+#include "game/zombies/tmorl_zombie_base_hooks.h"
+#include "game/zombies/tmorl_zombie_base_strokes.h"
+#include "game/zombies/tmorl_zombie_types.h"
+
+namespace engine {
+class Sprite;
+class PhysicsBody;
+}  // namespace engine
+
+class TMorlDeadZombieAnimation;
+class TMorlZombieControlLayer;
+
+enum enumZombieAction : int {
+  ACTION_NONE = 0,
+  ACTION_WALK = 1,
+  ACTION_PUSHED = 2,
+  ACTION_PUSH = 3,
+  ACTION_PULL = 4,
+  ACTION_ATTACK = 5,
+  ACTION_ATTACK_SECOND = 6,
+  ACTION_ATTACK_BARREL = 7,  // an attack stroke that lands on the barrel
+  ACTION_THROW = 8,
+  ACTION_TAKE_PROJECTILE = 9,
+  ACTION_EAT = 10,
+  ACTION_DEATH = 11,
+  ACTION_INITIAL = 12,
+};
+
+class TMorlZombieBase : public engine::Node,
+                        public TMorlCollisionDelegate,
+                        public TMorlAimTarget,
+                        public TMorlBulletTarget {
+public:
+  static constexpr int kShadowTag = 100;
+  static constexpr int kEnergyEatingTag = 102;
+  static constexpr int kEffectZOrder = 20;
+  static constexpr int kShadowZOrder = -5;
+  static constexpr int kIndicatorTagFirst = 5001;  // the aiming sensors' tags start here
+  static constexpr float kHeldMass = 99999.0f;     // attacking, eating, throwing
+  static constexpr float kOffScreenSpeedFactor = 3.0f;
+  static constexpr float kContactEndDelay = 0.2f;  // s before leaving the player or barrel counts
+  static constexpr float kSpawnMargin = 0.05f;     // of the screen, outside its edge
+  static constexpr float kSpawnSpan = 1.1f;
+  static constexpr float kTutorialSpawnMargin = 0.05f;  // inside the edge in the tutorial
+  static constexpr float kTutorialSpawnSpan = 0.95f;
+  static constexpr float kSpawnStepPerZombie = 0.01f;  // farther out per zombie alive
+  static constexpr int kMaxAliveForRush = 15;          // walk-in at 3x while alive <= min(W, 15)
+  static constexpr float kThunderNearFactor = 0.4f;    // of the visible width
+  static constexpr float kThunderNearDamage = 30;
+  static constexpr float kThunderFarDamage = 50;
+  static constexpr float kForceMoveFactor = 0.6f;  // of the visible width, re-placed beyond it
+  static constexpr int kCardinalPoints = 10;
+  static constexpr const char* kFlashPrefix = "Thunder_Flash_";
+  static constexpr const char* kShockPrefix = "Thunder_Shock_";
+  static constexpr float kFlashRotation = 135;
+  static constexpr std::uint8_t kShadowOpacity = 102;
+  static constexpr float kShadowSizeFactor = 0.55f;
+  // The timer key of the end of wandering, on the node.
+  static constexpr const char* kStopCardinalTimer = "stopCardinalMove";
+
+  // The receivers of the calls to later parts; empty hooks clear them.
+  static void setHooks(TMorlZombieHooks hooks);
+  static const TMorlZombieHooks& hooks();
+
+  // --- getters ----------------------------------------------------------------------------------
+  bool getCardinalMove() const override { return cardinalMove_; }
+  bool getHittingPlayer() const override { return hittingPlayer_; }
+  bool getHittingBarrel() const override { return hittingBarrel_; }
+  int getAttackValue() const override { return attackValue_; }
+  bool getObjectActive() const override { return objectActive_; }
+  enumZombieType getZombieType() const override { return zombieType_; }
+  virtual enumZombieCategoryType getCategoryType() const { return categoryType_; }
+  virtual int getCoinRelease() const { return coinRelease_; }
+
+  // --- what the concrete classes do -------------------------------------------------------------
+  // The per-frame broadcast, observed while the zombie wanders.
+  virtual void gameManagerUpdate(engine::Ref* sender) = 0;
+  virtual void onEnterScreen() = 0;
+  virtual void playWalkAnimation() = 0;
+  virtual void moveTowardsBarrel();
+  virtual void playHitAnimation() = 0;
+  virtual void onCollidedWithPlayer() = 0;
+  virtual void onCollidedWithBarrel() = 0;
+  virtual void onCollidedWithBullet(float damage) = 0;
+  virtual void onCollidedWithShield() = 0;
+  virtual void stopCardinalMove(float dt) = 0;
+  virtual void affectedByPowerup(enumPowerupTypes type) = 0;
+
+  // --- contacts (the collision manager's calls) -------------------------------------------------
+  bool contactBegin(engine::Node* other) override;
+  void contactEnd(engine::Node* other) override;
+
+  // --- splash damage (TMorlBulletTarget) --------------------------------------------------------
+  void healthReduceByBullet(int damage) override;
+
+  // --- operations -------------------------------------------------------------------------------
+  void reduceHealthBy(float amount);
+  void playDeathAnimation();
+  void funcCallToDeadZombieAnimaion();
+  void removeAdditionalObject();
+  void removeZombie();
+  void removeByNukePowerup();
+  void forceMoveZombie();
+  void eatEnergy();
+  void changeSpriteColor(const engine::Color3B& color);
+  void pushAnimationCompleted();
+  void createCardinalPath();
+  void playThunderEffect(float scale);
+  void playLightFlashEffect(float scale);
+  void playShockEffect(float scale);
+  void playReduceThunderHealth();
+  // `from` is a world point (the screen centre for the shock wave).
+  void pushZombie(engine::Vec2 from, float fraction, float duration);
+  // Faces `target` (a point of the zombie's parent): the sprite's top points at it.
+  void rotateZombie(engine::Vec2 target);
+  void setZombiePosition(float angle);
+
+  // --- state for the concrete classes, the tests and the statistics -----------------------------
+  float getHealth() const { return health_; }
+  float getWalkSpeed() const { return walkSpeed_; }            // points per second
+  float getWalkFrameDelay() const { return walkFrameDelay_; }  // s per walk frame
+  float getAttackDelay() const { return attackDelay_; }        // s
+  int getSpawnAngle() const { return spawnAngle_; }
+  bool getOutsideScreen() const { return outsideScreen_; }
+  bool getThunderStunned() const { return thunderStunned_; }
+  engine::Vec2 getSavedVelocity() const { return savedVelocity_; }
+  int getZombieAction() const { return zombieAction_; }
+  engine::Vec2 getEnterPosition() const { return enterPosition_; }
+  engine::Sprite* getBodySprite() const { return bodySprite_; }
+  // The zombie layer this zombie belongs to, or null (a zombie outside one counts 0 alive).
+  TMorlZombieControlLayer* getControlLayer() const;
+  // Zombies alive: the layer's generated - killed count.
+  int zombiesAlive() const;
+  // The stage number W (the progress manager's wave count, at least 1).
+  int waveNumber() const;
+  // The walk-in rush holds: zombies alive <= min(W, 15).
+  bool fewZombiesAlive() const;
+
+protected:
+  TMorlZombieBase() = default;
+  ~TMorlZombieBase() override;
+
+  void initBase(enumZombieType kind);
+  void addGameConstant();
+  void calculateWalkAnimationSpeed();
+  void addShadow(engine::Vec2 anchor);
+  // The node's content becomes a square of side `factor` x bodySprite width, with a circle body of
+  // half that radius whose centre sits at the shadow anchor; the shadow goes there too.
+  void addBodyAndShadow(float factor, engine::Vec2 anchor);
+  // Walking (both walking classes): face the centre, mass `walkingMass`, velocity towards the
+  // centre x walkSpeed (x 3 while outside and few are alive) unless wandering, and the walk
+  // animation once, then `playWalkAnimation` again. A zombie with no walk frames stands.
+  void walkTowardsCentre(float walkingMass);
+  // Plays `stroke` on bodySprite (all its other animations stop): frames 1 to the hit frame,
+  // `land`, with `twice` frames up to the second hit frame and `land` again, the remaining
+  // frames, `rest` seconds, then `done`. A stroke without frames runs `done` at once.
+  void playStroke(const TMorlZombieStroke& stroke, bool twice, std::function<void()> land, float rest,
+                  std::function<void()> done);
+  // The frames of `stroke` forwards (or backwards), then `done`, on bodySprite.
+  void playFrames(const TMorlZombieStroke& stroke, bool backwards, std::function<void()> done);
+  // The current gun's bullet-hit effect over the zombie (TMorlGunTable::getBulletHitEffect).
+  void playGunHitEffect();
+  // --- rules shared by the walking classes (tmorl_zombie_base_walking.cpp) ----------------------
+  // The wanderers' entry (Mini, Blindfolded): z-order `zOrder`; they wander on the spline path
+  // unless few zombies are alive, and stop after 5 s per zombie alive. `previous` is the position
+  // remembered for turning.
+  void startWandering(int zOrder, engine::Vec2& previous);
+  // Each frame of wandering: the top points along the motion since `previous`.
+  void turnAlongPath(engine::Vec2& previous);
+  // Pull from the upper half (bearing from the centre at most 180 degrees), else push.
+  enumZombieAction barrelAction() const;
+  // A stroke lands: the attack sound, then the barrel (push, pull, 7) or the old man (attack)
+  // takes the attack value. A blow that takes the old man's energy from above 0 to 0 or below
+  // adds 1 to the stored "Zombie Killed Count of " + kind name.
+  void landStroke();
+  // The old man's track spot in the zombie's parent space (the centre without a player).
+  engine::Vec2 playerPosition() const;
+  void tellPlayerChangeFocus();
+  // Stops the body and makes it unshovable (attacks, eating, throwing).
+  void holdStill();
+  // The body's velocity, or (0, 0) without one.
+  void setBodyVelocity(engine::Vec2 velocity);
+  void setBodyMass(float mass);
+  // Stops actions and timers of the node and of bodySprite.
+  void stopEverything();
+  // Takes the body out of the physics world.
+  void dropBody();
+  // The corpse at this zombie's place, in its parent at z 1000; null without the art or a parent.
+  TMorlDeadZombieAnimation* makeCorpse(bool copyTag);
+  // The zombie's world position inside the visible rectangle.
+  bool insideScreen() const;
+  engine::Vec2 screenCentreInParent() const;
+  void observeFrames();
+  void stopObservingFrames();
+  void update(float dt) override;
+  void onContactBegin(engine::Node* other);
+  void onContactEnd(engine::Node* other);
+
+  bool thunderStunned_ = false;
+  engine::Vec2 savedVelocity_;
+  int spawnAngle_ = 0;
+  float walkSpeed_ = 0;
+  float attackDelay_ = 0;
+  float health_ = 0;
+  int zombieAction_ = ACTION_NONE;
+  engine::Vec2 enterPosition_;  // where it entered the screen
+  float walkFrameDelay_ = 0;
+  bool outsideScreen_ = true;
+  bool cardinalMove_ = false;
+  bool hittingPlayer_ = false;
+  bool hittingBarrel_ = false;
+  int attackValue_ = 0;
+  bool objectActive_ = false;
+  enumZombieType zombieType_ = ZOMBIE_NONE;
+  enumZombieCategoryType categoryType_ = CATEGORY_NONE;
+  int coinRelease_ = 0;
+  engine::Sprite* bodySprite_ = nullptr;  // a child
+};

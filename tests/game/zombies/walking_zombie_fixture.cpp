@@ -1,0 +1,104 @@
+#include "walking_zombie_fixture.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/files/file_utils.h"
+#include "engine/gfx/sprite_frame_cache.h"
+#include "engine/physics/physics_body.h"
+#include "engine/scene/sprite.h"
+#include "framework/services/qvortalis_sound_manager.h"
+#include "game/play/tmorl_auto_focus_shoot.h"
+#include "game/play/tmorl_bullet.h"
+#include "game/play/tmorl_gun_table.h"
+#include "game/play/tmorl_physics_categories.h"
+#include "game/play/tmorl_player.h"
+
+namespace gt_testing {
+
+namespace {
+constexpr const char* kSheets[] = {"res/plist/BG/GamePlayBG1.plist",         "res/plist/GamePlay/GamePlayer1.plist",
+                                   "res/plist/UI/GameUI1.plist",             "res/plist/GamePlay/PlayerIntro1.plist",
+                                   "res/plist/Zombie/GameNormalZombie1.plist", "res/plist/Zombie/GameMediumZombie1.plist",
+                                   "res/plist/GamePlay/GamePowerup1.plist"};
+}
+
+QvortalisSoundPlayer::EffectId ZombieSoundRecorder::playEffect(const std::string& file) {
+  played.push_back(file);
+  return static_cast<EffectId>(played.size());
+}
+
+int ZombieSoundRecorder::count(const std::string& name) const {
+  int n = 0;
+  for (const std::string& file : played) n += file == "res/sound/" + name + ".mp3";
+  return n;
+}
+
+ProbeZombie* ProbeZombie::make(enumZombieType kind, engine::Node* parent, engine::Vec2 position) {
+  auto* zombie = new ProbeZombie();
+  zombie->autorelease();
+  zombie->setAnchorPoint({0.5f, 0.5f});
+  zombie->initBase(kind);
+  zombie->calculateWalkAnimationSpeed();
+  zombie->bodySprite_ = engine::Sprite::create();
+  zombie->bodySprite_->setContentSize({40, 40});
+  zombie->addChild(zombie->bodySprite_);
+  zombie->setContentSize({40, 40});
+  engine::PhysicsBody* body = engine::PhysicsBody::createCircle(20, {1, 0, 1});
+  body->setRotationEnable(false);
+  TMorlPhysicsCategories::kZombie.applyTo(body);
+  zombie->setPhysicsBody(body);
+  zombie->setPosition(position);
+  if (parent) parent->addChild(zombie, 2);
+  return zombie;
+}
+
+void ZombieFieldTest::SetUp() {
+  ProgressTest::SetUp();
+  QVortalisSoundManager::setSoundPlayer(&sounds_);
+  world_ = engine::PhysicsWorld::createFor(scene());
+  world_->setGravity({0, 0});
+  const char* resources = std::getenv("GT_RESOURCES");
+  ASSERT_NE(resources, nullptr) << "the tests read the generated sheets from GT_RESOURCES";
+  engine::FileUtils::getInstance()->setResourceRoot(resources);
+  for (const char* sheet : kSheets)
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) << sheet;
+  for (int gun = GUN_DRUNKARD; gun <= GUN_ULTIMATE; ++gun) {
+    const std::string sheet = "res/plist/Guns/" + TMorlGunTable::getAssetName(gun) + ".plist";
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) << sheet;
+  }
+  gameManager();
+  layer_ = TMorlGamePlayBase::getGamePlayLayer();
+  scene()->addChild(layer_, 4);
+  gameManager()->setSelectedCheckPoint(1);
+  layer_->uiForGameMenu();
+  runFor(2.1f);  // the bubble of stage 1, then the stage starts and the player is active
+  ASSERT_NE(layer_->getPlayer(), nullptr);
+  ASSERT_TRUE(layer_->getPlayer()->getObjectiveActive());
+}
+
+void ZombieFieldTest::TearDown() {
+  TMorlZombieBase::setHooks({});
+  TMorlAutoFocusShoot::destroyAutoFocusShoot();
+  TMorlGamePlayBase::destroyInstance();
+  ProgressTest::TearDown();
+  QVortalisSoundManager::setSoundPlayer(nullptr);
+}
+
+void ZombieFieldTest::runFor(float seconds, float dt) {
+  frames(static_cast<int>(std::ceil(seconds / dt - 1e-4f)), dt);
+}
+
+engine::Size ZombieFieldTest::visibleSize() const { return TMorlGameManager::getInstance()->getVisibleSize(); }
+
+engine::Vec2 ZombieFieldTest::worldOf(const engine::Node* node) const {
+  return node->getParent()->convertToWorldSpace(node->getPosition());
+}
+
+float ZombieFieldTest::distanceToCentre(const engine::Node* node) const {
+  const engine::Vec2 p = worldOf(node);
+  const engine::Vec2 c = TMorlGameManager::getInstance()->getCenterScreen();
+  return std::hypot(p.x - c.x, p.y - c.y);
+}
+
+}  // namespace gt_testing

@@ -1,0 +1,122 @@
+// The play field through the program, headless: `--field 1` starts stage 1 without the menus, and
+// a script holds a finger down, lets go, swipes and looks. The dumps' "field" section shows the
+// energy draining and a collected drop raising it, bullets while the finger is held, the swipe
+// jump; two runs with the same seed write the same dumps and pictures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/test/json_reader.h"
+#include "program_fixture.h"
+
+namespace host::testing {
+namespace {
+
+// The stage begins about 3.1 s in (the launch, the menu's 0.6 s, the stage-1 bubble's 2 s); its
+// first drop lands about 1.8 s later, opposite the old man, who stands shooting meanwhile. The
+// swipe points at 100 degrees (upwards, a little to the left), where seed 1 puts that drop.
+constexpr const char* kFieldScript =
+    "wait-seconds 3.5\n"
+    "dump start.json\n"
+    "down 0.5 0.5\n"
+    "wait-seconds 3\n"
+    "dump held.json\n"
+    "screenshot held.png\n"
+    "up 0.5 0.5\n"
+    "swipe 0.5 0.3 0.46 0.6\n"
+    "dump jumped.json\n"
+    "wait-seconds 2\n"
+    "dump later.json\n"
+    "screenshot later.png\n";
+
+const std::vector<std::string> kOutputs = {"start.json", "held.json", "jumped.json", "later.json", "held.png",
+                                           "later.png"};
+
+struct FieldDump {
+  JsonParseResult parsed;
+
+  const JsonValue* field() const { return parsed.value.find("field"); }
+  long long frame() const { return parsed.value.find("frame")->asInteger(); }
+  double energy() const { return field()->find("energy")->find("current")->asNumber(); }
+  double maxEnergy() const { return field()->find("energy")->find("max")->asNumber(); }
+  const JsonValue& player() const { return *field()->find("player"); }
+  const JsonValue& barrel() const { return *field()->find("barrel"); }
+  long long count(const char* what) const { return field()->find(what)->asInteger(); }
+  bool tapped() const { return field()->find("tapped")->asBool(); }
+};
+
+class FieldScenario : public ProgramTest {
+protected:
+  ProgramRun runScenario() {
+    writeFile(path("s.txt"), kFieldScript);
+    return run({"--headless", "--seed", "1", "--field", "1", "--script", "s.txt"});
+  }
+
+  // The dump `name`; `ok` when it has a field section.
+  FieldDump dump(const std::string& name, bool& ok) const {
+    FieldDump d{parseJson(readFile(path(name)))};
+    ok = d.parsed.ok() && d.field() && d.field()->isObject();
+    EXPECT_TRUE(ok) << name << " has no field section " << d.parsed.error;
+    return d;
+  }
+};
+
+TEST_F(FieldScenario, AHeldFingerShootsTheEnergyDrainsAndTheSwipeJumpsOntoADrop) {
+  ProgramRun r = runScenario();
+  ASSERT_EQ(r.status, 0) << r.err;
+  bool ok[4];
+  FieldDump start = dump("start.json", ok[0]), held = dump("held.json", ok[1]), jumped = dump("jumped.json", ok[2]),
+            later = dump("later.json", ok[3]);
+  ASSERT_TRUE(ok[0] && ok[1] && ok[2] && ok[3]);
+
+  // The stage runs: the old man on the track, the barrel whole, nothing fired yet.
+  EXPECT_EQ(start.field()->find("stage")->asInteger(), 1);
+  ASSERT_TRUE(start.player().isObject()) << "the old man joins at the stage's start";
+  EXPECT_EQ(start.player().find("gun")->asInteger(), 1);
+  EXPECT_EQ(start.player().find("action")->asInteger(), 4) << "with the finger up he runs";
+  EXPECT_EQ(start.barrel().find("health")->asInteger(), 100);
+  EXPECT_TRUE(start.barrel().find("active")->asBool());
+  EXPECT_FALSE(start.tapped());
+  EXPECT_EQ(start.count("bullets"), 0);
+  EXPECT_LT(start.energy(), start.maxEnergy()) << "the drain has begun";
+
+  // Held for 3 s: standing and shooting, bullets in flight, one point of energy gone per second.
+  EXPECT_TRUE(held.tapped());
+  EXPECT_EQ(held.player().find("action")->asInteger(), 5);
+  EXPECT_GT(held.count("bullets"), 0);
+  EXPECT_EQ(held.count("energyDrops"), 1) << "the stage's first drop has landed";
+  EXPECT_NEAR(start.energy() - held.energy(), static_cast<double>(held.frame() - start.frame()) / 60.0, 1e-3);
+
+  // The swipe puts him on the track at its angle, on the drop, which he takes.
+  EXPECT_FALSE(jumped.tapped());
+  EXPECT_DOUBLE_EQ(jumped.player().find("angle")->asNumber(), 100.0);
+  EXPECT_EQ(jumped.count("energyDrops"), 0);
+  EXPECT_LT(jumped.energy(), held.energy());
+
+  // The drop's 15 points arrive when its icon reaches the HUD (0.7 s), capped at the maximum.
+  EXPECT_GT(later.energy(), jumped.energy() + 1.0);
+  EXPECT_LE(later.energy(), later.maxEnergy());
+  EXPECT_EQ(later.count("bullets"), 0) << "the last bullets have flown off the screen";
+
+  for (const char* picture : {"held.png", "later.png"})
+    EXPECT_GT(std::filesystem::file_size(path(picture)), 0u) << picture;
+}
+
+TEST_F(FieldScenario, TwoRunsWithTheSameSeedWriteTheSameDumpsAndPictures) {
+  ASSERT_EQ(runScenario().status, 0);
+  std::vector<std::string> first;
+  for (const std::string& name : kOutputs) first.push_back(readFile(path(name)));
+  std::filesystem::remove_all(path("data"));  // the second run starts from a fresh store as well
+
+  ProgramRun second = runScenario();
+  ASSERT_EQ(second.status, 0) << second.err;
+  for (std::size_t i = 0; i < kOutputs.size(); ++i) {
+    EXPECT_FALSE(first[i].empty()) << kOutputs[i];
+    EXPECT_TRUE(readFile(path(kOutputs[i])) == first[i]) << kOutputs[i] << " differs between the runs";
+  }
+}
+
+}  // namespace
+}  // namespace host::testing

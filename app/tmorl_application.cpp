@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "framework/qvortalis_user_default.h"
 #include "game/tmorl_game_manager.h"
+#include "game/zombies/tmorl_zombie_control_layer.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ TMorlApplication::~TMorlApplication() {
     TMorlGameManager::setServices(nullptr);
     QvortalisScene::destroyInstance();
     QvortalisUserDefault::destroyInstance();
+    uninstallZombieLayerHooks();
   }
   engine::AudioEngine::destroyInstance();
 }
@@ -50,6 +52,8 @@ bool TMorlApplication::applicationDidFinishLaunching() {
 
 bool TMorlApplication::launchGame() {
   TMorlGameManager::setServices(&services_);
+  // The play field asks its zombie layer for every stage; it must know it before it is built.
+  installZombieLayerHooks();
   QvortalisScene* baseScene = QvortalisScene::getBaseScene();
   if (!baseScene) return false;
   // The game manager joins the base scene now, so the screen metrics and the stored values are

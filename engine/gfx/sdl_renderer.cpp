@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/base/log.h"
@@ -71,6 +72,7 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
     flush();
     batchTexture_ = sdlTexture;
   }
+  if (texture && drawLargeQuadInCells(texture, vertices, vertexCount, indices, indexCount)) return;
   const int base = static_cast<int>(batchVertices_.size());
   for (int i = 0; i < vertexCount; ++i) {
     const Vertex& v = vertices[i];
@@ -86,6 +88,60 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
       batchIndices_.insert(batchIndices_.end(), {base + i, base + i + 1, base + i + 2});
     }
   }
+}
+
+namespace {
+
+// SDL 2.26's software renderer interpolates texture coordinates in 32-bit fixed point, which
+// overflows for textured triangles much larger than a few hundred pixels taken from deep inside a
+// big sheet: it then reads texels from anywhere (garbage, or a crash). Large quads are therefore
+// drawn as a grid of cells no longer than this on a side.
+constexpr float kLargestCellPixels = 256.0f;
+
+bool isQuad(int vertexCount, const int* indices, int indexCount) {
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  return vertexCount == 4 && indices && indexCount == 6 && std::equal(indices, indices + 6, kQuad);
+}
+
+// The point of the quad at (u, w), 0..1 along the edges 0-1 and 0-3.
+Vertex quadPoint(const Vertex q[4], float u, float w) {
+  const float k0 = (1 - u) * (1 - w), k1 = u * (1 - w), k2 = u * w, k3 = (1 - u) * w;
+  auto channel = [&](std::uint8_t Color4B::*c) {
+    return static_cast<std::uint8_t>(std::lround(k0 * q[0].color.*c + k1 * q[1].color.*c + k2 * q[2].color.*c +
+                                                 k3 * q[3].color.*c));
+  };
+  Vertex v;
+  v.position = q[0].position * k0 + q[1].position * k1 + q[2].position * k2 + q[3].position * k3;
+  v.texCoord = q[0].texCoord * k0 + q[1].texCoord * k1 + q[2].texCoord * k2 + q[3].texCoord * k3;
+  v.color = Color4B{channel(&Color4B::r), channel(&Color4B::g), channel(&Color4B::b), channel(&Color4B::a)};
+  return v;
+}
+
+}  // namespace
+
+bool SdlRenderer::drawLargeQuadInCells(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                       int indexCount) {
+  if (!isQuad(vertexCount, indices, indexCount)) return false;
+  const Vec2 p0 = viewport_.toPixels(vertices[0].position);
+  const float side = std::max(p0.distance(viewport_.toPixels(vertices[1].position)),
+                              p0.distance(viewport_.toPixels(vertices[3].position)));
+  if (!(side > kLargestCellPixels)) return false;
+  const int n = static_cast<int>(std::ceil(side / kLargestCellPixels));
+  std::vector<Vertex> grid;
+  grid.reserve(static_cast<std::size_t>((n + 1) * (n + 1)));
+  for (int j = 0; j <= n; ++j)
+    for (int i = 0; i <= n; ++i)
+      grid.push_back(quadPoint(vertices, static_cast<float>(i) / static_cast<float>(n),
+                               static_cast<float>(j) / static_cast<float>(n)));
+  std::vector<int> cells;
+  cells.reserve(static_cast<std::size_t>(6 * n * n));
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) {
+      const int a = j * (n + 1) + i;
+      cells.insert(cells.end(), {a, a + 1, a + n + 2, a, a + n + 2, a + n + 1});
+    }
+  drawTriangles(texture, grid.data(), static_cast<int>(grid.size()), cells.data(), static_cast<int>(cells.size()));
+  return true;
 }
 
 void SdlRenderer::flush() {

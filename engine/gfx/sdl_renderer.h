@@ -8,6 +8,9 @@
 // flat-coloured) are collected and sent as one batch; a batch goes out when the texture changes,
 // when the clip changes, and on `flush`, `readPixels` and `present`.
 //
+// Textured quads larger than 256 pixels on a side are drawn as a grid of smaller ones: SDL 2.26's
+// software renderer overflows on large textured triangles (stats count the grid's triangles).
+//
 // Blending is normal alpha blending everywhere (no other blend modes are used by the game).
 // Clip rectangles come in world space, axis-aligned; nested ones intersect, and a clip that leaves
 // nothing suppresses drawing until it is popped.
@@ -78,6 +81,10 @@ public:
 
 private:
   SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface);
+  // A textured quad (the indices 0 1 2 0 2 3) more than 256 pixels on a side goes out as a grid
+  // of smaller quads, which SDL's software renderer draws right; false for anything else.
+  bool drawLargeQuadInCells(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                            int indexCount);
   void applyClip();
 
   SDL_Renderer* renderer_ = nullptr;

@@ -15,8 +15,9 @@ namespace host::testing {
 namespace {
 
 // The stage begins about 3.1 s in (the launch, the menu's 0.6 s, the stage-1 bubble's 2 s); its
-// first drop lands about 1.8 s later, opposite the old man, who stands shooting meanwhile. The
-// swipe points at 100 degrees (upwards, a little to the left), where seed 1 puts that drop.
+// first drop lands about 1.8 s later, opposite the old man, who stands shooting meanwhile. After
+// the swipe he runs again 1 s later and comes by the drop within a lap (4.2 s with gun 1), so one
+// of the six dumps a second apart sees its 15 points arrive.
 constexpr const char* kFieldScript =
     "wait-seconds 3.5\n"
     "dump start.json\n"
@@ -27,12 +28,26 @@ constexpr const char* kFieldScript =
     "up 0.5 0.5\n"
     "swipe 0.5 0.3 0.46 0.6\n"
     "dump jumped.json\n"
-    "wait-seconds 2\n"
-    "dump later.json\n"
-    "screenshot later.png\n";
+    "wait-seconds 1\n"
+    "dump after-1.json\n"
+    "wait-seconds 1\n"
+    "dump after-2.json\n"
+    "wait-seconds 1\n"
+    "dump after-3.json\n"
+    "screenshot later.png\n"
+    "wait-seconds 1\n"
+    "dump after-4.json\n"
+    "wait-seconds 1\n"
+    "dump after-5.json\n"
+    "wait-seconds 1\n"
+    "dump after-6.json\n";
 
-const std::vector<std::string> kOutputs = {"start.json", "held.json", "jumped.json", "later.json", "held.png",
-                                           "later.png"};
+constexpr int kDumpsAfterTheSwipe = 6;
+// The swipe from (0.5, 0.3) to (0.46, 0.6) of the 1024 x 768 screen, in whole degrees.
+constexpr double kSwipeAngle = 100;
+
+const std::vector<std::string> kOutputs = {"start.json", "held.json", "jumped.json", "after-1.json", "after-6.json",
+                                           "held.png",   "later.png"};
 
 struct FieldDump {
   JsonParseResult parsed;
@@ -63,13 +78,12 @@ protected:
   }
 };
 
-TEST_F(FieldScenario, AHeldFingerShootsTheEnergyDrainsAndTheSwipeJumpsOntoADrop) {
+TEST_F(FieldScenario, AHeldFingerShootsTheEnergyDrainsTheSwipeJumpsAndACollectedDropRaisesIt) {
   ProgramRun r = runScenario();
   ASSERT_EQ(r.status, 0) << r.err;
-  bool ok[4];
-  FieldDump start = dump("start.json", ok[0]), held = dump("held.json", ok[1]), jumped = dump("jumped.json", ok[2]),
-            later = dump("later.json", ok[3]);
-  ASSERT_TRUE(ok[0] && ok[1] && ok[2] && ok[3]);
+  bool ok[3];
+  FieldDump start = dump("start.json", ok[0]), held = dump("held.json", ok[1]), jumped = dump("jumped.json", ok[2]);
+  ASSERT_TRUE(ok[0] && ok[1] && ok[2]);
 
   // The stage runs: the old man on the track, the barrel whole, nothing fired yet.
   EXPECT_EQ(start.field()->find("stage")->asInteger(), 1);
@@ -89,16 +103,26 @@ TEST_F(FieldScenario, AHeldFingerShootsTheEnergyDrainsAndTheSwipeJumpsOntoADrop)
   EXPECT_EQ(held.count("energyDrops"), 1) << "the stage's first drop has landed";
   EXPECT_NEAR(start.energy() - held.energy(), static_cast<double>(held.frame() - start.frame()) / 60.0, 1e-3);
 
-  // The swipe puts him on the track at its angle, on the drop, which he takes.
+  // The swipe puts him on the track at its angle at once.
   EXPECT_FALSE(jumped.tapped());
-  EXPECT_DOUBLE_EQ(jumped.player().find("angle")->asNumber(), 100.0);
-  EXPECT_EQ(jumped.count("energyDrops"), 0);
+  EXPECT_DOUBLE_EQ(jumped.player().find("angle")->asNumber(), kSwipeAngle);
   EXPECT_LT(jumped.energy(), held.energy());
 
-  // The drop's 15 points arrive when its icon reaches the HUD (0.7 s), capped at the maximum.
-  EXPECT_GT(later.energy(), jumped.energy() + 1.0);
-  EXPECT_LE(later.energy(), later.maxEnergy());
-  EXPECT_EQ(later.count("bullets"), 0) << "the last bullets have flown off the screen";
+  // Running again, he takes the drop: its 15 points arrive when its icon reaches the HUD (0.7 s),
+  // capped at the maximum; between two other dumps the energy only drains.
+  int rises = 0;
+  FieldDump previous = jumped;
+  for (int i = 1; i <= kDumpsAfterTheSwipe; ++i) {
+    bool fine = false;
+    FieldDump next = dump("after-" + std::to_string(i) + ".json", fine);
+    ASSERT_TRUE(fine);
+    EXPECT_LE(next.energy(), next.maxEnergy());
+    if (next.energy() > previous.energy()) ++rises;
+    previous = next;
+  }
+  EXPECT_EQ(rises, 1) << "one collected drop";
+  EXPECT_EQ(previous.count("energyDrops"), 0) << "the drop was taken";
+  EXPECT_EQ(previous.count("bullets"), 0) << "the last bullets have flown off the screen";
 
   for (const char* picture : {"held.png", "later.png"})
     EXPECT_GT(std::filesystem::file_size(path(picture)), 0u) << picture;

@@ -175,6 +175,41 @@ TEST_F(SdlRendererTest, ConsecutiveTrianglesOfOneTextureGoOutAsOneBatch) {
   EXPECT_EQ(renderer->getStats().batches, 5);  // a, b, a, flat x2, flat inside the clip
 }
 
+// The software renderer's fixed-point interpolation overflows on large triangles taken from deep
+// inside a big sheet (a fog sheet or a background at play scale); such quads must still show
+// their own texels.
+TEST(SdlRendererLargeQuads, AScreenSizedQuadFromDeepInABigSheetShowsItsRegion) {
+  constexpr int kSheetW = 2048, kSheetH = 3072;
+  Image sheet = gfx_test::solidImage(kSheetW, kSheetH, kGreen);
+  for (int y = 2400; y < 3000; ++y)
+    for (int x = 1400; x < 2000; ++x) {
+      std::uint8_t* p = sheet.pixel(x, y);
+      p[0] = 255, p[1] = 0, p[2] = 0, p[3] = 255;
+    }
+  auto big = SdlRenderer::createOffscreen(1024, 768);
+  ASSERT_TRUE(big);
+  big->clear(kBlack);
+  Texture* texture = Texture::createWithImage(sheet);
+  // The red region's middle (1500..1900 x 2500..2900 texels) over the whole frame, with a tint.
+  const float u0 = 1500.0f / kSheetW, u1 = 1900.0f / kSheetW, v0 = 2500.0f / kSheetH, v1 = 2900.0f / kSheetH;
+  const Color4B tint{255, 255, 255, 200};
+  const std::array<Vertex, 4> corners = {Vertex{Vec2{0, 0}, Vec2{u0, v1}, tint}, Vertex{Vec2{1024, 0}, Vec2{u1, v1}, tint},
+                                         Vertex{Vec2{1024, 768}, Vec2{u1, v0}, tint},
+                                         Vertex{Vec2{0, 768}, Vec2{u0, v0}, tint}};
+  big->drawQuad(texture, corners.data());
+  big->present();
+  auto image = big->readPixels(SDL_Rect{0, 0, 1024, 768});
+  ASSERT_TRUE(image);
+  for (int y = 4; y < 768; y += 37)
+    for (int x = 4; x < 1024; x += 41) {
+      Color4B c = colorAt(*image, x, y);
+      EXPECT_TRUE(c.r >= 195 && c.g <= 5 && c.b <= 5) << "at " << x << ", " << y << ": " << int(c.r) << " "
+                                                     << int(c.g) << " " << int(c.b);
+      if (::testing::Test::HasFailure()) return;
+    }
+  AutoreleasePool::current().drain();
+}
+
 TEST_F(SdlRendererTest, UnindexedVerticesAreConsecutiveTriangles) {
   std::array<Vertex, 6> triangles = {
       Vertex{Vec2{0, 0}, Vec2{}, kRed},    Vertex{Vec2{16, 0}, Vec2{}, kRed},

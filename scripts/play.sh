@@ -12,5 +12,5 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 shots="$build/autoplay-screenshots"
 mkdir -p "$shots"
-"$build/host/gravetally" --headless --autoplay --seconds 60 --screenshots "$shots" "$@"
+"$build/host/gravetally" --headless --field 1 --autoplay --seconds 60 --screenshots "$shots" "$@"
 echo "no display: played a minute headless; screenshots are in $shots"

@@ -1,6 +1,7 @@
-// Zombies in a real stage, through the program, headless (`--field 1`): shooting in bursts the old
-// man kills the stage's ten walkers, their corpses pay out and the barrel kick brings stage 2;
-// left alone, the walkers reach the barrel and batter it.
+// Zombies in a real stage, through the program, headless (`--field STAGE`): shooting in bursts the
+// old man kills stage 1's ten walkers, their corpses pay out and the barrel kick brings stage 2; on
+// stage 3, after a few seconds of fire, the walkers reach the barrel and the old man and batter
+// both.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,9 +24,9 @@ std::string burstScript(int bursts) {
 
 class ZombieStage : public ProgramTest {
 protected:
-  JsonParseResult runAndDump(const std::string& script) {
+  JsonParseResult runAndDump(const std::string& script, const std::string& stage = "1") {
     writeFile(path("s.txt"), script);
-    ProgramRun r = run({"--headless", "--seed", "1", "--field", "1", "--script", "s.txt"});
+    ProgramRun r = run({"--headless", "--seed", "1", "--field", stage, "--script", "s.txt"});
     EXPECT_EQ(r.status, 0) << r.err;
     return parseJson(readFile(path("end.json")));
   }
@@ -47,14 +48,23 @@ TEST_F(ZombieStage, BurstsOfFireClearTheFirstStageAndTheKickBringsTheSecond) {
   EXPECT_GT(std::filesystem::file_size(path("end.png")), 0u);
 }
 
-TEST_F(ZombieStage, WithoutFireTheWalkersReachTheBarrelAndBatterIt) {
-  JsonParseResult dump = runAndDump("wait-seconds 30\ndump end.json\nscreenshot end.png\n");
+TEST_F(ZombieStage, OnStageThreeTheWalkersReachTheBarrelAndTheOldManOnceTheFireStops) {
+  // From stage 2 on, a player who never had the power-up lessons gets one first; this one has.
+  for (const char* lesson : {"Played Tutorial for Shock Wave Powerup", "Played Tutorial for Thunder Powerup",
+                             "Played Tutorial for Nuke Powerup"})
+    ASSERT_EQ(run({"store", "set", lesson, "bool", "true"}).status, 0);
+  JsonParseResult dump = runAndDump(
+      "wait-seconds 3.5\ndown 0.5 0.5\nwait-seconds 3\nup 0.5 0.5\nwait-seconds 25\n"
+      "dump end.json\nscreenshot end.png\n",
+      "3");
   ASSERT_TRUE(dump.ok()) << dump.error;
   const JsonValue* field = dump.value.find("field");
   ASSERT_TRUE(field);
-  EXPECT_EQ(field->find("stage")->asInteger(), 1);
+  EXPECT_EQ(field->find("stage")->asInteger(), 3);
   EXPECT_LT(field->find("barrel")->find("health")->asInteger(), 100) << "zombies hit the barrel";
-  EXPECT_EQ(dump.value.find("zombies")->find("killed")->asInteger(), 0);
+  // 28.5 s of drain cost 28.5 points; anything beyond that came from blows on the old man.
+  EXPECT_LT(field->find("energy")->find("current")->asNumber(), 100 - 28.5 - 10) << "zombies hit the old man";
+  EXPECT_GT(std::filesystem::file_size(path("end.png")), 0u);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app/qvortalis_scene_notification.h"
+#include "app/tmorl_mt_green_fog.h"
+#include "app/tmorl_splash_animaiton.h"
 #include "engine/actions/action_instant.h"
 #include "engine/actions/action_interval.h"
 #include "engine/actions/composite_actions.h"
@@ -16,12 +18,16 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "framework/qvortalis_hud_manager.h"
 #include "framework/qvortalis_level_menu_scene.h"
+#include "framework/qvortalis_popup_manager.h"
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
 #include "framework/services/qvortalis_analytics_manager.h"
 #include "framework/services/qvortalis_host_bridge.h"
 #include "framework/services/qvortalis_sound_manager.h"
+#include "game/menus/qvortalis_game_menu_scene.h"
+#include "game/menus/qvortalis_main_menu_scene.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
 
@@ -90,6 +96,7 @@ QvortalisScene::~QvortalisScene() {
     std::exchange(nextScene_, nullptr)->release();
   }
   if (currentScene_) std::exchange(currentScene_, nullptr)->removeFromParentAndCleanup(true);
+  splash_.reset();
 }
 
 bool QvortalisScene::init() {
@@ -163,17 +170,20 @@ void QvortalisScene::loadClass() {
 
 void QvortalisScene::loadUI() {
   addUI();
-  engine::log("base scene: no splash layer yet, the menu appears right after the UI is built");
-  playMenuAppearAnimation();
+  if (splash_) splash_->playLogoAnimation();
 }
 
 void QvortalisScene::addUI() {
   if (splashImage_) std::exchange(splashImage_, nullptr)->removeFromParentAndCleanup(true);
 
-  engine::log(
-      "base scene: the social manager, splash layer, main menu and fog layer are not built yet; the empty "
-      "level menu stands in as the current display scene");
-  QvortalisBaseDisplayScene* first = makeDisplayScene(SCENE_LEVEL_MENU);
+  engine::log("base scene: the social manager is not built yet");
+  if (TMorlSplashAnimaiton* splash = TMorlSplashAnimaiton::getSplash()) {
+    splash_ = splash;
+    addChild(splash, kSplashLayerZOrder);
+  }
+
+  // The main menu is current at once, without a transition; the end of the splash lets it appear.
+  QvortalisBaseDisplayScene* first = makeDisplayScene(SCENE_MAIN_MENU);
   currentScene_ = first;
   addChild(first, kDisplaySceneZOrder);
 
@@ -182,6 +192,13 @@ void QvortalisScene::addUI() {
   if (!field->getParent()) addChild(field, kGamePlayLayerZOrder);
   field->setScale(kGamePlayLayerMenuScale);
   field->uiForMainMenu();
+
+  TMorlMTGreenFog* fog = TMorlMTGreenFog::getFogLayer();
+  if (fog && !fog->getParent()) addChild(fog, kFogLayerZOrder);
+  QvortalisHUDManager* hud = QvortalisHUDManager::getHUD();
+  if (hud && !hud->getParent()) addChild(hud, kHUDZOrder);
+  // The popup manager joins this scene by itself at z-order 100.
+  QvortalisPopupManager::getInstance();
 
   storeLaunchNotificationTag();
 }
@@ -204,7 +221,7 @@ void QvortalisScene::playMenuAppearAnimation() {
   if (!getTargetNode()) addEventListenerForSingleTouch(this);
   TMorlGameManager::getInstance()->setGameLaunched(true);
   QVortalisAnalyticsManager::getInstance()->addDesignEventWithId(kGameLaunchedEvent);
-  // The main menu's launch animation comes with the main menu.
+  if (auto* menu = dynamic_cast<QvortalisMainMenuScene*>(currentScene_)) menu->playGameLaunchAniation();
   QvortalisHostBridge::callVoid(QvortalisHostMethods::appNextGameLaunched);
 }
 
@@ -216,9 +233,9 @@ void QvortalisScene::initAllThirtypartySDK() {
 
 QvortalisBaseDisplayScene* QvortalisScene::makeDisplayScene(enumSceneTypes type) {
   switch (type) {
+    case SCENE_MAIN_MENU: return QvortalisMainMenuScene::create();
     case SCENE_LEVEL_MENU: return QvortalisLevelMenuScene::create();
-    case SCENE_MAIN_MENU:
-    case SCENE_GAME_MENU:
+    case SCENE_GAME_MENU: return QvortalisGameMenuScene::create();
     case SCENE_NONE: break;
   }
   return nullptr;

@@ -3,26 +3,30 @@
 //
 // The application runs it at launch and it is never replaced. It owns the physics world of all
 // play (gravity (0, 0), stepped with every frame), and everything else of the game is its child,
-// made once: the game's manager, the analytics manager, the current display scene (z-order 6)
-// and, as they come, the game-play layer (4), the fog layer (5), the splash layer (30) and the
-// other service managers. Screens change by swapping display scenes inside it
-// (framework/qvortalis_base_display_scene.h has the protocol), never by replacing the scene.
+// made once: the game's manager, the analytics manager, the game-play layer (z-order 4), the fog
+// layer (5, app/tmorl_mt_green_fog.h), the current display scene (6), the HUD (10), the splash
+// layer (30, at launch only, app/tmorl_splash_animaiton.h) and the popup manager (100). Screens
+// change by swapping display scenes inside it (framework/qvortalis_base_display_scene.h has the
+// protocol), never by replacing the scene: the main menu (type 1), the empty level menu (2, which
+// no screen asks for) and the in-game menu (3).
 //
 // Launch, in frames:
 //   init()              the splash image "SplashImage.png" fills the visible height, with
 //                       "Loading" on it; the keyboard listener for the Back key
 //   initDisplayScene()  first frame: loadClass() (the nine sprite sheets, analytics, the event
 //                       for a notice that opened an earlier launch); 0.5 s later loadUI()
-//   loadUI()/addUI()    the splash image goes, the first display scene becomes current, the
-//                       game-play layer joins at z 4, scale 0.2, behind the menu (uiForMainMenu),
-//                       the notice tag of this launch is stored; then the splash plays and, when
-//                       it is over, playMenuAppearAnimation() turns touches on and marks the game
-//                       launched
+//   loadUI()/addUI()    the splash image goes; the splash layer joins at z 30; the main menu
+//                       becomes current (no transition); the game-play layer joins at z 4, scale
+//                       0.2, behind the menu (uiForMainMenu); the fog at z 5, the HUD at z 10 and
+//                       the popup manager at z 100; the notice tag of this launch is stored; then
+//                       the splash plays its logo
+//   4.0 s later         the splash calls playMenuAppearAnimation(): touches on, the game marked
+//                       launched, "Game launched" sent, the main menu's launch appearance
+//                       (playGameLaunchAniation), the host told; 0.4 s later the splash is gone
+//   1.4 s later         the main menu calls initAllThirtypartySDK()
 //
-// Until the main menu, the fog and the splash layer exist, addUI makes the empty level menu the
-// current display scene (so screen type, pause, background and touches reach a display scene as
-// they will), and loadUI calls playMenuAppearAnimation() itself right after addUI. Both say so
-// in the log.
+// The social manager, local notifications and the network watch are not built yet: addUI and
+// initAllThirtypartySDK say so in the log.
 //
 // Notice tags. addUI asks the host which local notification opened this launch
 // (checkIfAppOpenedThroughPushNotification; 0 or less: none). A tag over 99 is stored for the
@@ -65,6 +69,8 @@ class Sprite;
 class Touch;
 }  // namespace engine
 
+class TMorlSplashAnimaiton;
+
 class QvortalisScene : public engine::Scene, public QvortalisTouchManager {
 public:
   // The splash image and the "Loading" label on it.
@@ -83,6 +89,7 @@ public:
   static constexpr float kGamePlayLayerMenuScale = 0.2f;  // the play field behind the main menu
   static constexpr int kFogLayerZOrder = 5;
   static constexpr int kSplashLayerZOrder = 30;
+  static constexpr int kHUDZOrder = 10;
   // The analytics event of the end of the splash.
   static constexpr const char* kGameLaunchedEvent = "Game launched";
 
@@ -101,16 +108,19 @@ public:
   void loadClass();
   void loadUI();
   void addUI();
-  // The end of the splash: touches on, game launched, "Game launched" sent, the host told.
+  // The end of the splash: touches on, game launched, "Game launched" sent, the main menu's
+  // launch appearance, the host told.
   void playMenuAppearAnimation();
+  // The splash layer made by addUI (it leaves the scene by itself 4.4 s into its animation).
+  TMorlSplashAnimaiton* getSplashLayer() const { return splash_.get(); }
   // The late services (local notifications, network watch); the main menu calls it 1.4 s into
-  // its launch animation. Neither service exists yet: it only logs that.
+  // its launch appearance. Neither service exists yet: it only logs that.
   void initAllThirtypartySDK();
 
   // --- display scenes ---------------------------------------------------------------------------
-  // Makes the display scene of `type` (1 main menu, 2 level menu, 3 game menu; no other) as the
-  // next scene, keeping an extra reference to it, and asks the current one to play its way out.
-  // Of these only the level menu exists yet; other types leave no next scene (logged).
+  // Makes the display scene of `type` (1 main menu, 2 level menu, 3 game menu; any other type
+  // leaves no next scene, logged) as the next scene, keeping an extra reference to it, and asks
+  // the current one to play its way out.
   void loadNextScene(enumSceneTypes type);
   // Places the next scene at `position`, adds it at z-order 6 and asks it to play its way in.
   void addNextScene(engine::Vec2 position);
@@ -170,6 +180,7 @@ private:
   // addUI step 7: the notice tag of this launch.
   void storeLaunchNotificationTag();
 
+  engine::RefPtr<TMorlSplashAnimaiton> splash_;        // a child until it removes itself
   QvortalisBaseDisplayScene* nextScene_ = nullptr;     // holds the extra reference while set
   QvortalisBaseDisplayScene* currentScene_ = nullptr;  // a child at z-order 6
   engine::Sprite* splashImage_ = nullptr;              // a child until addUI

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
+#include "framework/qvortalis_popup_manager.h"
 #include "framework/qvortalis_user_default.h"
 #include "game/tmorl_game_manager.h"
 #include "game/zombies/tmorl_zombie_control_layer.h"
@@ -24,6 +25,8 @@ TMorlApplication::~TMorlApplication() {
     // the base scene itself when it goes.
     TMorlGameManager::destroyInstance();
     TMorlGameManager::setServices(nullptr);
+    // The popup manager keeps a reference to itself besides the base scene's.
+    QvortalisPopupManager::destroyInstance();
     QvortalisScene::destroyInstance();
     QvortalisUserDefault::destroyInstance();
     uninstallZombieLayerHooks();

@@ -1,6 +1,7 @@
 #include "app/tmorl_game_services.h"
 
 #include "app/qvortalis_scene.h"
+#include "framework/qvortalis_hud_manager.h"
 #include "framework/services/qvortalis_analytics_manager.h"
 #include "framework/services/qvortalis_sound_manager.h"
 
@@ -9,6 +10,11 @@ void TMorlGameServices::preLoadAllSound() { QVortalisSoundManager::getInstance()
 void TMorlGameServices::stopAllSound() { QVortalisSoundManager::getInstance()->stopAllSound(); }
 
 engine::Node* TMorlGameServices::getBaseScene() { return QvortalisScene::getBaseScene(); }
+
+void TMorlGameServices::refreshHUDCoins() {
+  // Coins can change before the HUD is made (the first launch's store): it reads them when made.
+  if (QvortalisHUDManager* hud = QvortalisHUDManager::existingHUD()) hud->updateHUDCoin();
+}
 
 void TMorlGameServices::addDesignEventWithId(const std::string& name) {
   QVortalisAnalyticsManager::getInstance()->addDesignEventWithId(name);

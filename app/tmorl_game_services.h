@@ -1,10 +1,11 @@
 #pragma once
-// The game manager's services, wired to the game's modules: the base scene it lives in, the
-// analytics manager and the sound manager.
+// The game manager's services, wired to the game's modules: the base scene it lives in, the HUD,
+// the analytics manager and the sound manager.
 //
-// The HUD and the social manager are not built yet: until they are, refreshing the HUD's coins
-// does nothing, the player reads as not logged in, and scores are not sent to the social service
-// or the leaderboard. The application installs one of these before the game manager is first used.
+// Refreshing the coins reaches the HUD once it has been made (nothing before). The social manager
+// is not built yet: until it is, the player reads as not logged in, and scores are not sent to the
+// social service or the leaderboard. The application installs one of these before the game
+// manager is first used.
 
 #include "game/tmorl_game_manager_services.h"
 
@@ -16,7 +17,7 @@ public:
 
   // --- TMorlGameManagerServices ------------------------------------------------------------------
   engine::Node* getBaseScene() override;
-  void refreshHUDCoins() override {}
+  void refreshHUDCoins() override;
   void addDesignEventWithId(const std::string& name) override;
   void sendScore(int kills) override;
   void sendStageReached(int wave) override;

@@ -10,6 +10,7 @@
 
 #include "app/tmorl_application.h"
 #include "app/tmorl_state_dump.h"
+#include "app/tmorl_ui_dump.h"
 #include "engine/app/director.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
@@ -25,12 +26,15 @@
 #include "engine/store/user_default.h"
 #include "game/play/tmorl_field_scenario.h"
 #include "game/tmorl_game_manager.h"
+#include "host/driver/autoplay.h"
 #include "host/driver/dump.h"
 #include "host/driver/driver.h"
 #include "host/driver/options.h"
+#include "host/driver/replay.h"
 #include "host/driver/script.h"
 #include "host/driver/script_runner.h"
 #include "host/driver/store_tool.h"
+#include "host/driver/window_input.h"
 #include "host/desktop/desktop_host.h"
 #include "host/test/test_host.h"
 
@@ -103,6 +107,7 @@ bool startFieldGame(Driver& driver, int stage) {
 
 // Everything the engine keeps for the process, released in dependency order.
 void tearDownEngine() {
+  unregisterUiDumpSection();
   unregisterFieldDumpSection();
   unregisterGameDumpSection();
   unregisterDriverDumpSections();
@@ -117,9 +122,18 @@ void tearDownEngine() {
   engine::FileUtils::destroyInstance();
 }
 
-// The game (or the demo) on `platform`, with its host, the script or the frame limit; the exit
-// status.
-int runWithHost(const Options& options, const std::optional<Script>& script, engine::Platform& platform) {
+// What the run is given besides its options: the script or the replay, the recorder, and the
+// tap on the window's events (when recording or replaying).
+struct RunInputs {
+  std::optional<Script> script;
+  std::optional<Replay> replay;
+  ReplayRecorder* recorder = nullptr;
+  InputTapPlatform* tap = nullptr;
+};
+
+// The game (or the demo) on `platform`, with its host, the script, the replay or the frame
+// limit; the exit status.
+int runWithHost(const Options& options, RunInputs& inputs, engine::Platform& platform) {
   InstalledHost host;
   if (!installHost(options, host)) return 1;
   registerDriverDumpSections();
@@ -127,6 +141,7 @@ int runWithHost(const Options& options, const std::optional<Script>& script, eng
   if (game) {
     registerGameDumpSection();
     registerFieldDumpSection();
+    registerUiDumpSection();
   }
 
   TMorlApplication application(game ? TMorlApplication::FirstScene::Game : TMorlApplication::FirstScene::Demo);
@@ -139,12 +154,16 @@ int runWithHost(const Options& options, const std::optional<Script>& script, eng
   settings.frameLimit = options.frameLimit.value_or(0);
   settings.autoplay = options.autoplay;
   settings.screenshotDirectory = options.screenshotDirectory;
+  settings.replay = std::move(inputs.replay);
+  settings.replayName = options.replayPath;
   Driver driver(loop, settings);
+  driver.input().setRecorder(inputs.recorder);
+  if (inputs.tap) inputs.tap->attach(&driver.input(), !options.replayPath.empty());
   int status = 0;
   if (options.fieldStage && !startFieldGame(driver, *options.fieldStage)) {
     status = 1;
-  } else if (script) {
-    ScriptOutcome outcome = runScript(*script, driver);
+  } else if (inputs.script) {
+    ScriptOutcome outcome = runScript(*inputs.script, driver);
     if (!outcome.ok) {
       std::cerr << outcome.error << "\n";
       status = 1;
@@ -152,16 +171,77 @@ int runWithHost(const Options& options, const std::optional<Script>& script, eng
   } else {
     driver.runToEnd();
   }
+  if (!driver.replayError().empty()) {
+    std::cerr << driver.replayError() << "\n";
+    status = 1;
+  }
   if (status == 0 && loop.isEnding()) status = loop.getExitCode();
   if (status == 0 && !driver.screenshotError().empty()) status = 1;
   if (driver.reachedFrameLimit()) engine::log("gravetally: stopped after %llu frames", loop.getFrameCount());
+  if (const Autoplay* bot = driver.autoplay()) {
+    engine::log("autoplay: %d games played in %llu frames", bot->gamesPlayed(), loop.getFrameCount());
+  }
+  if (inputs.tap) inputs.tap->attach(nullptr, false);
+  if (inputs.recorder && !inputs.recorder->finish(static_cast<long long>(loop.getFrameCount()))) {
+    std::cerr << "gravetally: --record: cannot write " << options.recordPath << "\n";
+    if (status == 0) status = 1;
+  }
+  if (!options.finalDumpPath.empty()) {
+    std::string error;
+    if (!writeDump(loop, absolute(options.finalDumpPath), error)) {
+      std::cerr << "gravetally: --dump: " << error << "\n";
+      if (status == 0) status = 1;
+    }
+  }
   // Going out of scope in reverse order: the loop, then the application object (the game shuts
   // its services down), then the host.
   return status;
 }
 
-int runGame(const Options& options) {
-  std::optional<Script> script;
+// Reads --replay's file and lets it decide the options it holds. False (with the message
+// printed) when it cannot be read or is malformed.
+bool loadReplay(Options& options, std::optional<Replay>& replay) {
+  std::string path = absolute(options.replayPath);
+  if (!fs::is_regular_file(path)) {
+    std::cerr << "gravetally: --replay: cannot read " << options.replayPath << "\n";
+    return false;
+  }
+  std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
+  ParsedReplay parsed = parseReplay(text, options.replayPath);
+  if (!parsed.ok()) {
+    std::cerr << parsed.error << "\n";
+    return false;
+  }
+  const ReplaySettings& s = parsed.replay.settings;
+  options.seed = s.seed;
+  options.frameWidth = s.frameWidth;
+  options.frameHeight = s.frameHeight;
+  options.clockStart = s.clockStart;
+  options.launchNotificationTag = s.launchNotificationTag;
+  options.scene = s.demoScene ? Options::Scene::Demo : Options::Scene::Game;
+  options.fieldStage = s.fieldStage;
+  options.hostConfigPath = s.hostConfigPath;
+  if (!options.frameLimit) {
+    if (parsed.replay.endFrame) {
+      options.frameLimit = *parsed.replay.endFrame;
+    } else {
+      long long last = parsed.replay.inputs.empty() ? 0 : parsed.replay.inputs.back().frame;
+      options.frameLimit = last + 1;
+      engine::log("gravetally: --replay: %s has no end line (the recording was cut off): it plays up to frame %lld",
+                  options.replayPath.c_str(), last + 1);
+    }
+  }
+  if (!s.recordedHeadless) {
+    engine::log("gravetally: --replay: recorded in a window, whose frames lasted what the computer's clock "
+                "measured: the replay gives the same inputs at the same frames but may drift");
+  }
+  replay = std::move(parsed.replay);
+  return true;
+}
+
+int runGame(Options options) {
+  RunInputs inputs;
+  if (!options.replayPath.empty() && !loadReplay(options, inputs.replay)) return 1;
   if (!options.scriptPath.empty()) {
     std::string text = engine::FileUtils::getInstance()->getStringFromFile(absolute(options.scriptPath));
     if (text.empty() && !fs::exists(options.scriptPath)) {
@@ -173,7 +253,7 @@ int runGame(const Options& options) {
       std::cerr << parsed.error << "\n";
       return 1;
     }
-    script = std::move(parsed.script);
+    inputs.script = std::move(parsed.script);
   }
   if (!options.screenshotDirectory.empty() &&
       !engine::FileUtils::getInstance()->createDirectory(options.screenshotDirectory)) {
@@ -193,8 +273,37 @@ int runGame(const Options& options) {
   } else {
     platform = std::make_unique<engine::SdlWindowPlatform>(frame, options.fullscreen);
   }
-  int status = runWithHost(options, script, *platform);
+  std::unique_ptr<InputTapPlatform> tap;
+  if (!options.recordPath.empty() || !options.replayPath.empty()) tap = std::make_unique<InputTapPlatform>(*platform);
+  inputs.tap = tap.get();
+
+  ReplayRecorder recorder;
+  int status = 0;
+  if (!options.recordPath.empty()) {
+    ReplaySettings recorded;
+    recorded.seed = seed;
+    recorded.frameWidth = options.frameWidth;
+    recorded.frameHeight = options.frameHeight;
+    recorded.clockStart = engine::currentClock().wallSeconds();
+    recorded.launchNotificationTag = options.launchNotificationTag;
+    recorded.demoScene = options.scene == Options::Scene::Demo;
+    recorded.fieldStage = options.fieldStage;
+    recorded.hostConfigPath = options.hostConfigPath.empty() ? std::string() : absolute(options.hostConfigPath);
+    recorded.recordedHeadless = options.headless;
+    std::string error;
+    if (recorded.hostConfigPath.find_first_of(" \t\r\n#") != std::string::npos) {
+      std::cerr << "gravetally: --record: the --host-config path cannot hold spaces or '#' in a recording\n";
+      status = 1;
+    } else if (recorder.open(absolute(options.recordPath), recorded, error)) {
+      inputs.recorder = &recorder;
+    } else {
+      std::cerr << "gravetally: --record: " << error << "\n";
+      status = 1;
+    }
+  }
+  if (status == 0) status = runWithHost(options, inputs, tap ? static_cast<engine::Platform&>(*tap) : *platform);
   tearDownEngine();
+  tap.reset();
   platform.reset();
   engine::setClock(nullptr);
   SDL_Quit();  // also closes what SDL's video opened for itself (its D-Bus connection)
@@ -220,8 +329,8 @@ int runProgram(int argc, char** argv) {
     return 0;
   }
   if (options.command == Options::Command::Run && options.headless && options.scriptPath.empty() &&
-      !options.frameLimit) {
-    std::cerr << "gravetally: a headless run needs --script, --frames or --seconds (it would never end)\n";
+      options.replayPath.empty() && !options.frameLimit) {
+    std::cerr << "gravetally: a headless run needs --script, --frames or --seconds, or a --replay (it would never end)\n";
     return 2;
   }
 

@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/actions/actions.h"
-#include "engine/app/director.h"
+#include "app/qvortalis_scene.h"
 #include "engine/base/log.h"
 #include "engine/platform/state_dump.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "game/play/tmorl_barrel.h"
 #include "game/play/tmorl_bullet.h"
 #include "game/play/tmorl_energy.h"
 #include "game/play/tmorl_energy_base.h"
-#include "game/play/tmorl_field_scenario_touch.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/play/tmorl_parallax_bg.h"
 #include "game/play/tmorl_player.h"
@@ -22,7 +19,6 @@
 
 namespace {
 
-constexpr int kGamePlayLayerZOrder = 4;  // in the base scene
 constexpr const char* kFieldSection = "field";
 
 float trackAngle(float rotation) {
@@ -89,26 +85,18 @@ void writeField(engine::JsonWriter& w) {
 }  // namespace
 
 bool startFieldScenario(int stage) {
-  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-  if (!scene) {
-    engine::log("startFieldScenario: no running scene");
+  QvortalisScene* base = QvortalisScene::existingBaseScene();
+  if (!base) {
+    engine::log("startFieldScenario: there is no base scene to start a game in");
     return false;
   }
   TMorlGameManager* manager = TMorlGameManager::getInstance();
   // As the main menu once it has appeared: gun 1 rented, its sheets (and those of the three
-  // guns above it) loaded.
+  // guns above it) loaded; then as its Play button.
   manager->resetGuns();
   manager->setSelectedCheckPoint(std::max(stage, 1));
-  TMorlGamePlayBase* layer = TMorlGamePlayBase::getGamePlayLayer();
-  if (!layer->getParent()) scene->addChild(layer, kGamePlayLayerZOrder);
-  layer->setHasTutorial(false);
-  addFieldScenarioTouch(layer);
-  manager->setGamePaused(true);
-  // As the in-game menu: its bounce in, and the game once the menu has appeared.
-  layer->playUIBounceAnimation(0.6f, 0.8f, 0.3f, false);
-  engine::RefPtr<TMorlGamePlayBase> keep(layer);
-  layer->runAction(engine::Sequence::create(
-      {engine::DelayTime::create(0.6f), engine::CallFunc::create([keep] { keep->uiForGameMenu(); })}));
+  manager->handleGameRestart();
+  base->loadNextScene(SCENE_GAME_MENU);
   return true;
 }
 

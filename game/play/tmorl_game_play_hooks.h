@@ -5,14 +5,15 @@
 // `TMorlGamePlayBase` (tmorl_game_play_base.h) makes each of these calls at its moment in the
 // stage flow through the matching member of `TMorlFieldHooks`, named after the receiver's own
 // operation. Each receiver fills its members when it exists (`TMorlGamePlayBase::setFieldHooks`);
-// an empty member is skipped, as a receiver that is not there yet does nothing. Three kinds of
+// an empty member is skipped, as a receiver that is not there yet does nothing. Four kinds of
 // call change the flow when they are missing, and say so at their member:
 //   - the zombie layer's counts: without them a stage counts as running until the layer's
 //     gameCompletedAction() has been called, and zombie counts read 0;
 //   - the intro run and the stage-change jump: without them the flow goes on without the
 //     animation (at once for the entry, after the jump's duration for the stage change);
 //   - the zombie layer itself: without a maker a plain layer holds its place (z 20), so the
-//     energy-release effect and the clearing of the layer still work.
+//     energy-release effect and the clearing of the layer still work;
+//   - the power-up lesson's popup: without it no lesson is given.
 // Main thread only.
 
 #include <functional>
@@ -81,6 +82,7 @@ struct TMorlFieldHooks {
   // The guided stage's popup (getTutorialForGamePlay) shown at `position`; returned for removal.
   std::function<engine::Node*(engine::Vec2 position)> showGamePlayTutorial;
   // The power-up lesson's popup (getTutorialForPopup), made hidden; showTutorialForPowerup later.
+  // Missing: no power-up lesson is given (a lesson pauses the stage until the tutorial resumes it).
   std::function<engine::Node*()> createPowerupTutorial;
   std::function<void(engine::Node* popup, enumHUDTypes type, engine::Vec2 position)> showTutorialForPowerup;
   // Guided-stage operations that belong to the tutorial: resumeFromTutorial after a failure.

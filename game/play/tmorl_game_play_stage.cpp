@@ -167,6 +167,13 @@ void TMorlGamePlayBase::startWave() {
 // --- power-up lessons ---------------------------------------------------------------------------
 
 void TMorlGamePlayBase::checkforPowerupTutorial() {
+  // A lesson pauses the stage until the tutorial's popup resumes it: without the tutorial there
+  // is nobody to resume it, so no lesson is given.
+  if (!hooks().createPowerupTutorial) {
+    engine::logOnce("powerup-lessons",
+                    "TMorlGamePlayBase: the power-up lessons wait for the tutorial, which is not built yet");
+    return;
+  }
   int rank = gameManager().getCurrentRank();
   bool teach = false;
   if (!storedFlag(QvortalisStoredKeys::kPlayedShockWaveTutorial)) {

@@ -1,30 +1,339 @@
 #include "host/driver/autoplay.h"
 
+#include <cmath>
+#include <vector>
+
+#include "app/qvortalis_scene.h"
+#include "app/tmorl_ui_dump.h"
+#include "engine/app/director.h"
+#include "engine/base/log.h"
 #include "engine/platform/frame_loop.h"
-#include "engine/scene/node.h"
-#include "host/driver/touchables.h"
+#include "framework/qvortalis_hud_types.h"
+#include "framework/qvortalis_popup_base.h"
+#include "framework/qvortalis_popup_manager.h"
+#include "framework/qvortalis_popup_types.h"
+#include "framework/ui/qvortalis_custom_button.h"
+#include "game/menus/qvortalis_game_menu_scene.h"
+#include "game/play/tmorl_energy.h"
+#include "game/play/tmorl_energy_base.h"
+#include "game/play/tmorl_game_play_base.h"
+#include "game/play/tmorl_player.h"
+#include "game/tmorl_game_manager.h"
+#include "game/zombies/tmorl_zombie_base.h"
+#include "game/zombies/tmorl_zombie_control_layer.h"
+#include "host/driver/driver_input.h"
 
 namespace host {
+namespace {
 
-void Autoplay::beforeFrame(engine::FrameLoop& loop) {
-  long long frame = frame_++;
-  if (holding_) {
-    loop.touchEndedAt(0, engine::Vec2{heldX_, heldY_});
-    holding_ = false;
-    return;
+constexpr const char* kPlayFrame = "TMorl_MenuToGameTransition_PlayButton_NormalState";
+constexpr const char* kHomeFrame = "TMorl_UI_Option_General_Icons_Home_NormalState";
+constexpr const char* kGiftFrame = "Gift_box";
+constexpr float kPi = 3.14159265358979f;
+constexpr int kSides = 12;  // directions the bot considers for an escape swipe
+
+struct Screen {
+  engine::Vec2 origin;
+  engine::Size size;
+  engine::Vec2 centre() const { return {origin.x + size.width / 2, origin.y + size.height / 2}; }
+  bool contains(engine::Vec2 p) const {
+    return p.x >= origin.x && p.y >= origin.y && p.x <= origin.x + size.width && p.y <= origin.y + size.height;
   }
-  if (frame % kFramesBetweenTaps != kFramesBetweenTaps - 1 || loop.isInBackground()) return;
-  std::vector<TouchableNode> nodes;
-  for (auto& node : listTouchables()) {
-    if (node.enabled) nodes.push_back(std::move(node));
+};
+
+Screen screen() {
+  engine::Director* director = engine::Director::getInstance();
+  return {director->getVisibleOrigin(), director->getVisibleSize()};
+}
+
+// The progress manager if the game has made it (the bot must not make it earlier than the game).
+TMorlGameManager* existingGameManager(QvortalisScene& scene) {
+  for (engine::Node* child : scene.getChildren()) {
+    if (auto* manager = dynamic_cast<TMorlGameManager*>(child)) return manager;
   }
-  if (nodes.empty()) return;
-  const engine::Rect& box = nodes[static_cast<std::size_t>(taps_) % nodes.size()].worldRect;
-  heldX_ = box.midX();
-  heldY_ = box.midY();
-  loop.touchBeganAt(0, engine::Vec2{heldX_, heldY_});
+  return nullptr;
+}
+
+// The first button under `root` showing `frame` that a finger could press now.
+const QvortalisCustomButton* pressable(engine::Node* root, const char* frame, const Screen& area,
+                                       engine::Vec2* centre) {
+  for (const auto& entry : listButtonsUnder(root)) {
+    if (entry.frame == frame && entry.visible && entry.enabled && area.contains(entry.centre)) {
+      *centre = entry.centre;
+      return entry.button;
+    }
+  }
+  return nullptr;
+}
+
+engine::Vec2 worldPosition(const engine::Node* node) {
+  const engine::Node* parent = node->getParent();
+  return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+
+float bearing(engine::Vec2 from, engine::Vec2 to) { return std::atan2(to.y - from.y, to.x - from.x) * 180.0f / kPi; }
+
+// The smaller angle between two bearings, 0..180.
+float angleBetween(float a, float b) {
+  float d = std::fmod(std::fabs(a - b), 360.0f);
+  return d > 180.0f ? 360.0f - d : d;
+}
+
+float distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+}  // namespace
+
+Autoplay::Autoplay() : random_(static_cast<std::uint32_t>(engine::deriveSeed("autoplay"))) {}
+
+int Autoplay::between(int low, int high) { return low + random_.next31() % (high - low + 1); }
+
+void Autoplay::note(const char* what) {
+  std::string key = std::string("|") + what + "|";
+  if (notedThisGame_.find(key) != std::string::npos) return;
+  notedThisGame_ += key;
+  engine::log("autoplay: frame %lld: %s", frame_, what);
+}
+
+void Autoplay::press(DriverInput& input, engine::Vec2 point) {
+  input.touchBegan(0, point);
   holding_ = true;
-  ++taps_;
+  heldAt_ = point;
+}
+
+void Autoplay::release(DriverInput& input) {
+  if (!holding_) return;
+  input.touchEnded(0, heldAt_);
+  holding_ = false;
+}
+
+void Autoplay::tap(engine::Vec2 point, const char* what) {
+  note(what);
+  steps_.push_back({Step::Kind::Down, point});
+  steps_.push_back({Step::Kind::Up, point});
+  nextTapFrame_ = frame_ + kTapCooldown;
+}
+
+void Autoplay::swipe(engine::Vec2 from, float degrees) {
+  engine::Vec2 step{std::cos(degrees * kPi / 180.0f) * kSwipeStep, std::sin(degrees * kPi / 180.0f) * kSwipeStep};
+  steps_.push_back({Step::Kind::Down, from});
+  engine::Vec2 at = from;
+  for (int i = 0; i < kSwipeMoves; ++i) {
+    at = at + step;
+    steps_.push_back({Step::Kind::Move, at});
+  }
+  steps_.push_back({Step::Kind::Up, at});
+  nextSwipeFrame_ = frame_ + kSwipeCooldown;
+}
+
+void Autoplay::beforeFrame(DriverInput& input) {
+  // The frame the inputs come before, as a recording numbers it.
+  frame_ = static_cast<long long>(input.loop().getFrameCount());
+  long long frame = frame_;
+  if (input.loop().isInBackground()) return;
+  if (steps_.empty()) {
+    if (decide(input)) {
+      lastKnownFrame_ = frame;
+    } else if (frame - lastKnownFrame_ >= kLostFrames) {
+      release(input);
+      engine::log("autoplay: frame %lld: nothing known on screen for %lld frames: tapping the centre", frame,
+                  frame - lastKnownFrame_);
+      tap(screen().centre(), "tapped the centre");
+      lastKnownFrame_ = frame;
+    }
+  }
+  // A gesture's first step goes before this very frame, the others one a frame.
+  if (steps_.empty()) return;
+  Step step = steps_.front();
+  steps_.pop_front();
+  switch (step.kind) {
+    case Step::Kind::Down: press(input, step.point); break;
+    case Step::Kind::Move:
+      input.touchMoved(0, step.point);
+      heldAt_ = step.point;
+      break;
+    case Step::Kind::Up: release(input); break;
+  }
+}
+
+bool Autoplay::decide(DriverInput& input) {
+  QvortalisScene* scene = QvortalisScene::existingBaseScene();
+  if (!scene) return false;
+  QvortalisPopupManager* popups = QvortalisPopupManager::existingInstance();
+  QvortalisPopupBase* popup = popups ? popups->getCurrentPopup() : nullptr;
+  if (!popup || popup->getPopupType() != POPUP_GAME_RESULT) resultCounted_ = false;
+  if (popup) {
+    release(input);
+    if (popup->getPopupType() == POPUP_GAME_RESULT) return onResultPopup();
+    QvortalisCustomButton* close = popup->getCloseBtn();
+    if (popups->getHasPopupAppeared() && close && close->getUserInteractionEnable() && close->isVisible()) {
+      if (frame_ >= nextTapFrame_) {
+        engine::Size size = close->getContentSize();
+        engine::Rect box = close->getNodeToWorldTransform().applyToRect(engine::Rect{0, 0, size.width, size.height});
+        tap({box.midX(), box.midY()}, "closed a popup");
+      }
+      return true;
+    }
+    return false;
+  }
+
+  Screen area = screen();
+  switch (scene->getCurrentScreenType()) {
+    case SCENE_MAIN_MENU: {
+      release(input);
+      engine::Vec2 centre;
+      if (!pressable(scene->getCurrentScene(), kPlayFrame, area, &centre)) return false;
+      if (frame_ >= nextTapFrame_) tap(centre, "tapped Play on the main menu");
+      return true;
+    }
+    case SCENE_GAME_MENU: return inGame(input);
+    case SCENE_LEVEL_MENU:
+    case SCENE_NONE: break;
+  }
+  release(input);
+  return false;
+}
+
+bool Autoplay::onResultPopup() {
+  QvortalisPopupManager* popups = QvortalisPopupManager::existingInstance();
+  QvortalisPopupBase* popup = popups->getCurrentPopup();
+  if (!resultCounted_) {
+    resultCounted_ = true;
+    ++gamesPlayed_;
+    notedThisGame_.clear();
+    QvortalisScene* scene = QvortalisScene::existingBaseScene();
+    TMorlGameManager* manager = scene ? existingGameManager(*scene) : nullptr;
+    engine::log("autoplay: frame %lld: game %d over (rank %d)", frame_, gamesPlayed_,
+                manager ? manager->getCurrentRank() : -1);
+  }
+  if (!popups->getHasPopupAppeared() || frame_ < nextTapFrame_) return true;
+  Screen area = screen();
+  engine::Vec2 centre;
+  bool goHome = gamesPlayed_ % kHomeEvery == 0;
+  if (pressable(popup, goHome ? kHomeFrame : kPlayFrame, area, &centre)) {
+    tap(centre, goHome ? "tapped home on the result popup" : "tapped retry on the result popup");
+    return true;
+  }
+  if (pressable(popup, kGiftFrame, area, &centre)) {
+    tap(centre, "opened the gift");
+    return true;
+  }
+  // The show is running (or ending): a tap on the board skips it. The board's centre holds no
+  // button.
+  tap(worldPosition(popup), "tapped the result popup to skip its show");
+  return true;
+}
+
+bool Autoplay::inGame(DriverInput& input) {
+  QvortalisScene* scene = QvortalisScene::existingBaseScene();
+  TMorlGameManager* manager = existingGameManager(*scene);
+  TMorlGamePlayBase* field = TMorlGamePlayBase::getExistingGamePlayLayer();
+  TMorlZombieControlLayer* zombies = TMorlZombieControlLayer::current();
+  if (!manager || !field || !zombies || !manager->getGameStarted() || manager->getGamePaused() ||
+      manager->getGameFailure()) {
+    release(input);
+    return false;
+  }
+  Screen area = screen();
+  engine::Vec2 centre = area.centre();
+  float width = area.size.width;
+
+  std::vector<TMorlZombieBase*> inRange = zombies->getAllZombie(centre, kFireRange);
+  std::vector<float> bearings;
+  for (TMorlZombieBase* zombie : inRange) bearings.push_back(bearing(centre, worldPosition(zombie)));
+
+  // Power-ups when crowded: release, then tap the first button that would fire.
+  // Only once the power-ups are built (their hook is filled): without them a tap pauses the
+  // stage for good.
+  if (frame_ >= nextPowerupFrame_ && TMorlGamePlayBase::fieldHooks().activatePowerup &&
+      static_cast<int>(zombies->getAllZombie(centre, kCrowdRange).size()) >= kCrowd) {
+    if (auto* menu = dynamic_cast<QvortalisGameMenuScene*>(scene->getCurrentScene())) {
+      for (enumHUDTypes type : {HUD_SHOCKWAVE_POWERUP, HUD_THUNDER_POWERUP, HUD_NUKE_POWERUP}) {
+        int rankNeeded = type == HUD_THUNDER_POWERUP ? 1 : type == HUD_NUKE_POWERUP ? 3 : 0;
+        if (manager->getHUDValue(type) < 1 || manager->getCurrentRank() < rankNeeded) continue;
+        engine::Vec2 at;
+        const char* frame = type == HUD_SHOCKWAVE_POWERUP ? "TMorl_UI_GeneralIcons_BoostOrange_NormalState"
+                            : type == HUD_THUNDER_POWERUP ? "TMorl_UI_GeneralIcons_BoostBlue_NormalState"
+                                                          : "TMorl_UI_GeneralIcons_BoostBrown_NormalState";
+        if (!pressable(menu->getPowerupButton(type), frame, area, &at)) continue;
+        release(input);
+        tap(at, "fired a power-up");
+        nextPowerupFrame_ = frame_ + kPowerupCooldown;
+        return true;
+      }
+    }
+  }
+
+  TMorlPlayer* player = field->getPlayer();
+  if (player && frame_ >= nextSwipeFrame_) {
+    engine::Vec2 him = field->convertToWorldSpace(player->getPlayerPosition());
+    // Low on beer: to the nearest landed drop.
+    TMorlEnergyBase* energy = field->getEnergyBase();
+    if (energy && field->getCurrentEnergyLevel() < kLowEnergy * field->getMaxEnergyLevel()) {
+      const TMorlEnergy* nearest = nullptr;
+      float best = 0;
+      for (engine::Node* child : energy->getChildren()) {
+        auto* drop = dynamic_cast<TMorlEnergy*>(child);
+        if (!drop || !drop->getIsEnergy() || !drop->getObjectActive() || drop->getTaken()) continue;
+        float d = distance(him, worldPosition(drop));
+        if (!nearest || d < best) {
+          nearest = drop;
+          best = d;
+        }
+      }
+      if (nearest) {
+        release(input);
+        note("swiped towards a beer drop");
+        swipe(centre, bearing(centre, worldPosition(nearest)));
+        return true;
+      }
+    }
+    // A zombie at his heels: to the side of the track with the fewest zombies near its bearing.
+    bool danger = false;
+    for (TMorlZombieBase* zombie : inRange) danger = danger || distance(him, worldPosition(zombie)) < kDangerRange * width;
+    if (danger) {
+      float bestSide = 0, bestGap = -1;
+      int offset = between(0, kSides - 1);  // where ties start, so equal sides take turns
+      for (int i = 0; i < kSides; ++i) {
+        float side = static_cast<float>((i + offset) % kSides) * 360.0f / kSides;
+        float gap = 180.0f;
+        for (float b : bearings) gap = std::min(gap, angleBetween(side, b));
+        if (gap > bestGap) {
+          bestGap = gap;
+          bestSide = side;
+        }
+      }
+      release(input);
+      note("swiped away from a zombie");
+      swipe(centre, bestSide);
+      return true;
+    }
+  }
+
+  // A zombie at the barrel on the far side of him: jump over to face it.
+  if (player && frame_ >= nextSwipeFrame_) {
+    engine::Vec2 him = field->convertToWorldSpace(player->getPlayerPosition());
+    for (TMorlZombieBase* zombie : zombies->getAllZombie(centre, kBarrelRange)) {
+      float side = bearing(centre, worldPosition(zombie));
+      if (angleBetween(side, bearing(centre, him)) < kAimSpread) continue;
+      release(input);
+      note("swiped towards a zombie at the barrel");
+      swipe(centre, side);
+      return true;
+    }
+  }
+
+  // Shoot while zombies are in range, resting now and then so that he runs on.
+  if (holding_) {
+    if (inRange.empty() || frame_ >= holdUntil_) {
+      release(input);
+      restUntil_ = frame_ + between(kRestFrames, 2 * kRestFrames);
+    }
+  } else if (!inRange.empty() && frame_ >= restUntil_) {
+    note("shooting");
+    press(input, centre);
+    holdUntil_ = frame_ + between(kHoldFrames, 2 * kHoldFrames);
+  }
+  return true;
 }
 
 }  // namespace host

@@ -1,27 +1,107 @@
 #pragma once
-// --autoplay, for now: once a second it taps the centre of the next visible, enabled touchable
-// node (round robin over the list, front-most first), with touch 0 held for one frame. This
-// exercises the demo scene; the game's own bot takes over in a later version.
+// --autoplay: a bot that plays whole games through the touch screen, as a person would.
+//
+// Before every frame it looks at the game (reading only: it never calls the game to act and
+// never makes a manager that does not exist yet) and touches with touch 0 through the driver's
+// input (driver_input.h), so what it does is recorded like any script. What it does:
+//
+//   main menu      taps Play (the button showing "TMorl_MenuToGameTransition_PlayButton_
+//                  NormalState") once it is on screen, visible and enabled
+//   in a game      while zombies are within kFireRange of the barrel it holds a finger down at
+//                  the screen centre (the old man stands and shoots), letting go now and then
+//                  (kHoldFrames / kRestFrames) so he runs on; with the energy below kLowEnergy it
+//                  swipes towards a landed beer drop; with a zombie within kDangerRange of him it
+//                  swipes to the side of the track with the fewest zombies; with a zombie at the
+//                  barrel more than kAimSpread away from him it swipes towards it (a swipe turns
+//                  him to face that side at once); with kCrowd zombies within kCrowdRange it
+//                  taps a power-up button that is shown, enabled, has a count and is allowed at
+//                  the player's rank, once the power-ups themselves are built (the play layer's
+//                  activatePowerup hook is filled: until then a tap would leave the stage paused)
+//   result popup   once it has landed, taps the board to skip the show (or the gift box when
+//                  one waits), then retry ("TMorl_MenuToGameTransition_PlayButton_NormalState"
+//                  inside the popup); every kHomeEvery-th game home
+//                  ("TMorl_UI_Option_General_Icons_Home_NormalState"), and Play again from the
+//                  main menu
+//   another popup  taps its close button when it has one
+//   anything else  waits; when nothing it knows has been on screen for kLostFrames it taps the
+//                  screen centre (and keeps doing so every kLostFrames)
+//
+// A tap is down and up on two frames; a swipe is down, kSwipeMoves moves of kSwipeStep points,
+// up, one a frame; a held finger is let go before either (on the same frame). Its own choices
+// (hold and rest lengths, ties between sides) come from a Rand48 seeded with
+// engine::deriveSeed("autoplay"), so the game's random numbers are left alone and a seed gives one
+// run. Each finished game (a result popup seen) is counted and logged; other actions are logged
+// at a low rate (one line per action kind and game).
 
-namespace engine {
-class FrameLoop;
-}
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "engine/base/geometry.h"
+#include "engine/platform/random.h"
 
 namespace host {
 
+class DriverInput;
+
 class Autoplay {
 public:
-  static constexpr int kFramesBetweenTaps = 60;
+  static constexpr long long kLostFrames = 600;   // 10 s without a screen the bot knows
+  static constexpr int kHomeEvery = 3;             // every third game goes home and back
+  static constexpr float kFireRange = 0.45f;       // of the visible width, from the barrel
+  static constexpr float kCrowdRange = 0.25f;
+  static constexpr int kCrowd = 5;                 // zombies within kCrowdRange for a power-up
+  static constexpr float kDangerRange = 0.1f;      // of the visible width, from the old man
+  static constexpr float kBarrelRange = 0.15f;     // of the visible width: a zombie at the barrel
+  static constexpr float kAimSpread = 120.0f;       // degrees between him and it before he jumps
+  static constexpr float kLowEnergy = 0.45f;       // of the maximum
+  static constexpr int kHoldFrames = 90;           // a hold lasts kHoldFrames..2 kHoldFrames
+  static constexpr int kRestFrames = 20;           // a rest lasts kRestFrames..2 kRestFrames
+  static constexpr int kSwipeMoves = 6;
+  static constexpr float kSwipeStep = 20.0f;       // points per move (the game needs > 30 in all)
+  static constexpr int kSwipeCooldown = 90;        // frames between two swipes
+  static constexpr int kPowerupCooldown = 180;     // frames between two power-ups
+  static constexpr int kTapCooldown = 30;          // frames between two taps on the same screen
+
+  Autoplay();
 
   // Called before every frame.
-  void beforeFrame(engine::FrameLoop& loop);
-  int tapsMade() const { return taps_; }
+  void beforeFrame(DriverInput& input);
+
+  // Result popups seen: the games played to their end.
+  int gamesPlayed() const { return gamesPlayed_; }
 
 private:
-  long long frame_ = 0;
-  int taps_ = 0;
+  struct Step {
+    enum class Kind { Down, Move, Up } kind;
+    engine::Vec2 point;
+  };
+
+  // One look at the screen; true when the bot knows what is on it.
+  bool decide(DriverInput& input);
+  bool onResultPopup();
+  bool inGame(DriverInput& input);
+  void tap(engine::Vec2 point, const char* what);
+  void swipe(engine::Vec2 from, float degrees);
+  void press(DriverInput& input, engine::Vec2 point);
+  void release(DriverInput& input);
+  int between(int low, int high);  // low..high, from the bot's own source
+  void note(const char* what);     // a log line, once per kind and game
+
+  engine::Rand48 random_;
+  std::deque<Step> steps_;
+  long long frame_ = 0;            // the frame loop's count before this frame
+  long long lastKnownFrame_ = 0;
+  long long nextTapFrame_ = 0;
+  long long nextSwipeFrame_ = 0;
+  long long nextPowerupFrame_ = 0;
+  long long holdUntil_ = 0;        // while holding: when to let go
+  long long restUntil_ = 0;        // after letting go: when a hold may start again
   bool holding_ = false;
-  float heldX_ = 0, heldY_ = 0;
+  engine::Vec2 heldAt_;
+  bool resultCounted_ = false;     // the result popup on screen has been counted
+  int gamesPlayed_ = 0;
+  std::string notedThisGame_;      // the kinds logged in this game, '|'-separated
 };
 
 }  // namespace host

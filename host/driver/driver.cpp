@@ -11,7 +11,7 @@
 namespace host {
 
 Driver::Driver(engine::FrameLoop& loop, DriverSettings settings)
-    : loop_(loop), settings_(std::move(settings)), nextScreenshotAt_(settings_.screenshotInterval) {
+    : loop_(loop), settings_(std::move(settings)), input_(loop), nextScreenshotAt_(settings_.screenshotInterval) {
   if (settings_.autoplay) autoplay_ = std::make_unique<Autoplay>();
 }
 
@@ -21,11 +21,27 @@ bool Driver::reachedFrameLimit() const {
   return settings_.frameLimit > 0 && static_cast<long long>(loop_.getFrameCount()) >= settings_.frameLimit;
 }
 
-bool Driver::isOver() const { return loop_.isEnding() || reachedFrameLimit(); }
+bool Driver::isOver() const { return loop_.isEnding() || reachedFrameLimit() || !replayError_.empty(); }
+
+void Driver::giveReplayInputs() {
+  if (!settings_.replay) return;
+  const auto& inputs = settings_.replay->inputs;
+  auto frame = static_cast<long long>(loop_.getFrameCount());
+  while (nextReplayInput_ < inputs.size() && inputs[nextReplayInput_].frame <= frame) {
+    const RecordedInput& input = inputs[nextReplayInput_++];
+    std::string error;
+    if (!input_.apply(input, &error)) {
+      replayError_ = settings_.replayName + ":" + std::to_string(input.line) + ": " + error;
+      return;
+    }
+  }
+}
 
 bool Driver::step() {
   if (isOver()) return false;
-  if (autoplay_) autoplay_->beforeFrame(loop_);
+  giveReplayInputs();
+  if (!replayError_.empty()) return false;
+  if (autoplay_) autoplay_->beforeFrame(input_);
   std::shared_ptr<ScreenshotOutcome> shot;
   std::string shotPath;
   double gameTime = engine::Director::getInstance()->getGameTime();
@@ -33,7 +49,7 @@ bool Driver::step() {
     char name[32];
     std::snprintf(name, sizeof name, "shot-%04d.png", screenshotsSaved_ + 1);
     shotPath = settings_.screenshotDirectory + "/" + name;
-    shot = screenshotNextFrame(loop_, shotPath);
+    shot = screenshotNextFrame(input_, shotPath);
     nextScreenshotAt_ += settings_.screenshotInterval;
   }
   loop_.step();

@@ -60,6 +60,7 @@ public:
     }
     std::vector<std::string> positional;
     bool framesGiven = false, secondsGiven = false, onlyPositional = false;
+    std::string replayRefuses;  // the first option that a replay's file decides instead
     for (index_ = start; index_ < args_.size() && result.error.empty(); ++index_) {
       std::string arg = args_[index_];
       inlineValue_.reset();
@@ -163,6 +164,12 @@ public:
         }
       } else if (arg == "--host-config") {
         if (takeValue()) o.hostConfigPath = value;
+      } else if (arg == "--record") {
+        if (takeValue()) o.recordPath = value;
+      } else if (arg == "--replay") {
+        if (takeValue()) o.replayPath = value;
+      } else if (arg == "--dump") {
+        if (takeValue()) o.finalDumpPath = value;
       } else if (arg == "--launch-notification") {
         std::uint64_t tag = 0;
         if (takeValue() && (!parseUnsigned(value, tag) || tag > 2147483647u)) {
@@ -189,14 +196,24 @@ public:
       } else {
         result.error = "unknown option " + arg + " (see --help)";
       }
+      if (replayRefuses.empty() && (arg == "--script" || arg == "--autoplay" || arg == "--field" || arg == "--seed" ||
+                                    arg == "--clock" || arg == "--window" || arg == "--scene" ||
+                                    arg == "--host-config" || arg == "--launch-notification")) {
+        replayRefuses = arg;
+      }
       if (result.error.empty() && (arg == "--data-dir" || arg == "--script" || arg == "--resources" ||
-                                   arg == "--screenshots" || arg == "--host-config") && value.empty()) {
+                                   arg == "--screenshots" || arg == "--host-config" || arg == "--record" ||
+                                   arg == "--replay" || arg == "--dump") && value.empty()) {
         result.error = arg + " needs a non-empty value";
       }
     }
     if (!result.error.empty()) return result;
 
-    if (framesGiven && secondsGiven) {
+    if (!o.replayPath.empty() && !replayRefuses.empty()) {
+      result.error = replayRefuses + " cannot be used with --replay: the replay file decides it";
+    } else if (!o.replayPath.empty() && o.replayPath == o.recordPath) {
+      result.error = "--record and --replay name the same file";
+    } else if (framesGiven && secondsGiven) {
       result.error = "--frames and --seconds both set the run's length: give one";
     } else if (o.windowSizeGiven && o.fullscreen) {
       result.error = "--window and --fullscreen exclude each other";
@@ -249,8 +266,10 @@ Runs the game in a window, or headless (no window, a virtual clock, frames as fa
   --frames N          stop after N frames
   --seconds S         stop after S seconds of game time (round(S * 60) frames)
   --script FILE       run the script's commands (headless or window); the run ends at its end
-  --autoplay          play by itself: for now it taps the visible touchable nodes in turn, one
-                      tap per second (the game's bot comes later)
+  --autoplay          play by itself: the bot taps Play on the main menu, shoots, runs, swipes
+                      to beer drops and away from zombies, fires power-ups when crowded, skips
+                      the result popup's show and retries (home and Play every few games); its
+                      choices come from --seed; it logs each game it finishes
   --data-dir DIR      data directory (store, captures); default $XDG_DATA_HOME/gravetally, else
                       ~/.local/share/gravetally; created if missing
   --resources DIR     resource folder; default $GT_RESOURCES, else the installed tree, else the
@@ -272,10 +291,16 @@ Runs the game in a window, or headless (no window, a virtual clock, frames as fa
                       the in-game menu would, without the menus: the stage begins about 2.6 s
                       later; a finger held down shoots and a swipe jumps; the dump's "field"
                       section shows the play field (not with --scene demo)
+  --record FILE       writes the seed, the options that shape the run and every input (script,
+                      bot, window) with its frame to FILE, a small text file (see README)
+  --replay FILE       plays a recording back instead of a script or the bot, with its seed and
+                      options (it ends where the recording ended unless --frames or --seconds
+                      says otherwise); start from the data directory the recording started from
+  --dump FILE         writes the state dump (as the script's dump) to FILE when the run ends
   --version           prints the version
   --help              prints this text
 
-A headless run needs --script, --frames or --seconds (otherwise it would never end).
+A headless run needs --script, --frames or --seconds, or a --replay (otherwise it would never end).
 
 Script: one command per line; '#' starts a comment, blank lines are skipped. X and Y are
 fractions of the visible area, 0..1, origin at the bottom left.

@@ -4,8 +4,8 @@
 //   gravetally [--headless] [--seed N] [--frames N | --seconds S] [--script FILE] [--autoplay]
 //              [--data-dir DIR] [--resources DIR] [--window WxH | --fullscreen] [--mute]
 //              [--clock YYYY-MM-DDTHH:MM:SS] [--screenshots DIR] [--scene game|demo]
-//              [--host-config FILE] [--launch-notification TAG] [--field STAGE] [--version]
-//              [--help]
+//              [--host-config FILE] [--launch-notification TAG] [--field STAGE]
+//              [--record FILE] [--replay FILE] [--dump FILE] [--version] [--help]
 //   gravetally store dump [--data-dir DIR]
 //   gravetally store set [--data-dir DIR] KEY TYPE VALUE
 //
@@ -50,6 +50,16 @@ struct Options {
   // --field STAGE: once the game has launched, a game starts straight on this stage (1 or more),
   // as the in-game menu would start it (game/play/tmorl_field_scenario.h).
   std::optional<int> fieldStage;
+  // --record FILE: every input of the run, with the seed and the options above that shape it,
+  // goes to FILE (host/driver/replay.h).
+  std::string recordPath;
+  // --replay FILE: plays a recording back instead of a script or the bot, with its seed and
+  // options (so --script, --autoplay, --field, --seed, --clock, --window, --scene, --host-config
+  // and --launch-notification are refused with it); its length is the recording's unless
+  // --frames or --seconds is given.
+  std::string replayPath;
+  // --dump FILE: the state dump (host/driver/dump.h) written when the run ends.
+  std::string finalDumpPath;
   bool showVersion = false;
   bool showHelp = false;
 

@@ -3,13 +3,13 @@
 #include "engine/app/director.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/sdl_renderer.h"
-#include "engine/platform/frame_loop.h"
+#include "host/driver/driver_input.h"
 
 namespace host {
 
-std::shared_ptr<ScreenshotOutcome> screenshotNextFrame(engine::FrameLoop& loop, const std::string& path) {
+std::shared_ptr<ScreenshotOutcome> screenshotNextFrame(DriverInput& input, const std::string& path) {
   auto outcome = std::make_shared<ScreenshotOutcome>();
-  loop.requestDraw();
+  input.requestDraw();
   engine::Director::getInstance()->addPostDrawCommand([outcome, path](engine::Renderer& renderer) {
     outcome->done = true;
     auto* sdl = dynamic_cast<engine::SdlRenderer*>(&renderer);

@@ -1,7 +1,8 @@
 #pragma once
 // Whole-frame screenshots for scripts and the --screenshots option.
 //
-// `screenshotNextFrame` asks the frame loop to draw its next ticking frame and, through a
+// `screenshotNextFrame` asks the frame loop (through the driver's input, so a recording knows
+// which frames were drawn) to draw its next ticking frame and, through a
 // post-draw command, saves that frame, all of it, as an RGB PNG (no alpha, so two runs that draw
 // the same pixels write the same bytes). The game's own screen capture (engine/gfx/screen_capture.h)
 // is left alone: both can be pending in the same frame.
@@ -10,11 +11,9 @@
 #include <memory>
 #include <string>
 
-namespace engine {
-class FrameLoop;
-}
-
 namespace host {
+
+class DriverInput;
 
 struct ScreenshotOutcome {
   bool done = false;   // the frame was drawn and the command ran
@@ -23,6 +22,6 @@ struct ScreenshotOutcome {
 };
 
 // The outcome fills in during the next drawn frame.
-std::shared_ptr<ScreenshotOutcome> screenshotNextFrame(engine::FrameLoop& loop, const std::string& path);
+std::shared_ptr<ScreenshotOutcome> screenshotNextFrame(DriverInput& input, const std::string& path);
 
 }  // namespace host

@@ -6,7 +6,6 @@
 #include "host/driver/screenshot.h"
 #include "host/driver/touchables.h"
 #include "host/driver/visible_area.h"
-#include "host/test/host_entry_command.h"
 
 namespace host {
 namespace {
@@ -16,7 +15,8 @@ using Kind = ScriptCommand::Kind;
 
 class Runner {
 public:
-  Runner(const Script& script, Driver& driver) : script_(script), driver_(driver), loop_(driver.loop()) {}
+  Runner(const Script& script, Driver& driver)
+      : script_(script), driver_(driver), loop_(driver.loop()), input_(driver.input()) {}
 
   ScriptOutcome run() {
     ScriptOutcome outcome;
@@ -47,28 +47,28 @@ private:
   }
 
   void tapAt(Vec2 point) {
-    loop_.touchBeganAt(0, point);
+    input_.touchBegan(0, point);
     frames(1);
-    loop_.touchEndedAt(0, point);
+    input_.touchEnded(0, point);
     frames(1);
   }
 
   std::string execute(const ScriptCommand& c) {
     switch (c.kind) {
       case Kind::Wait: frames(c.frames); break;
-      case Kind::Down: loop_.touchBeganAt(0, design(c.from)); frames(1); break;
-      case Kind::Move: loop_.touchMovedAt(0, design(c.from)); frames(1); break;
-      case Kind::Up: loop_.touchEndedAt(0, design(c.from)); frames(1); break;
+      case Kind::Down: input_.touchBegan(0, design(c.from)); frames(1); break;
+      case Kind::Move: input_.touchMoved(0, design(c.from)); frames(1); break;
+      case Kind::Up: input_.touchEnded(0, design(c.from)); frames(1); break;
       case Kind::Tap: tapAt(design(c.from)); break;
       case Kind::Swipe: {
-        loop_.touchBeganAt(0, design(c.from));
+        input_.touchBegan(0, design(c.from));
         frames(1);
         for (long long i = 1; i <= c.frames; ++i) {
           float t = static_cast<float>(i) / static_cast<float>(c.frames);
-          loop_.touchMovedAt(0, design(c.from + (c.to - c.from) * t));
+          input_.touchMoved(0, design(c.from + (c.to - c.from) * t));
           frames(1);
         }
-        loop_.touchEndedAt(0, design(c.to));
+        input_.touchEnded(0, design(c.to));
         frames(1);
         break;
       }
@@ -82,17 +82,17 @@ private:
       case Kind::Key: {
         engine::PlatformKey key = c.key == ScriptCommand::KeyName::Back ? engine::PlatformKey::Back
                                                                           : engine::PlatformKey::Backspace;
-        loop_.keyPressed(key);
+        input_.keyPressed(key);
         frames(1);
-        loop_.keyReleased(key);
+        input_.keyReleased(key);
         frames(1);
         break;
       }
-      case Kind::Background: loop_.enteredBackground(); break;
-      case Kind::Foreground: loop_.enteredForeground(); break;
+      case Kind::Background: input_.enteredBackground(); break;
+      case Kind::Foreground: input_.enteredForeground(); break;
       case Kind::Screenshot: {
         if (loop_.isInBackground()) return "screenshot: nothing is drawn in the background";
-        auto shot = screenshotNextFrame(loop_, c.text);
+        auto shot = screenshotNextFrame(input_, c.text);
         frames(1);
         if (!shot->done && driver_.isOver()) break;  // the run ended first: not the script's fault
         if (!shot->done) return "screenshot: the frame was not drawn (the run ended or the frame loop is stopped)";
@@ -101,7 +101,7 @@ private:
       }
       case Kind::Host: {
         std::string error;
-        if (!deliverHostEntry(c.text, c.arguments, &error)) return "host: " + error;
+        if (!input_.hostEntry(c.text, c.arguments, &error)) return "host: " + error;
         break;
       }
       case Kind::Dump: {
@@ -117,6 +117,7 @@ private:
   const Script& script_;
   Driver& driver_;
   engine::FrameLoop& loop_;
+  DriverInput& input_;
 };
 
 }  // namespace

@@ -59,7 +59,7 @@ void LaunchTest::launch(const host::TestHostConfig& config, engine::Size frame) 
 
 void LaunchTest::launchAndBuildUI(const host::TestHostConfig& config) {
   launch(config);
-  frames(kFramesToUI);
+  frames(kFramesToMenu);
 }
 
 void LaunchTest::shutDown() {

@@ -50,6 +50,11 @@ class LaunchTest : public ::testing::Test {
 public:
   // Frames from the launch until the UI has been built (loadUI runs 0.5 s + 1 frame in).
   static constexpr int kFramesToUI = 40;
+  // ... until the splash is over (4.0 s after loadUI): touches on, the game launched.
+  static constexpr int kFramesToSplashEnd = kFramesToUI + 240;
+  // ... until the main menu's buttons are in and enabled (1.3 s after the splash) and the late
+  // services have started (2.2 s after it).
+  static constexpr int kFramesToMenu = kFramesToSplashEnd + 135;
 
 protected:
   void SetUp() override;
@@ -58,7 +63,7 @@ protected:
   // Installs the test host and launches the application on a headless frame of `frame` pixels;
   // the base scene runs from now on.
   void launch(const host::TestHostConfig& config = {}, engine::Size frame = {1024, 768});
-  // launch(), then the frames until the splash is over and touches are on.
+  // launch(), then the frames until the splash is over and the main menu stands ready.
   void launchAndBuildUI(const host::TestHostConfig& config = {});
   // Ends the run as the program does; the data directory stays.
   void shutDown();

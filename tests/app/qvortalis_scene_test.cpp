@@ -4,6 +4,9 @@
 // screen capture.
 #include "app/qvortalis_scene.h"
 
+#include "app/tmorl_mt_green_fog.h"
+#include "app/tmorl_splash_animaiton.h"
+
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,6 +15,7 @@
 #include <optional>
 
 #include "engine/app/director.h"
+#include "engine/base/log.h"
 #include "engine/base/ref.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/events/event_listener_touch.h"
@@ -20,8 +24,12 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/store/user_default.h"
+#include "framework/qvortalis_hud_manager.h"
+#include "framework/qvortalis_popup_manager.h"
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
+#include "framework/ui/qvortalis_custom_button.h"
+#include "game/menus/qvortalis_main_menu_scene.h"
 #include "game/play/tmorl_coin_base.h"
 #include "game/play/tmorl_energy_base.h"
 #include "game/play/tmorl_fog_layer.h"
@@ -91,14 +99,14 @@ TEST_F(BaseSceneLaunch, RunsAsTheOneSceneWithAWorldWithoutGravity) {
   EXPECT_EQ(TMorlGameManager::getInstance()->getParent(), &base());
 }
 
-TEST_F(BaseSceneLaunch, TheScreenTypeIsNoneUntilAddUIMakesTheLevelMenuCurrent) {
+TEST_F(BaseSceneLaunch, TheScreenTypeIsNoneUntilAddUIMakesTheMainMenuCurrent) {
   launch();
   EXPECT_EQ(base().getCurrentScreenType(), SCENE_NONE);
   EXPECT_EQ(base().getCurrentScene(), nullptr);
   frames(29);  // loadUI waits 0.5 s after the first frame
   EXPECT_EQ(base().getCurrentScreenType(), SCENE_NONE);
   frames(kFramesToUI - 29);
-  EXPECT_EQ(base().getCurrentScreenType(), SCENE_LEVEL_MENU);
+  EXPECT_EQ(base().getCurrentScreenType(), SCENE_MAIN_MENU);
   ASSERT_NE(base().getCurrentScene(), nullptr);
   EXPECT_EQ(base().getCurrentScene()->getParent(), &base());
   EXPECT_EQ(base().getCurrentScene()->getLocalZOrder(), 6);
@@ -138,6 +146,9 @@ TEST_F(BaseSceneLaunch, TheFirstFrameLoadsTheNineSheetsInOrderAndReportsToAnalyt
 TEST_F(BaseSceneLaunch, TheEndOfTheSplashMarksTheGameLaunchedAndTellsTheHost) {
   launch();
   frames(kFramesToUI);
+  EXPECT_FALSE(TMorlGameManager::getInstance()->getGameLaunched()) << "the splash is playing";
+  EXPECT_THAT(analyticsEvents(), IsEmpty());
+  frames(kFramesToSplashEnd - kFramesToUI);
   EXPECT_TRUE(TMorlGameManager::getInstance()->getGameLaunched());
   EXPECT_THAT(methodNames(hostCalls()),
               ElementsAre("dismissLoader", "getAppVersion", "setCustomerId", "checkIfAppOpenedThroughPushNotification",
@@ -146,13 +157,65 @@ TEST_F(BaseSceneLaunch, TheEndOfTheSplashMarksTheGameLaunchedAndTellsTheHost) {
   for (const host::TestHostCall& call : hostCalls().calls()) EXPECT_TRUE(call.mainThread) << call.method;
 }
 
+TEST_F(BaseSceneLaunch, AddUIBuildsTheLayersOfTheRunAroundTheMainMenu) {
+  launch();
+  frames(kFramesToUI);
+  QvortalisBaseDisplayScene* menu = base().getCurrentScene();
+  ASSERT_NE(dynamic_cast<QvortalisMainMenuScene*>(menu), nullptr);
+  EXPECT_EQ(menu->getLocalZOrder(), 6);
+  TMorlSplashAnimaiton* splash = base().getSplashLayer();
+  ASSERT_NE(splash, nullptr);
+  EXPECT_EQ(splash->getParent(), &base());
+  EXPECT_EQ(splash->getLocalZOrder(), 30);
+  ASSERT_NE(TMorlMTGreenFog::existingFogLayer(), nullptr);
+  EXPECT_EQ(TMorlMTGreenFog::existingFogLayer()->getParent(), &base());
+  EXPECT_EQ(TMorlMTGreenFog::existingFogLayer()->getLocalZOrder(), 5);
+  ASSERT_NE(QvortalisHUDManager::existingHUD(), nullptr);
+  EXPECT_EQ(QvortalisHUDManager::existingHUD()->getParent(), &base());
+  EXPECT_EQ(QvortalisHUDManager::existingHUD()->getLocalZOrder(), 10);
+  ASSERT_NE(QvortalisPopupManager::existingInstance(), nullptr);
+  EXPECT_EQ(QvortalisPopupManager::existingInstance()->getParent(), &base());
+  EXPECT_EQ(QvortalisPopupManager::existingInstance()->getLocalZOrder(), 100);
+}
+
+// The log lines of a test that listens to the log.
+std::vector<std::string>& heardLines() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+void hearLine(const std::string& line) { heardLines().push_back(line); }
+bool heard(const std::string& piece) {
+  for (const std::string& line : heardLines())
+    if (line.find(piece) != std::string::npos) return true;
+  return false;
+}
+
+TEST_F(BaseSceneLaunch, TheSplashEndStartsTheMenusLaunchAppearanceAndTheLateServices1point4sIntoIt) {
+  launch();
+  frames(kFramesToUI);
+  while (!TMorlGameManager::getInstance()->getGameLaunched()) frames(1);
+  auto* menu = dynamic_cast<QvortalisMainMenuScene*>(base().getCurrentScene());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(menu->getCameFromGame()) << "the launch appearance ran";
+  ASSERT_NE(menu->getPlayButton(), nullptr) << "it built the menu";
+  heardLines().clear();
+  engine::setLogSink(&hearLine);
+  seconds(1.3);
+  EXPECT_FALSE(heard("local notifications and the network watch"));
+  seconds(0.2);
+  EXPECT_TRUE(heard("local notifications and the network watch"));
+  engine::setLogSink(nullptr);
+  EXPECT_TRUE(menu->getPlayButton()->getUserInteractionEnable()) << "the buttons are in";
+}
+
 TEST_F(BaseSceneLaunch, WithoutAHostSideTheLaunchSkipsItsHostCalls) {
   host::TestHostConfig none;
   for (const QvortalisHostMethodKey& key : QvortalisHostMethods::all) none.unregistered.insert(std::string(key.name));
   launch(none);
-  frames(kFramesToUI);
+  frames(kFramesToMenu);
   EXPECT_TRUE(hostCalls().calls().empty());
-  EXPECT_EQ(base().getCurrentScreenType(), SCENE_LEVEL_MENU);
+  EXPECT_EQ(base().getCurrentScreenType(), SCENE_MAIN_MENU);
+  EXPECT_TRUE(TMorlGameManager::getInstance()->getGameLaunched());
   EXPECT_FALSE(QvortalisUserDefault::getInstance()->getBoolForKey(keys::kGameLaunchedNotification));
 }
 
@@ -212,7 +275,8 @@ TEST_P(NoticeTagOfAnEarlierLaunch, SendsItsEventOnTheFirstFrameBeforeGameLaunche
   } else {
     EXPECT_THAT(analyticsEvents(), IsEmpty());
   }
-  frames(kFramesToUI);
+  frames(kFramesToSplashEnd);
+  ASSERT_FALSE(analyticsEvents().empty());
   EXPECT_EQ(analyticsEvents().back(), "Game launched");
   EXPECT_EQ(stored.getIntForKey(keys::kCurrentTagNotification), c.storedTag) << "nothing clears the tag";
 }
@@ -347,8 +411,9 @@ TEST_F(LaunchTest, ComingBackBeforeTheSplashHasEndedResumesNothing) {
   EXPECT_FALSE(base().getDidEnterBackground());
   EXPECT_EQ(sound.resumes, resumes);
   EXPECT_EQ(sound.preloads, preloads);
-  frames(kFramesToUI);
-  EXPECT_EQ(base().getCurrentScreenType(), SCENE_LEVEL_MENU) << "the launch goes on after the foreground";
+  frames(kFramesToSplashEnd);
+  EXPECT_EQ(base().getCurrentScreenType(), SCENE_MAIN_MENU) << "the launch goes on after the foreground";
+  EXPECT_TRUE(TMorlGameManager::getInstance()->getGameLaunched());
 }
 
 TEST_F(LaunchTest, PauseAndResumeSetTheGameManagersFlagBeforeTheSceneHears) {
@@ -356,7 +421,7 @@ TEST_F(LaunchTest, PauseAndResumeSetTheGameManagersFlagBeforeTheSceneHears) {
   int pauses = sound.pauses, resumes = sound.resumes;
   base().handleGamePause();
   EXPECT_TRUE(TMorlGameManager::getInstance()->getGamePaused());
-  EXPECT_GT(sound.pauses, pauses) << "the level menu's base body pauses all sound";
+  EXPECT_GT(sound.pauses, pauses) << "the main menu's base body pauses all sound";
   base().handleGameResume();
   EXPECT_FALSE(TMorlGameManager::getInstance()->getGamePaused());
   EXPECT_GT(sound.resumes, resumes);
@@ -396,10 +461,13 @@ TEST_F(LaunchTest, TouchesReachTheBaseSceneOnlyOnceTheMenuHasAppearedAndItClaims
   tap({512, 384});
   EXPECT_EQ(witness.heard, 1) << "before the end of the splash the base scene takes no touch";
   frames(kFramesToUI);
+  tap({512, 384});
+  EXPECT_EQ(witness.heard, 2) << "nor while the splash plays";
+  frames(kFramesToSplashEnd - kFramesToUI);
   for (engine::Vec2 point : {engine::Vec2{512, 384}, engine::Vec2{0, 0}, engine::Vec2{1023, 767},
                              engine::Vec2{0, 767}, engine::Vec2{1023, 0}})
     tap(point);
-  EXPECT_EQ(witness.heard, 1) << "the base scene claims touches anywhere on the screen";
+  EXPECT_EQ(witness.heard, 2) << "the base scene claims touches anywhere on the screen";
 }
 
 // --- display scenes ------------------------------------------------------------------------------
@@ -439,7 +507,7 @@ TEST_F(LaunchTest, TheTransitionProtocolSwapsDisplayScenesAndDropsTheExtraRefere
 TEST_F(LaunchTest, AScreenTypeWithoutADisplaySceneLeavesNoNextScene) {
   launchAndBuildUI();
   QvortalisBaseDisplayScene* current = base().getCurrentScene();
-  for (enumSceneTypes type : {SCENE_MAIN_MENU, SCENE_GAME_MENU, SCENE_NONE}) {
+  for (enumSceneTypes type : {SCENE_NONE, static_cast<enumSceneTypes>(0), static_cast<enumSceneTypes>(5)}) {
     base().loadNextScene(type);
     EXPECT_EQ(base().getNextScene(), nullptr) << type;
   }

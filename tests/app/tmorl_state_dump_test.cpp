@@ -42,11 +42,11 @@ TEST_F(GameDumpSection, ShowsTheScreenTheFlagsAndTheManagersValues) {
   std::string before = dump();
   EXPECT_TRUE(has(before, "\"screenType\": 4")) << before;
   EXPECT_TRUE(has(before, "\"launched\": false")) << before;
-  frames(kFramesToUI);
+  frames(kFramesToSplashEnd);
   TMorlGameManager::getInstance()->setCoins(-30);
   base().handleGamePause();
   std::string after = dump();
-  EXPECT_TRUE(has(after, "\"screenType\": 2")) << after;
+  EXPECT_TRUE(has(after, "\"screenType\": 1")) << after;
   EXPECT_TRUE(has(after, "\"launched\": true")) << after;
   EXPECT_TRUE(has(after, "\"paused\": true")) << after;
   EXPECT_TRUE(has(after, "\"HUD_GOLD\": 70")) << after;

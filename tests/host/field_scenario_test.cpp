@@ -1,5 +1,5 @@
-// The play field through the program, headless: `--field 1` starts stage 1 without the menus, and
-// a script holds a finger down, lets go, swipes and looks. The dumps' "field" section shows the
+// The play field through the program, headless: `--field 1` starts stage 1 as the main menu's Play
+// would, through the in-game menu, and a script holds a finger down, lets go, swipes and looks. The dumps' "field" section shows the
 // energy draining and a collected drop raising it, bullets while the finger is held, the swipe
 // jump; two runs with the same seed write the same dumps and pictures.
 #include <gtest/gtest.h>
@@ -14,12 +14,12 @@
 namespace host::testing {
 namespace {
 
-// The stage begins about 3.1 s in (the launch, the menu's 0.6 s, the stage-1 bubble's 2 s); its
-// first drop lands about 1.8 s later, opposite the old man, who stands shooting meanwhile. After
+// The stage begins about 3.35 s in (the launch, the main menu's way out, the in-game menu's 0.6 s,
+// the stage-1 bubble's 2 s); its first drop lands about 1.8 s later, opposite the old man, who stands shooting meanwhile. After
 // the swipe he runs again 1 s later and comes by the drop within a lap (4.2 s with gun 1), so one
 // of the six dumps a second apart sees its 15 points arrive.
 constexpr const char* kFieldScript =
-    "wait-seconds 3.5\n"
+    "wait-seconds 3.75\n"
     "dump start.json\n"
     "down 0.5 0.5\n"
     "wait-seconds 3\n"

@@ -17,9 +17,10 @@ std::string storedEntry(const std::string& key, const std::string& type, const s
   return "\"" + key + "\": {\n      \"type\": \"" + type + "\",\n      \"value\": " + value + "\n    }";
 }
 
-// Launch, wait, Back once, wait 3 s (the window closes), then Back twice: the second press ends it.
+// Launch, wait for the splash to end (4.5 s in), Back once, wait 3 s (the window closes), then Back
+// twice: the second press ends it.
 constexpr const char* kBackTwiceScript =
-    "wait-seconds 1\n"
+    "wait-seconds 5\n"
     "key back\n"
     "wait-seconds 3\n"
     "dump state.json\n"
@@ -46,8 +47,8 @@ TEST_F(GameLaunch, ALaunchStoresTheDefaultsCountsItselfAndEndsAtTheSecondBackPre
   EXPECT_TRUE(has(dump, storedEntry("PLAYER RANK", "int", "1"))) << dump;
   EXPECT_TRUE(has(dump, storedEntry("Maxinum Check Point Purchased", "string", "\"1>\""))) << dump;
   EXPECT_TRUE(has(dump, storedEntry("App Launch Count", "int", "1"))) << dump;
-  // The game's state: the level menu stands in, the splash is over, the Back window closed again.
-  EXPECT_TRUE(has(dump, "\"screenType\": 2")) << dump;
+  // The game's state: the main menu is on show, the splash is over, the Back window closed again.
+  EXPECT_TRUE(has(dump, "\"screenType\": 1")) << dump;
   EXPECT_TRUE(has(dump, "\"launched\": true")) << dump;
   EXPECT_TRUE(has(dump, "\"backButtonClickCount\": 0")) << dump;
   EXPECT_TRUE(has(dump, "\"appLaunchCount\": 1")) << dump;

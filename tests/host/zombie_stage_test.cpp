@@ -1,4 +1,5 @@
-// Zombies in a real stage, through the program, headless (`--field STAGE`): shooting in bursts the
+// Zombies in a real stage, through the program, headless (`--field STAGE`, which enters the stage
+// through the in-game menu as Play does): shooting in bursts the
 // old man kills stage 1's ten walkers, their corpses pay out and the barrel kick brings stage 2; on
 // stage 3, after a few seconds of fire, the walkers reach the barrel and the old man and batter
 // both.
@@ -17,7 +18,8 @@ namespace {
 // sweeps the field and picks up zombies that walked into it before they were on screen (those
 // stay unseen until they leave the cone and come back).
 std::string burstScript(int bursts) {
-  std::string script = "wait-seconds 3.5\n";
+  // The stage starts about 3.35 s in (launch, the main menu's way out, the menu's 0.6 s, the bubble).
+  std::string script = "wait-seconds 3.75\n";
   for (int i = 0; i < bursts; ++i) script += "down 0.5 0.5\nwait-seconds 1.5\nup 0.5 0.5\nwait-seconds 0.5\n";
   return script + "dump end.json\nscreenshot end.png\n";
 }
@@ -54,7 +56,7 @@ TEST_F(ZombieStage, OnStageThreeTheWalkersReachTheBarrelAndTheOldManOnceTheFireS
                              "Played Tutorial for Nuke Powerup"})
     ASSERT_EQ(run({"store", "set", lesson, "bool", "true"}).status, 0);
   JsonParseResult dump = runAndDump(
-      "wait-seconds 3.5\ndown 0.5 0.5\nwait-seconds 3\nup 0.5 0.5\nwait-seconds 25\n"
+      "wait-seconds 3.75\ndown 0.5 0.5\nwait-seconds 3\nup 0.5 0.5\nwait-seconds 25\n"
       "dump end.json\nscreenshot end.png\n",
       "3");
   ASSERT_TRUE(dump.ok()) << dump.error;

@@ -6,17 +6,13 @@
 #include <vector>
 
 #include "engine/app/director.h"
-#include "engine/events/event_dispatcher.h"
 #include "engine/platform/random.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "field_fixture.h"
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
-#include "engine/platform/json_writer.h"
-#include "engine/platform/state_dump.h"
 #include "game/play/tmorl_barrel.h"
-#include "game/play/tmorl_field_scenario.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/play/tmorl_game_play_bubble_texts.h"
 #include "game/play/tmorl_parallax_bg.h"
@@ -389,75 +385,6 @@ TEST_F(GamePlayBaseTest, BarrelLifeCarriesOverToTheNextStage) {
   ASSERT_TRUE(runUntil([&] { return !spritesShowing("Player_Kick_Effect").empty(); }, 5.0f));
   runFor(0.55f);
   EXPECT_EQ(layer_->getNextBarrel()->getLifeValue(), 50);
-}
-
-// --- the field scenario of the headless driver ---------------------------------------------------
-
-TEST_F(GamePlayBaseTest, FieldScenarioStartsTheChosenStageAndDumpsTheField) {
-  ASSERT_TRUE(startFieldScenario(4));
-  EXPECT_TRUE(gameManager()->getGamePaused());
-  runFor(0.65f + 2.1f);  // the menu's bounce, then the stage's start
-  EXPECT_EQ(gameManager()->getWaveCount(), 4);
-  EXPECT_TRUE(gameManager()->getGameStarted());
-  EXPECT_FALSE(gameManager()->getGamePaused());
-  EXPECT_FLOAT_EQ(layer_->getScale(), 0.8f);
-  EXPECT_EQ(calls["createGameZombie"], 1);
-
-  registerFieldDumpSection();
-  engine::JsonWriter w;
-  w.beginObject();
-  engine::writeDumpSections(w);
-  w.endObject();
-  engine::unregisterDumpSection("field");
-  std::string text;
-  for (char c : w.str())
-    if (c != ' ' && c != '\n') text += c;
-  EXPECT_NE(text.find("\"field\":{\"stage\":4,"), std::string::npos) << text;
-  EXPECT_NE(text.find("\"player\":{\"angle\":"), std::string::npos) << text;
-  EXPECT_NE(text.find("\"barrel\":{\"health\":100,\"active\":true"), std::string::npos) << text;
-  EXPECT_NE(text.find("\"theme\":{\"type\":"), std::string::npos) << text;
-}
-
-struct ScenarioSwipe {
-  float distance;   // points upwards from where the finger went down
-  float heldFor;    // seconds between the move and the lift
-  bool jumps;
-};
-
-TEST_F(GamePlayBaseTest, FieldScenarioFingersShootWhileDownAndJumpOnlyOnAQuickSwipe) {
-  ASSERT_TRUE(startFieldScenario(1));
-  runFor(0.65f + 2.1f);
-  ASSERT_FALSE(gameManager()->getGamePaused());
-  ASSERT_NE(layer_->getPlayer(), nullptr);
-  engine::EventDispatcher* fingers = engine::Director::getInstance()->getEventDispatcher();
-  const engine::Vec2 centre = screen(0.5f, 0.5f);
-
-  fingers->touchesBegan(0, centre);
-  EXPECT_TRUE(layer_->getUserTapped()) << "a finger down holds: the old man shoots";
-  fingers->touchesEnded(0, centre);
-  EXPECT_FALSE(layer_->getUserTapped());
-
-  const ScenarioSwipe swipes[] = {{29, 0.1f, false}, {31, 0.1f, true}, {31, 0.4f, false}};
-  for (const ScenarioSwipe& swipe : swipes) {
-    const int jumpsBefore = sounds_.count("Player/MC_Swipe_Jump");
-    layer_->getPlayer()->setRotation(-10);
-    const engine::Vec2 end = centre + engine::Vec2{0, swipe.distance};
-    fingers->touchesBegan(0, centre);
-    fingers->touchesMoved(0, end);
-    runFor(swipe.heldFor);
-    fingers->touchesEnded(0, end);
-    EXPECT_EQ(sounds_.count("Player/MC_Swipe_Jump") - jumpsBefore, swipe.jumps ? 1 : 0)
-        << swipe.distance << " points, lifted after " << swipe.heldFor << " s";
-    if (swipe.jumps) {
-      EXPECT_FLOAT_EQ(layer_->getPlayer()->getRotation(), -90) << "straight up: angle 90";
-    }
-    runFor(1.2f);
-  }
-
-  gameManager()->setGamePaused(true);
-  fingers->touchesBegan(0, centre);
-  EXPECT_FALSE(layer_->getUserTapped()) << "a paused game takes no finger";
-  fingers->touchesEnded(0, centre);
 }
 
 }  // namespace

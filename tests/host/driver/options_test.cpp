@@ -113,6 +113,10 @@ TEST(Options, BadCommandLinesAreRefusedWithAClearMessage) {
       {{"--field", "10000"}, "--field expects a stage from 1 to 9999"},
       {{"--field", "two"}, "--field expects a stage from 1 to 9999"},
       {{"--field", "3", "--scene", "demo"}, "--field starts a game"},
+      {{"--record="}, "--record needs a non-empty value"},
+      {{"--replay"}, "--replay needs a value"},
+      {{"--dump="}, "--dump needs a non-empty value"},
+      {{"--replay", "r.txt", "--record", "r.txt"}, "name the same file"},
       {{"store"}, "store: expected"},
       {{"store", "list"}, "store: expected"},
       {{"store", "dump", "--headless"}, "the only option here is --data-dir"},
@@ -126,6 +130,37 @@ TEST(Options, BadCommandLinesAreRefusedWithAClearMessage) {
     for (const auto& a : args) joined += a + " ";
     EXPECT_FALSE(p.ok()) << joined;
     EXPECT_NE(p.error.find(c.errorPart), std::string::npos) << joined << "-> " << p.error;
+  }
+}
+
+TEST(Options, RecordReplayAndTheFinalDumpTakeAFile) {
+  ParsedOptions p = parse({"--record", "r.txt", "--dump=end.json", "--autoplay"});
+  ASSERT_TRUE(p.ok()) << p.error;
+  EXPECT_EQ(p.options.recordPath, "r.txt");
+  EXPECT_EQ(p.options.finalDumpPath, "end.json");
+  EXPECT_TRUE(p.options.replayPath.empty());
+
+  // A replay may be re-recorded, dumped, cut short and watched in a window.
+  ParsedOptions replay = parse({"--replay", "r.txt", "--record", "again.txt", "--dump", "d.json", "--frames", "60"});
+  ASSERT_TRUE(replay.ok()) << replay.error;
+  EXPECT_EQ(replay.options.replayPath, "r.txt");
+  EXPECT_EQ(*replay.options.frameLimit, 60);
+}
+
+TEST(Options, AReplayRefusesTheOptionsItsFileDecides) {
+  const std::vector<std::vector<const char*>> decided = {
+      {"--script", "s.txt"}, {"--autoplay"}, {"--field", "2"}, {"--seed", "3"}, {"--clock", "2026-01-01T00:00:00"},
+      {"--window", "800x600"}, {"--scene", "game"}, {"--host-config", "h.json"}, {"--launch-notification", "7"}};
+  for (const auto& words : decided) {
+    std::vector<std::string> args = {"--headless", "--replay", "r.txt"};
+    args.insert(args.end(), words.begin(), words.end());
+    ParsedOptions p = parseOptions(args);
+    EXPECT_FALSE(p.ok()) << words[0];
+    EXPECT_NE(p.error.find(std::string(words[0]) + " cannot be used with --replay"), std::string::npos) << p.error;
+    // The same in the other order.
+    std::vector<std::string> before(words.begin(), words.end());
+    before.insert(before.end(), {"--replay", "r.txt"});
+    EXPECT_FALSE(parseOptions(before).ok()) << words[0];
   }
 }
 
@@ -152,7 +187,7 @@ TEST(Options, HelpNamesEveryOptionAndScriptCommand) {
   std::string help = usageText();
   for (const char* word : {"--headless", "--seed", "--frames", "--seconds", "--script", "--autoplay",
                            "--data-dir", "--resources", "--window", "--fullscreen", "--mute", "--clock",
-                           "--screenshots", "--scene", "--host-config", "--launch-notification", "--field", "--version", "--help", "wait-seconds", "tap-frame", "swipe",
+                           "--screenshots", "--scene", "--host-config", "--launch-notification", "--field", "--record", "--replay", "--dump", "--version", "--help", "wait-seconds", "tap-frame", "swipe",
                            "screenshot", "host ENTRY", "dump", "current working directory", "store dump", "store set"}) {
     EXPECT_NE(help.find(word), std::string::npos) << word;
   }

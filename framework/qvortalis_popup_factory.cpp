@@ -1,0 +1,55 @@
+#include "framework/qvortalis_popup_factory.h"
+
+#include <utility>
+
+#include "engine/base/log.h"
+#include "framework/qvortalis_popup_base.h"
+#include "game/popups/tmorl_game_result_popup.h"
+
+namespace {
+
+QvortalisPopupMaker& replacementMaker() {
+  static QvortalisPopupMaker maker;
+  return maker;
+}
+
+QvortalisPopupBase* notBuiltYet(enumPopupTypes type) {
+  engine::log("Popup: %s is not built yet", getPopupTypeName(type).c_str());
+  return nullptr;
+}
+
+}  // namespace
+
+void setPopupMaker(QvortalisPopupMaker maker) { replacementMaker() = std::move(maker); }
+
+QvortalisPopupBase* makePopup(enumPopupTypes type) {
+  if (replacementMaker()) return replacementMaker()(type);
+  switch (type) {
+    case POPUP_GAME_RESULT:
+      return TMorlGameResultPopup::create();
+    case POPUP_BUY_POWERUP:
+    case POPUP_COINS_STORE:
+    case POPUP_GUN_SELECT:
+    case POPUP_CREDITS:
+    case POPUP_NETWORK_ERROR:
+    case POPUP_MAIL_ERROR:
+    case POPUP_PLAY_TUTORIAL:
+    case POPUP_GAME_STATS:
+    case POPUP_GAME_SERVICES_ERROR:
+    case POPUP_RATE:
+    case POPUP_REWARD_VIDEO:
+    case POPUP_INSUFFICIENT_COINS:
+    case POPUP_SOCIAL_LOGIN_REMINDER:
+    case POPUP_SOCIAL_PERMISSION_ERROR:
+    case POPUP_SOCIAL_APP_NOT_FOUND:
+    case POPUP_INVITE_FRIENDS:
+    case POPUP_FRIENDS_SCORES:
+      return notBuiltYet(type);
+    case POPUP_REVIVE:
+    case POPUP_PAUSE:
+    case POPUP_NONE:
+      break;
+  }
+  // The revive and pause overlays, "no popup" and numbers that name no popup.
+  return nullptr;
+}

@@ -1,0 +1,287 @@
+#include "framework/ui/qvortalis_check_button.h"
+
+#include "engine/actions/turn_scale_actions.h"
+
+namespace {
+
+// A name with ".png" is an image file; any other a frame of the loaded sheets.
+engine::Sprite* spriteForImage(const std::string& name) {
+  if (name.find(".png") != std::string::npos) return engine::Sprite::create(name);
+  return engine::Sprite::createWithSpriteFrameName(name);
+}
+
+}  // namespace
+
+// --- creation ------------------------------------------------------------------------------------
+
+QvortalisCheckButton* QvortalisCheckButton::buttonWithImage(const std::string& normal, const std::string& selected) {
+  return buttonWithImage(normal, selected, {}, {}, engine::Vec2{}, nullptr, TOUCH_OBJECT_DEFAULT);
+}
+
+QvortalisCheckButton* QvortalisCheckButton::buttonWithImage(const std::string& normal, const std::string& selected,
+                                                            const std::vector<std::string>& childNormals,
+                                                            const std::vector<std::string>& childSelecteds) {
+  return buttonWithImage(normal, selected, childNormals, childSelecteds, engine::Vec2{}, nullptr,
+                         TOUCH_OBJECT_DEFAULT);
+}
+
+QvortalisCheckButton* QvortalisCheckButton::buttonWithImage(const std::string& normal, const std::string& selected,
+                                                            engine::Vec2 position, Target target,
+                                                            enumTouchObjectState type) {
+  return buttonWithImage(normal, selected, {}, {}, position, std::move(target), type);
+}
+
+QvortalisCheckButton* QvortalisCheckButton::buttonWithImage(const std::string& normal, const std::string& selected,
+                                                            const std::vector<std::string>& childNormals,
+                                                            const std::vector<std::string>& childSelecteds,
+                                                            engine::Vec2 position, Target target,
+                                                            enumTouchObjectState type) {
+  auto* button = engine::autoreleased(new QvortalisCheckButton());
+  button->initButton(normal, selected, childNormals, childSelecteds, position, std::move(target), type);
+  return button;
+}
+
+QvortalisCheckButton::QvortalisCheckButton() = default;
+
+QvortalisCheckButton::~QvortalisCheckButton() {
+  highlightAction_.reset();
+  target_ = nullptr;
+  labels_.clear();
+  sprites_.clear();
+  scales_.clear();
+  normalNames_.clear();
+}
+
+void QvortalisCheckButton::initButton(const std::string& normal, const std::string& selected,
+                                      const std::vector<std::string>& childNormals,
+                                      const std::vector<std::string>& childSelecteds, engine::Vec2 position,
+                                      Target target, enumTouchObjectState type) {
+  setAnchorPoint({0.5f, 0.5f});
+  setCascadeOpacityEnabled(true);
+  addSlot(normal, selected);
+  for (std::size_t i = 0; i < childNormals.size() && i < childSelecteds.size(); ++i)
+    addSlot(childNormals[i], childSelecteds[i]);
+  setUserTouchAreaSize(getContentSize());
+  setPosition(position);
+  buttonType_ = type;
+  target_ = std::move(target);
+  addEventListenerForSingleTouch(this);
+  if (!target_) setUserInteractionEnable(false);
+}
+
+void QvortalisCheckButton::addSlot(const std::string& normal, const std::string& selected) {
+  int slot = getSlotCount();
+  int z = slot == 0 ? kParentImageZ : kChildImageZ;
+  engine::Sprite* normalSprite = spriteForImage(normal);
+  addChild(normalSprite, z);
+  if (slot == 0) setContentSize(normalSprite->getContentSize());
+  engine::Size size = getContentSize();
+  normalSprite->setPosition(size.width / 2, size.height / 2);
+  SpriteRoles& roles = sprites_[slot];
+  roles[kNormalImage] = normalSprite;
+  if (!selected.empty()) {
+    engine::Sprite* selectedSprite = spriteForImage(selected);
+    selectedSprite->setVisible(false);
+    addChild(selectedSprite, z);
+    selectedSprite->setPosition(size.width / 2, size.height / 2);
+    roles[kSelectedImage] = selectedSprite;
+  }
+  scales_[slot] = {1.0f, 1.0f};
+  normalNames_[slot] = normal;
+}
+
+// --- target, looks and highlight -----------------------------------------------------------------
+
+void QvortalisCheckButton::setTarget(Target target) {
+  target_ = std::move(target);
+  setUserInteractionEnable(true);
+}
+
+void QvortalisCheckButton::setButtonTouchArea(engine::Vec2 scale) {
+  engine::Size content = getContentSize();
+  setUserTouchAreaSize({content.width * scale.x, content.height * scale.y});
+}
+
+void QvortalisCheckButton::changeBtnToSelectedState() {
+  for (auto& [slot, roles] : sprites_) {
+    engine::Sprite* normal = roles[kNormalImage].get();
+    auto selected = roles.find(kSelectedImage);
+    if (selected != roles.end() && normal->isVisible()) {
+      selected->second->setVisible(true);
+      normal->setVisible(false);
+    } else if (slot != 0 || parentScaleSelect_) {
+      normal->setScale(normal->getScaleX() * kPressedScale, normal->getScaleY() * kPressedScale);
+    }
+  }
+  labels_.applyPressedLook();
+}
+
+void QvortalisCheckButton::changeBtnToNormalState() {
+  for (auto& [slot, roles] : sprites_) {
+    engine::Sprite* normal = roles[kNormalImage].get();
+    auto selected = roles.find(kSelectedImage);
+    if (selected != roles.end() && selected->second->isVisible()) {
+      selected->second->setVisible(false);
+      normal->setVisible(true);
+    }
+    engine::Vec2 scale = scales_[slot];
+    normal->setScale(scale.x, scale.y);
+  }
+  labels_.applyNormalLook();
+}
+
+void QvortalisCheckButton::playHighlightAnimation() {
+  if (isHighlightRunning()) stopAction(highlightAction_.get());
+  highlightAnimation_ = true;
+  if (!highlightAction_) {
+    highlightAction_ = engine::RepeatForever::create(
+        engine::Sequence::create({engine::ScaleTo::create(kHighlightHalfTime, kHighlightScale),
+                                  engine::ScaleTo::create(kHighlightHalfTime, 1.0f)}));
+  }
+  runAction(highlightAction_.get());
+}
+
+void QvortalisCheckButton::stopHighlightAnimation() {
+  highlightAnimation_ = false;
+  setScale(1.0f);
+  if (isHighlightRunning()) stopAction(highlightAction_.get());
+}
+
+// --- slots ---------------------------------------------------------------------------------------
+
+template <class F>
+void QvortalisCheckButton::forEachSprite(int slot, F apply) {
+  auto it = sprites_.find(slot);
+  if (it == sprites_.end()) return;
+  for (auto& [role, sprite] : it->second) apply(sprite.get());
+}
+
+void QvortalisCheckButton::addChildImage(const std::string& normal, const std::string& selected) {
+  addSlot(normal, selected);
+}
+
+void QvortalisCheckButton::addChildImage(const std::vector<std::string>& normals,
+                                         const std::vector<std::string>& selecteds) {
+  for (std::size_t i = 0; i < normals.size() && i < selecteds.size(); ++i) addSlot(normals[i], selecteds[i]);
+}
+
+void QvortalisCheckButton::changeParentButtonImage(const std::string& normal, const std::string& selected) {
+  changeChildButtonImage(normal, selected, 0);
+}
+
+void QvortalisCheckButton::changeChildButtonImage(const std::string& normal, const std::string& selected, int slot) {
+  if (!hasSlot(slot)) return;
+  SpriteRoles& roles = sprites_[slot];
+  engine::Sprite* normalSprite = roles[kNormalImage].get();
+  engine::Sprite* picture = spriteForImage(normal);
+  normalSprite->setSpriteFrame(picture->getSpriteFrame());
+  normalNames_[slot] = normal;
+
+  auto old = roles.find(kSelectedImage);
+  bool wasShown = old != roles.end() && old->second->isVisible();
+  if (old != roles.end()) {
+    old->second->removeFromParent();
+    roles.erase(old);
+  }
+  if (selected.empty()) {
+    if (wasShown) normalSprite->setVisible(true);  // nothing else left to show the slot
+    return;
+  }
+  engine::Sprite* selectedSprite = spriteForImage(selected);
+  selectedSprite->setVisible(wasShown);
+  selectedSprite->setPosition(normalSprite->getPosition());
+  selectedSprite->setAnchorPoint(normalSprite->getAnchorPoint());
+  selectedSprite->setScale(normalSprite->getScaleX(), normalSprite->getScaleY());
+  addChild(selectedSprite, normalSprite->getLocalZOrder());
+  roles[kSelectedImage] = selectedSprite;
+}
+
+void QvortalisCheckButton::setChildImageScale(engine::Vec2 scale, int slot) {
+  if (!hasSlot(slot)) return;
+  forEachSprite(slot, [&](engine::Sprite* sprite) { sprite->setScale(scale.x, scale.y); });
+  scales_[slot] = scale;
+}
+
+void QvortalisCheckButton::setChildZOrder(int slot, int z) {
+  forEachSprite(slot, [&](engine::Sprite* sprite) { sprite->setLocalZOrder(z); });
+}
+
+void QvortalisCheckButton::setChildVisible(int slot, bool visible) {
+  if (!hasSlot(slot)) return;
+  if (!visible) {
+    forEachSprite(slot, [](engine::Sprite* sprite) { sprite->setVisible(false); });
+    return;
+  }
+  // Showing a slot shows its normal look: the selected sprite belongs to the pressed look.
+  sprites_[slot][kNormalImage]->setVisible(true);
+}
+
+void QvortalisCheckButton::updateChildAnchorPoint(int slot, engine::Vec2 anchor) {
+  forEachSprite(slot, [&](engine::Sprite* sprite) { sprite->setAnchorPoint(anchor); });
+}
+
+void QvortalisCheckButton::setChildPosition(engine::Vec2 relative, int slot) {
+  engine::Size size = getContentSize();
+  forEachSprite(slot, [&](engine::Sprite* sprite) {
+    sprite->setPosition(size.width * relative.x, size.height * relative.y);
+  });
+}
+
+engine::Vec2 QvortalisCheckButton::getChildPosition(int slot) const {
+  engine::Sprite* sprite = getSlotSprite(slot, kNormalImage);
+  return sprite ? sprite->getPosition() : engine::Vec2{};
+}
+
+engine::Sprite* QvortalisCheckButton::getSlotSprite(int slot, const std::string& role) const {
+  auto it = sprites_.find(slot);
+  if (it == sprites_.end()) return nullptr;
+  auto sprite = it->second.find(role);
+  return sprite == it->second.end() ? nullptr : sprite->second.get();
+}
+
+std::string QvortalisCheckButton::getNormalFrameName(int slot) const {
+  auto it = normalNames_.find(slot);
+  return it == normalNames_.end() ? std::string() : it->second;
+}
+
+// --- labels --------------------------------------------------------------------------------------
+
+void QvortalisCheckButton::addLabel(const std::vector<std::string>& texts, const std::vector<std::string>& fontNames,
+                                    const std::vector<int>& sizes, const std::vector<unsigned>& colors) {
+  addLabelC4B(texts, fontNames, sizes, QvortalisButtonLabels::opaqueColors(colors));
+}
+
+void QvortalisCheckButton::addLabelC4B(const std::vector<std::string>& texts,
+                                       const std::vector<std::string>& fontNames, const std::vector<int>& sizes,
+                                       const std::vector<engine::Color4B>& colors) {
+  labels_.add(texts, fontNames, sizes, colors);
+}
+
+// --- the touch contract --------------------------------------------------------------------------
+
+engine::Rect QvortalisCheckButton::getRect() { return getRectCalculation(getAnchorPoint(), getUserTouchArea()); }
+
+bool QvortalisCheckButton::ccTouchBegin(engine::Touch*, engine::Node*) {
+  if (!acceptsTouchDown(buttonType_)) return false;
+  if (highlightAnimation_) {
+    setScale(1.0f);
+    if (isHighlightRunning()) stopAction(highlightAction_.get());
+  }
+  if (!buttonSelected_) changeBtnToSelectedState();
+  return true;
+}
+
+void QvortalisCheckButton::ccTouchMove(engine::Touch*, engine::Node*) {}
+
+void QvortalisCheckButton::ccTouchEnd(engine::Touch* touch, engine::Node* node) {
+  setUserInteractionEnable(false);
+  // The target may take the button off the screen or replace itself: keep both until it answers.
+  engine::RefPtr<QvortalisCheckButton> keep(this);
+  Target target = target_;
+  if (!target || target(this)) ccTouchCancel(touch, node);
+}
+
+void QvortalisCheckButton::ccTouchCancel(engine::Touch*, engine::Node*) {
+  if (!buttonSelected_) changeBtnToNormalState();
+  if (highlightAnimation_) playHighlightAnimation();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Shortcuts shared by the in-game menu's source files (not part of its interface): the managers it
+// talks to, the play field, the base scene and the layout helpers.
+
+#include <string>
+
+#include "app/qvortalis_scene.h"
+#include "app/tmorl_mt_green_fog.h"
+#include "engine/base/geometry.h"
+#include "framework/qvortalis_hud_manager.h"
+#include "framework/qvortalis_user_default.h"
+#include "framework/services/qvortalis_sound_manager.h"
+#include "game/play/tmorl_game_play_base.h"
+#include "game/tmorl_game_manager.h"
+
+namespace game_menu {
+
+inline TMorlGameManager& gameManager() { return *TMorlGameManager::getInstance(); }
+inline QVortalisSoundManager& sound() { return *QVortalisSoundManager::getInstance(); }
+inline QvortalisUserDefault& stored() { return *QvortalisUserDefault::getInstance(); }
+inline QvortalisHUDManager& hud() { return *QvortalisHUDManager::getHUD(); }
+inline TMorlGamePlayBase& field() { return *TMorlGamePlayBase::getGamePlayLayer(); }
+// The base scene: null only in a run that never made one.
+inline QvortalisScene* baseScene() { return QvortalisScene::existingBaseScene(); }
+// The fog layer belongs to the base scene; null until the base scene has made it.
+inline TMorlMTGreenFog* fog() { return TMorlMTGreenFog::existingFogLayer(); }
+// Fractions of the visible area in points.
+inline engine::Vec2 screen(float fx, float fy) { return gameManager().getScreenPosition(fx, fy); }
+
+inline bool hasTutorial() { return TMorlGamePlayBase::getGamePlayLayer()->getHasTutorial(); }
+inline int tutorialStep() { return TMorlGamePlayBase::getGamePlayLayer()->getTutorialStep(); }
+
+// The play field's physics: 0 stops every body, 1 is normal time.
+void setPhysicsSpeed(float speed);
+
+// The white font of every text of the menu, at `size`.
+engine::Label* makeLabel(const std::string& text, float size);
+
+}  // namespace game_menu

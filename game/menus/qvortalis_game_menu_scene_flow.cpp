@@ -1,0 +1,179 @@
+// The in-game menu's game flow: pause and resume, the app in the background, the settings button,
+// the revive offer, the game over, the retry and the way back to the main menu.
+#include "engine/actions/actions.h"
+#include "engine/base/log.h"
+#include "engine/scene/sprite.h"
+#include "framework/qvortalis_popup_manager.h"
+#include "framework/ui/qvortalis_custom_button.h"
+#include "game/menus/qvortalis_game_menu_scene.h"
+#include "game/menus/qvortalis_game_menu_scene_context.h"
+#include "game/play/tmorl_powerup_types.h"
+
+using namespace game_menu;
+
+namespace {
+
+constexpr float kRetryDuration = 0.4f;
+constexpr float kPlayScale = 0.8f;
+constexpr float kPlayOvershoot = 0.3f;
+constexpr float kGameOverFieldDuration = 0.3f;
+constexpr float kGameOverFieldScale = 0.3f;
+constexpr float kGameOverFogDuration = 0.4f;
+
+}  // namespace
+
+void QvortalisGameMenuScene::pausePlay() {
+  field().gamePausedAction();
+  setPhysicsSpeed(0);
+}
+
+void QvortalisGameMenuScene::resumePlay() {
+  field().gameResumeAction();
+  setPhysicsSpeed(1);
+}
+
+// --- pause and resume --------------------------------------------------------------------------
+
+void QvortalisGameMenuScene::handleGamePause() {
+  QvortalisBaseDisplayScene::handleGamePause();
+  pausePlay();
+}
+
+void QvortalisGameMenuScene::handleGameResume() {
+  QvortalisBaseDisplayScene::handleGameResume();
+  if (hasTutorial()) {
+    if (tutorialStep() == 0) {
+      // The tutorial popup restarted the lesson: a fresh game from its entry.
+      removeTutorialHand();
+      removeBonusGunLabel();
+      hideUI();
+      gameManager().handleGameRestart();
+      field().setUserTapped(false);
+      uiAppearAnimationCompleted();
+      return;
+    }
+    resumePlay();
+    if (engine::Node* popup = field().getTutorialPopup()) popup->setLocalZOrder(TMorlGamePlayBase::kTutorialPopupZOrder);
+    hud().playTutoruialAnimation(tutorialStep());
+    return;
+  }
+  // A failed game waits for its popups; the base scene has just cleared the flag.
+  if (gameManager().getGameFailure() || settingsBtn_->getButtonSelected()) {
+    gameManager().setGamePaused(true);
+    return;
+  }
+  showUIForGame();
+  resumePlay();
+}
+
+void QvortalisGameMenuScene::handleApplicationEnterBackground() {
+  QvortalisBaseDisplayScene::handleApplicationEnterBackground();
+  gameManager().handleGamePause();
+  if (!gameManager().getGamePaused()) handleGamePause();
+}
+
+void QvortalisGameMenuScene::handleApplicationEnterForeground() {
+  QvortalisBaseDisplayScene::handleApplicationEnterForeground();
+  gameManager().handleGameResume();
+  if (gameManager().getGamePaused()) return;
+  if (hasTutorial())
+    if (engine::Node* popup = field().getTutorialPopup()) popup->setLocalZOrder(-1);
+  // The pause popup would hold the game until the player resumes it; without it play goes on.
+  engine::log("game menu: the pause popup is not built yet, play resumes");
+  resumePlay();
+}
+
+// --- the settings button -----------------------------------------------------------------------
+
+bool QvortalisGameMenuScene::settingsBtnAction(QvortalisCustomButton* button) {
+  engine::log("game menu: the settings panel is not built yet");
+  if (button) button->setUserInteractionEnable(true);
+  return true;
+}
+
+void QvortalisGameMenuScene::openSettingFromPopup() { settingsBtnAction(settingsBtn_); }
+
+void QvortalisGameMenuScene::closeSettingForPopup() {
+  // No panel can be open (it is not built); the screen is left to the popup.
+  gameManager().setGamePaused(true);
+  pausePlay();
+  if (QvortalisScene* base = baseScene()) base->setUserInteractionEnable(false);
+  hidePowerupUI();
+}
+
+// --- revive and game over ----------------------------------------------------------------------
+
+void QvortalisGameMenuScene::showRevivePopup() {
+  if (!gameManager().getGameStarted()) return;
+  removeTutorialHand();
+  gameManager().setGameStarted(false);
+  pausePlay();
+  hideUIForGame();
+  if (gameManager().getGameReviveCount() <= 0)
+    engine::log("game menu: the revive popup is not built yet, the game is over");
+  showGameOverPopup();
+}
+
+void QvortalisGameMenuScene::reviveGame() {
+  gameManager().setGameReviveCount(gameManager().getGameReviveCount() + 1);
+  showUIForGame();
+  field().gameRevive();
+}
+
+void QvortalisGameMenuScene::reviveAnimationCallback() {
+  gameManager().setGameStarted(true);
+  gameManager().setGameFailure(false);
+  setPhysicsSpeed(1);
+  gameManager().setGamePaused(false);
+  field().activatePowerup(POWERUP_SHOCKWAVE);  // a free shock wave clears the way
+}
+
+void QvortalisGameMenuScene::showGameOverPopup() {
+  bonusGunShown_ = false;
+  removeBonusGunLabel();
+  gameManager().handleGameFailed();
+  field().actionOnGameOver();
+  field().playUITransitionAnimation(kGameOverFieldDuration, kGameOverFieldScale, true);
+  if (TMorlMTGreenFog* layer = fog()) layer->playAnimationForPopup(kGameOverFogDuration);
+  QvortalisPopupManager* popups = QvortalisPopupManager::getInstance();
+  popups->setPopupCallback(POPUP_CALLBACK_APPEARED, [] {
+    if (TMorlGamePlayBase* layer = TMorlGamePlayBase::getExistingGamePlayLayer()) layer->uiBackToMainMenu();
+  });
+  popups->showPopup(POPUP_GAME_RESULT);
+  gameManager().setGamePlayCount();
+}
+
+void QvortalisGameMenuScene::loadInterstitialAds() { showGameOverPopup(); }
+
+// --- after the game ----------------------------------------------------------------------------
+
+void QvortalisGameMenuScene::retryGame() {
+  setPhysicsSpeed(1);
+  gameManager().handleGameRestart();
+  field().setUserTapped(false);
+  stageLabel_->setString("Stage " + std::to_string(gameManager().getWaveCount()));
+  updateZombieGravetally();
+  field().playUIBounceAnimation(kRetryDuration, kPlayScale, kPlayOvershoot, false);
+  if (TMorlMTGreenFog* layer = fog()) layer->playAnimationForGamePlay(kRetryDuration);
+  runAction(engine::Sequence::create({engine::DelayTime::create(kRetryDuration),
+                                      engine::CallFunc::createWith(this, &QvortalisGameMenuScene::playUIAppearAnimation)}));
+}
+
+void QvortalisGameMenuScene::addContentForRetry() { field().uiBackToMainMenu(); }
+
+void QvortalisGameMenuScene::backToMainMenu() {
+  gameManager().setGameStarted(false);
+  QvortalisScene* base = baseScene();
+  if (settingsBtn_->getButtonSelected()) {
+    // Home from the settings panel: the game was left in the middle.
+    settingsBtn_->setButtonNormal();
+    settingsBtn_->changeBtnToNormalState();
+    if (base) base->loadNextScene(SCENE_MAIN_MENU);
+    hud().pushHUDFront();
+    if (tutorialHand_) tutorialHand_->setVisible(false);
+    gameManager().setGameQuitInMiddle(true);
+    return;
+  }
+  if (base) base->loadNextScene(SCENE_MAIN_MENU);
+  gameManager().setGameQuitInMiddle(false);
+}

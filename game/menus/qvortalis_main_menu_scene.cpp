@@ -1,0 +1,219 @@
+// The main menu's appearances, UI animations, pause and lifecycle.
+
+#include "game/menus/qvortalis_main_menu_scene.h"
+
+#include "app/qvortalis_scene.h"
+#include "app/tmorl_mt_green_fog.h"
+#include "engine/actions/action_instant.h"
+#include "engine/actions/composite_actions.h"
+#include "engine/actions/move_actions.h"
+#include "engine/base/log.h"
+#include "engine/events/notification_center.h"
+#include "engine/physics/physics_world.h"
+#include "framework/qvortalis_popup_manager.h"
+#include "framework/qvortalis_stored_keys.h"
+#include "framework/qvortalis_user_default.h"
+#include "framework/services/qvortalis_sound_manager.h"
+#include "framework/ui/qvortalis_custom_button.h"
+#include "game/play/tmorl_game_play_base.h"
+#include "game/tmorl_game_manager.h"
+
+namespace {
+
+// The play field and the fog as the menu brings them in.
+constexpr float kFieldTransitionTime = 0.6f;
+constexpr float kFieldMenuScale = 0.3f;
+constexpr float kFogTime = 0.6f;
+// From the appearance to the buttons, and from the buttons to the late services (launch only).
+constexpr float kButtonsDelay = 0.6f;
+constexpr float kLateServicesDelay = 0.8f;
+constexpr float kPauseMoveTime = 0.2f;
+
+TMorlGameManager* manager() { return TMorlGameManager::getInstance(); }
+
+}  // namespace
+
+// --- appearances ----------------------------------------------------------------------------------
+
+void QvortalisMainMenuScene::playGameLaunchAniation() {
+  cameFromGame_ = false;
+  manager()->setGameQuitInMiddle(false);
+  QvortalisBaseDisplayScene::playAppearTransitionAnimation();
+  manager()->setGamePaused(true);
+  TMorlGamePlayBase::getGamePlayLayer()->playUITransitionAnimation(kFieldTransitionTime, kFieldMenuScale, true);
+  TMorlMTGreenFog::getFogLayer()->playAnimaitonForMainMenu(kFogTime);
+  runAction(engine::Sequence::create({
+      engine::DelayTime::create(kButtonsDelay),
+      engine::CallFunc::create([this] { playUIAppearAnimation(); }),
+      engine::DelayTime::create(kLateServicesDelay),
+      engine::CallFunc::create([] { QvortalisScene::getBaseScene()->initAllThirtypartySDK(); }),
+  }));
+}
+
+void QvortalisMainMenuScene::playAppearTransitionAnimation() {
+  QvortalisScene* base = QvortalisScene::getBaseScene();
+  // The field of the last game leaves nothing behind in the world.
+  if (engine::PhysicsWorld* world = base->getPhysicsWorld()) world->removeAllBodies();
+  QvortalisBaseDisplayScene::playAppearTransitionAnimation();
+  base->changeScene();
+  manager()->setGamePaused(true);
+  TMorlGamePlayBase::getGamePlayLayer()->playUITransitionAnimation(kFieldTransitionTime, kFieldMenuScale, true);
+  TMorlMTGreenFog::getFogLayer()->playAnimaitonForMainMenuInGame(kFogTime);
+  runAction(engine::Sequence::create({
+      engine::DelayTime::create(kButtonsDelay),
+      engine::CallFunc::create([this] { playUIAppearAnimation(); }),
+  }));
+}
+
+void QvortalisMainMenuScene::playDisappearTransitionAnimation() {
+  QvortalisBaseDisplayScene::playDisappearTransitionAnimation();
+  playUIDisappearAnimation();
+}
+
+// --- UI in and out --------------------------------------------------------------------------------
+
+void QvortalisMainMenuScene::playUIAppearAnimation() {
+  disableAllButton();
+  const std::pair<QvortalisCustomButton*, engine::Vec2> moves[] = {
+      {settingsButton_, kSettingsShown}, {storeButton_, kStoreShown}, {playButton_, kPlayShown},
+      {socialButton_, kSocialShown},     {statsButton_, kStatsShown},
+  };
+  for (const auto& [button, place] : moves) button->runAction(engine::MoveTo::create(kUIAnimationTime, screen(place)));
+  freeCoinsButton_->stopAllActions();
+  freeCoinsButton_->runAction(engine::MoveTo::create(kUIAnimationTime, screen(kFreeCoinsShown)));
+  runAction(engine::Sequence::create({
+      engine::DelayTime::create(kUIAnimationTime),
+      engine::CallFunc::create([this] { uiAppearAnimationCompleted(); }),
+  }));
+}
+
+void QvortalisMainMenuScene::uiAppearAnimationCompleted() {
+  manager()->resetGuns();
+  manager()->setGamePaused(false);
+  QVortalisSoundManager::getInstance()->playMenuBGMusic();
+
+  applyRewardVideoAvailability(manager()->getIsRewardVideoAvailable());
+  if (!observingRewardVideo_) {
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, kRewardVideoNotification, [this](engine::Ref* object) { rewardVideoAvailaibityDelegate(object); });
+    observingRewardVideo_ = true;
+  }
+
+  enableAllButton();
+  if (manager()->getAllCheckPoint().size() > 1) addStagePurchaseDetail();
+  // The friends' bubbles need the player logged in to the social network; without the social
+  // manager nobody is.
+  engine::logOnce("main menu social", "main menu: the social manager is not built yet, the player is not logged in");
+  offerAfterGame();
+}
+
+void QvortalisMainMenuScene::offerAfterGame() {
+  if (!cameFromGame_) return;
+  namespace keys = QvortalisStoredKeys;
+  if (manager()->getGamePlayCount() > 1 && !QvortalisUserDefault::getInstance()->getBoolForKey(keys::kPlayedShopTutorial)) {
+    // The store lesson comes first and nothing else is offered with it.
+    engine::log("main menu: the store tutorial is not built yet, no lesson is shown");
+    return;
+  }
+  // Not logged in (no social manager): the reminder, once a run.
+  if (!manager()->getFacebookRemainder()) {
+    QvortalisPopupManager::getInstance()->showPopup(POPUP_SOCIAL_LOGIN_REMINDER);
+    manager()->setFacebookRemainder(true);
+  }
+}
+
+void QvortalisMainMenuScene::playUIDisappearAnimation() {
+  if (observingRewardVideo_) {
+    engine::NotificationCenter::getInstance()->removeObserver(this, kRewardVideoNotification);
+    observingRewardVideo_ = false;
+  }
+  manager()->setGamePaused(true);
+  const std::pair<QvortalisCustomButton*, float> moves[] = {
+      {settingsButton_, kSettingsShown.x}, {storeButton_, kStoreShown.x}, {playButton_, kPlayShown.x},
+      {socialButton_, kSocialShown.x},     {statsButton_, kStatsShown.x},
+  };
+  for (const auto& [button, x] : moves)
+    button->runAction(engine::MoveTo::create(kUIAnimationTime, screen({x, kHiddenY})));
+  freeCoinsButton_->runAction(engine::MoveTo::create(kUIAnimationTime, screen(kFreeCoinsHidden)));
+  runAction(engine::Sequence::create({
+      engine::DelayTime::create(kUIAnimationTime),
+      engine::CallFunc::create([this] { uiDisappearAnimationCompleted(); }),
+  }));
+}
+
+void QvortalisMainMenuScene::uiDisappearAnimationCompleted() {
+  QvortalisScene::getBaseScene()->addNextScene({0, 0});
+  QVortalisSoundManager::getInstance()->pauseBGSound();
+}
+
+void QvortalisMainMenuScene::enableAllButton() {
+  for (QvortalisCustomButton* button : {playButton_, settingsButton_, storeButton_, socialButton_, statsButton_})
+    button->setUserInteractionEnable(true);
+}
+
+void QvortalisMainMenuScene::disableAllButton() {
+  for (QvortalisCustomButton* button : {playButton_, settingsButton_, storeButton_, socialButton_, statsButton_})
+    button->setUserInteractionEnable(false);
+}
+
+// --- rewarded video -------------------------------------------------------------------------------
+
+void QvortalisMainMenuScene::rewardVideoAvailaibityDelegate(engine::Ref*) {
+  applyRewardVideoAvailability(manager()->getIsRewardVideoAvailable());
+}
+
+void QvortalisMainMenuScene::applyRewardVideoAvailability(bool available) {
+  videoButton_->setUserInteractionEnable(available);
+  if (available)
+    videoButton_->removeGrayShader(0);
+  else
+    videoButton_->addGrayShader(0);
+}
+
+// --- leaving, pause and lifecycle -----------------------------------------------------------------
+
+void QvortalisMainMenuScene::removeScene() {
+  if (freeCoinsWaiting_) {
+    storePresentValue();
+    unschedule(kFreeCoinTickKey);
+  }
+  if (observingRewardVideo_) {
+    engine::NotificationCenter::getInstance()->removeObserver(this, kRewardVideoNotification);
+    observingRewardVideo_ = false;
+  }
+  QvortalisBaseDisplayScene::removeScene();
+}
+
+void QvortalisMainMenuScene::handleGamePause() {
+  QvortalisBaseDisplayScene::handleGamePause();
+  // Out of the way of the HUD's purse over the popup.
+  if (freeCoinsButton_) freeCoinsButton_->runAction(engine::MoveTo::create(kPauseMoveTime, screen(kFreeCoinsHidden)));
+}
+
+void QvortalisMainMenuScene::handleGameResume() {
+  QvortalisBaseDisplayScene::handleGameResume();
+  if (freeCoinsButton_) freeCoinsButton_->runAction(engine::MoveTo::create(kPauseMoveTime, screen(kFreeCoinsShown)));
+}
+
+void QvortalisMainMenuScene::handleApplicationEnterBackground() {
+  if (freeCoinsWaiting_) storePresentValue();
+  QvortalisBaseDisplayScene::handleApplicationEnterBackground();
+}
+
+void QvortalisMainMenuScene::handleApplicationEnterForeground() {
+  if (freeCoinsWaiting_) {
+    fetchPreviousValueStoredForHourlyFreeCoin();
+    if (!freeCoinsWaiting_)
+      resetHourlyFreeCoin();
+    else if (freeCoinsButton_)
+      freeCoinsButton_->updateLabelString(2, freeCoinCountdownText(hours_, minutes_));
+  }
+  QvortalisBaseDisplayScene::handleApplicationEnterForeground();
+}
+
+// --- the stage picker -----------------------------------------------------------------------------
+
+void QvortalisMainMenuScene::addStagePurchaseDetail() {
+  // Play keeps the progress manager's selected checkpoint as it stands meanwhile.
+  engine::log("main menu: the stage picker (in-app list view) is not built yet");
+}

@@ -1,0 +1,78 @@
+// The main menu's button targets (each answers true and re-enables its button).
+
+#include "app/qvortalis_scene.h"
+#include "engine/base/log.h"
+#include "framework/qvortalis_popup_manager.h"
+#include "framework/qvortalis_stored_keys.h"
+#include "framework/qvortalis_user_default.h"
+#include "framework/services/qvortalis_analytics_manager.h"
+#include "framework/services/qvortalis_sound_manager.h"
+#include "framework/ui/qvortalis_custom_button.h"
+#include "game/menus/qvortalis_main_menu_scene.h"
+#include "game/tmorl_game_manager.h"
+
+namespace {
+
+TMorlGameManager* manager() { return TMorlGameManager::getInstance(); }
+QVortalisSoundManager* sound() { return QVortalisSoundManager::getInstance(); }
+void designEvent(const char* name) { QVortalisAnalyticsManager::getInstance()->addDesignEventWithId(name); }
+void showPopup(enumPopupTypes type) { QvortalisPopupManager::getInstance()->showPopup(type); }
+
+}  // namespace
+
+bool QvortalisMainMenuScene::playBtnAction(QvortalisCustomButton* button) {
+  // The first game, and every game after one that reached a later stage, starts with gun 1 rented.
+  if (manager()->getGamePlayCount() <= 0 || manager()->getWaveCount() > 1) manager()->setPlayerGunByRent(GUN_DRUNKARD);
+  // Without the stage picker (not built yet) the selected checkpoint stays as it is; there is no
+  // social manager whose callback would need clearing.
+  designEvent("Play button clicked");
+  sound()->playGeneralBtnSFX();
+  manager()->handleGameRestart();
+  button->setUserInteractionEnable(true);
+  QvortalisScene::getBaseScene()->loadNextScene(SCENE_GAME_MENU);
+  return true;
+}
+
+bool QvortalisMainMenuScene::settingsBtnAction(QvortalisCustomButton* button) {
+  engine::log("main menu: the settings panel is not built yet");
+  button->setUserInteractionEnable(true);
+  return true;
+}
+
+bool QvortalisMainMenuScene::storeBtnAction(QvortalisCustomButton* button) {
+  sound()->playGeneralBtnSFX();
+  // The store lesson (not built yet) would be taken down here; seeing the store ends it for good.
+  QvortalisUserDefault::getInstance()->setBoolForKey(true, QvortalisStoredKeys::kPlayedShopTutorial);
+  showPopup(POPUP_COINS_STORE);
+  button->setUserInteractionEnable(true);
+  return true;
+}
+
+bool QvortalisMainMenuScene::gameStatBtnAction(QvortalisCustomButton* button) {
+  sound()->playGeneralBtnSFX();
+  showPopup(POPUP_GAME_STATS);
+  designEvent("Stats button clicked");
+  button->setUserInteractionEnable(true);
+  return true;
+}
+
+bool QvortalisMainMenuScene::facebookBtnAction(QvortalisCustomButton* button) {
+  sound()->playGeneralBtnSFX();
+  if (!manager()->getDeviceNetwork()) {
+    showPopup(POPUP_NETWORK_ERROR);
+  } else {
+    designEvent("Facebook button clicked");
+    // Not logged in and the log-in never declined (no social manager answers either way).
+    engine::log("main menu: the social manager is not built yet, no log-in is started");
+  }
+  button->setUserInteractionEnable(true);
+  return true;
+}
+
+bool QvortalisMainMenuScene::watchVideoBtnAction(QvortalisCustomButton* button) {
+  sound()->playGeneralBtnSFX();
+  // The button only becomes tappable when a video is available, which needs the ads manager.
+  engine::log("main menu: rewarded video is not built yet");
+  button->setUserInteractionEnable(true);
+  return true;
+}

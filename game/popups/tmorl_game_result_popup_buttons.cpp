@@ -1,0 +1,136 @@
+// The result popup's buttons: retry, home, social, share, leaderboard.
+#include <string>
+
+#include "app/qvortalis_scene.h"
+#include "engine/base/log.h"
+#include "framework/qvortalis_popup_manager.h"
+#include "framework/services/qvortalis_analytics_manager.h"
+#include "framework/services/qvortalis_host_bridge.h"
+#include "framework/services/qvortalis_host_bridge_entries.h"
+#include "framework/services/qvortalis_sound_manager.h"
+#include "framework/ui/qvortalis_custom_button.h"
+#include "game/menus/qvortalis_game_menu_scene.h"
+#include "game/play/tmorl_game_play_base.h"
+#include "game/popups/tmorl_game_result_popup.h"
+#include "game/tmorl_game_manager.h"
+
+namespace {
+
+QvortalisPopupManager* manager() { return QvortalisPopupManager::getInstance(); }
+
+// The in-game menu when it is the screen on show.
+QvortalisGameMenuScene* gameMenu() {
+  QvortalisScene* base = QvortalisScene::existingBaseScene();
+  return base ? dynamic_cast<QvortalisGameMenuScene*>(base->getCurrentScene()) : nullptr;
+}
+
+// The result popup on show, if any (the host answers after the popup may have gone).
+TMorlGameResultPopup* shownResultPopup() {
+  QvortalisPopupManager* popups = QvortalisPopupManager::existingInstance();
+  return popups ? dynamic_cast<TMorlGameResultPopup*>(popups->getCurrentPopup()) : nullptr;
+}
+
+}  // namespace
+
+void TMorlGameResultPopup::setButtonsEnabled(bool enabled) {
+  for (QvortalisCustomButton* button : {leaderboardBtn_, retryBtn_, homeBtn_, socialBtn_, shareBtn_})
+    button->setUserInteractionEnable(enabled);
+}
+
+void TMorlGameResultPopup::enableUserTouch() { setButtonsEnabled(true); }
+
+bool TMorlGameResultPopup::retryBtnAction(QvortalisCustomButton*) {
+  QVortalisSoundManager::getInstance()->playGeneralBtnSFX();
+  deleteScreenshot();
+  manager()->resetResultRelationshipDetails();
+  if (QvortalisGameMenuScene* menu = gameMenu()) menu->addContentForRetry();
+  TMorlGamePlayBase* play = TMorlGamePlayBase::getExistingGamePlayLayer();
+  if (play) play->gameStartsFromRetry();
+  manager()->setPopupCallback(POPUP_CALLBACK_DISAPPEARED, [] {
+    if (QvortalisGameMenuScene* menu = gameMenu()) menu->retryGame();
+  });
+  if (bonusType_ == RESULT_BONUS_COINS) {
+    playRetryCoinArcAnimation();
+    return true;
+  }
+  if (play && bonusType_ == RESULT_BONUS_POWERUP) {
+    play->addRetryPowerup(bonusCount_, HUD_SHOCKWAVE_POWERUP);
+  } else if (play && bonusType_ == RESULT_BONUS_GUN) {
+    play->setChangeGunByPopup(true);
+    play->addBonusGunPower(bonusGun_);
+  }
+  manager()->removePopup(true);
+  QVortalisAnalyticsManager::getInstance()->addDesignEventWithId(kRetryEvent);
+  return true;
+}
+
+bool TMorlGameResultPopup::homeBtnAction(QvortalisCustomButton*) {
+  QVortalisSoundManager::getInstance()->playGeneralBtnSFX();
+  deleteScreenshot();
+  manager()->resetResultRelationshipDetails();
+  manager()->setPopupCallback(POPUP_CALLBACK_DISAPPEARED, [] {
+    if (QvortalisGameMenuScene* menu = gameMenu()) menu->backToMainMenu();
+  });
+  manager()->removePopup(true);
+  return true;
+}
+
+bool TMorlGameResultPopup::facebookBtnAction(QvortalisCustomButton* button) {
+  QVortalisSoundManager::getInstance()->playGeneralBtnSFX();
+  if (!TMorlGameManager::getInstance()->getDeviceNetwork()) {
+    manager()->addRelationship(POPUP_NETWORK_ERROR, true);
+    return true;
+  }
+  // The social manager's shareSocialPhotoeWithEnum / shareSocialMessageWithEnum (type 0) are these
+  // host calls; that manager is not built, so the popup makes them itself.
+  if (!screenshotPath_.empty()) {
+    QvortalisHostBridge::callVoid(QvortalisHostMethods::sharePhoto, screenshotPath_);
+  } else {
+    QvortalisHostBridge::callVoid(QvortalisHostMethods::shareMessage, "");
+  }
+  button->setUserInteractionEnable(true);
+  return true;
+}
+
+bool TMorlGameResultPopup::shareBtnAction(QvortalisCustomButton*) {
+  QVortalisSoundManager::getInstance()->playGeneralBtnSFX();
+  homeBtn_->setUserInteractionEnable(false);
+  socialBtn_->setUserInteractionEnable(false);
+  retryBtn_->setUserInteractionEnable(false);
+  // The social manager's nativeShare (not built): the host's share sheet with the challenge
+  // message; the sheet reports onShareClosed. A host without the sheet gives the buttons back now.
+  if (!QvortalisHostBridge::hasMethod(QvortalisHostMethods::sendShare)) {
+    engine::log("Result popup: the host has no share sheet (sendShare); sharing skipped");
+    enableUserTouch();
+    return true;
+  }
+  QvortalisHostBridgeEntries::subscribe(QvortalisHostEntry::onShareClosed, [](const QvortalisHostArguments&) {
+    if (TMorlGameResultPopup* popup = shownResultPopup()) popup->enableUserTouch();
+  });
+  int best = TMorlGameManager::getInstance()->getBestProgressValue(PROGRESS_ZOMBIE_KILLED);
+  QvortalisHostBridge::callVoid(QvortalisHostMethods::sendShare,
+                                "Hey friends! try beating my score " + std::to_string(best) + " in Gravetally! \n" +
+                                    QvortalisHostBridge::getSetting(kStorePageSetting));
+  return true;
+}
+
+bool TMorlGameResultPopup::leaderboardBtnAction(QvortalisCustomButton* button) {
+  QVortalisSoundManager::getInstance()->playGeneralBtnSFX();
+  button->setUserInteractionEnable(true);
+  // The social manager's showLeaderboard (not built): online, the loading overlay until the host
+  // reports onLeaderBoardClosed; offline, the network error over this popup.
+  if (!TMorlGameManager::getInstance()->getDeviceNetwork()) {
+    manager()->addRelationship(POPUP_NETWORK_ERROR, true);
+    return true;
+  }
+  if (!QvortalisHostBridge::hasMethod(QvortalisHostMethods::showLeaderboard)) {
+    engine::log("Result popup: the host has no leaderboard (showLeaderboard)");
+    return true;
+  }
+  manager()->showLoadingPopup();
+  QvortalisHostBridgeEntries::subscribe(QvortalisHostEntry::onLeaderBoardClosed, [](const QvortalisHostArguments&) {
+    if (QvortalisPopupManager* popups = QvortalisPopupManager::existingInstance()) popups->removeLoadingPopupIfShown();
+  });
+  QvortalisHostBridge::callVoid(QvortalisHostMethods::showLeaderboard);
+  return true;
+}

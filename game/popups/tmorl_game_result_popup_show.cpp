@@ -1,0 +1,176 @@
+// The result popup's show: the five reveal steps, the pops and their dust, the best-score stamp
+// and the rank title rolling up.
+#include <algorithm>
+#include <string>
+
+#include "engine/actions/actions.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
+#include "engine/ui/table_view.h"
+#include "framework/services/qvortalis_sound_manager.h"
+#include "framework/ui/qvortalis_shake.h"
+#include "game/popups/tmorl_game_result_popup.h"
+
+namespace {
+
+constexpr const char* kStepTimer = "result step";
+constexpr float kDustTime = 0.3f;
+constexpr float kDustStartScale = 3.0f;
+constexpr float kDustEndScale = 7.0f;
+constexpr float kShakeTime = 0.3f;
+constexpr float kShakeStrength = 10.0f;
+constexpr std::uint8_t kStampOpacity = 229;
+
+QVortalisSoundManager* sound() { return QVortalisSoundManager::getInstance(); }
+
+}  // namespace
+
+void TMorlGameResultPopup::playAnimation() {
+  if (fromRelationship_) return;
+  animationPlaying_ = true;
+  revealStep_ = 0;
+  playTextAnimation();
+}
+
+void TMorlGameResultPopup::scheduleStep(float delay, void (TMorlGameResultPopup::*next)()) {
+  if (!next) next = &TMorlGameResultPopup::playTextAnimation;
+  scheduleOnce([this, next](float) { (this->*next)(); }, kStepTimer, delay);
+}
+
+void TMorlGameResultPopup::playTextAnimation() {
+  unschedule(kStepTimer);
+  if (!animationPlaying_) return;
+  ++revealStep_;
+  switch (revealStep_) {
+    case 1:
+      playPopAnimation(appreciation_, 0.6f, 1);
+      sound()->playResultAppearItemSFX();
+      scheduleStep(kStepDelay);
+      break;
+    case 2:
+      playPopAnimation(titles_[0], 1.0f, 2);
+      sound()->playResultGravetallySFX();
+      scheduleStep(kStepDelay, newBest_ ? &TMorlGameResultPopup::playBestScoreAnimation : nullptr);
+      break;
+    case 3:
+      playPopAnimation(titles_[1], 1.0f, 3);
+      sound()->playResultAppearItemSFX();
+      scheduleStep(kStepDelay,
+                   currentRank_ > previousRank_ ? &TMorlGameResultPopup::playTitleChangeAnimation : nullptr);
+      break;
+    case 4:
+      playPopAnimation(titles_[2], 1.0f, 4);
+      sound()->playResultNextBonusSFX();
+      scheduleStep(kBonusStepDelay);
+      break;
+    default:
+      animationCompletedAction();
+      break;
+  }
+}
+
+void TMorlGameResultPopup::playPopAnimation(engine::Node* node, float scale, int step) {
+  node->setScale(kPopStartScale);
+  node->setVisible(true);
+  node->runAction(engine::Sequence::create({
+      engine::ScaleTo::create(kPopTime, scale),
+      engine::CallFunc::create([this, step] { playValueEnable(step); }),
+      engine::CallFunc::create([this, node] { playDustAnimation(node); }),
+  }));
+}
+
+void TMorlGameResultPopup::playValueEnable(int step) {
+  auto reveal = [](engine::Node* value) {
+    value->setVisible(true);
+    value->runAction(engine::FadeIn::create(kRevealTime));
+  };
+  switch (step) {
+    case 2: reveal(values_[0]); break;
+    case 3:
+      rankTable_->setVisible(true);
+      reveal(values_[1]);
+      if (giftPending() && currentRank_ == previousRank_) addGiftBtn();
+      break;
+    case 4: reveal(values_[2]); break;
+    default: break;
+  }
+}
+
+void TMorlGameResultPopup::playDustAnimation(engine::Node* node) {
+  // The corners of the node's box and where their puffs go, in fractions of the box.
+  static constexpr engine::Vec2 corners[4][2] = {
+      {{0.1f, 0.1f}, {-0.4f, -0.4f}},
+      {{0.1f, 0.9f}, {-0.4f, 1.4f}},
+      {{0.9f, 0.1f}, {1.4f, -0.4f}},
+      {{0.9f, 0.9f}, {1.4f, 1.4f}},
+  };
+  engine::Rect box = node->getBoundingBox();
+  for (const auto& corner : corners) {
+    engine::Sprite* dust = engine::Sprite::createWithSpriteFrameName(kDustFrame);
+    dust->setScale(kDustStartScale);
+    dust->setOpacity(0);
+    dust->setPosition(box.origin.x + box.size.width * corner[0].x, box.origin.y + box.size.height * corner[0].y);
+    addChild(dust, -1);
+    engine::Vec2 end{box.origin.x + box.size.width * corner[1].x, box.origin.y + box.size.height * corner[1].y};
+    dust->runAction(engine::Sequence::create({
+        engine::Spawn::create({
+            engine::Sequence::create({engine::FadeIn::create(kDustTime * 0.5f), engine::FadeOut::create(kDustTime * 0.5f)}),
+            engine::ScaleTo::create(kDustTime, kDustEndScale),
+            engine::MoveTo::create(kDustTime, end),
+        }),
+        engine::RemoveSelf::create(),
+    }));
+  }
+}
+
+void TMorlGameResultPopup::playBestScoreAnimation() {
+  unschedule(kStepTimer);
+  if (!animationPlaying_) return;
+  sound()->playResultTitleChangeSFX();
+  engine::Sprite* stamp = engine::Sprite::createWithSpriteFrameName(kStampFrame);
+  stamp->setPosition(getChildPosition(0.5f, 0.35f));
+  stamp->setScale(3.0f);
+  stamp->setOpacity(kStampOpacity);
+  addChild(stamp, 0, kStampTag);
+  stamp->runAction(engine::Sequence::create({
+      engine::Spawn::create({engine::MoveTo::create(0.3f, getChildPosition(0.13f, 0.62f)),
+                             engine::ScaleTo::create(0.3f, 1.0f)}),
+      engine::CallFunc::create([this] {
+        if (animationPlaying_) runAction(QvortalisShake::create(kShakeTime, kShakeStrength))->setTag(kShakeActionTag);
+      }),
+      engine::CallFunc::create([stamp] { stamp->setLocalZOrder(-1); }),
+  }));
+  scheduleStep(kStampStepDelay);
+}
+
+void TMorlGameResultPopup::playTitleChangeAnimation() {
+  unschedule(kStepTimer);
+  if (!animationPlaying_) return;
+  int cells = currentRank_ - previousRank_ + 1;
+  float roll = std::min(0.3f * static_cast<float>(cells), 1.0f);
+  rankTable_->runAction(engine::Sequence::create({
+      engine::ScaleTo::create(0.4f, 1.5f),
+      engine::DelayTime::create(0.1f),
+      engine::CallFunc::create([this, roll] { rankTable_->setContentOffsetInDuration({0, 0}, roll); }),
+      engine::DelayTime::create(roll + 0.1f),
+      engine::ScaleTo::create(0.2f, 1.0f),
+      engine::CallFunc::create([this] { changeNextScore(true); }),
+      engine::DelayTime::create(0.4f),
+      engine::CallFunc::create([this] { playTextAnimation(); }),
+  }));
+}
+
+void TMorlGameResultPopup::changeNextScore(bool withEffects) {
+  engine::Label* next = values_[1];
+  if (std::optional<int> target = getNextRankTarget(currentRank_)) {
+    next->setString(kNextRankChangedText + std::to_string(*target));
+  } else {
+    next->setVisible(false);
+  }
+  if (withEffects) {
+    sound()->playResultTitleChangeSFX();
+    playDustAnimation(rankTable_);
+    runAction(QvortalisShake::create(kShakeTime, kShakeStrength))->setTag(kShakeActionTag);
+  }
+  if (giftPending()) addGiftBtn();
+}

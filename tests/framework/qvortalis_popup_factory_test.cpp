@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "framework/qvortalis_popup_base.h"
+#include "framework/qvortalis_popup_factory.h"
+#include "popup_fixture.h"
+
+namespace gt_testing {
+namespace {
+
+std::vector<std::string>* gLines = nullptr;
+void captureLine(const std::string& line) {
+  if (gLines) gLines->push_back(line);
+}
+
+// The real table, not the fixture's test popups.
+class PopupFactoryTest : public PopupTest {
+protected:
+  void SetUp() override {
+    PopupTest::SetUp();
+    setPopupMaker(nullptr);
+    gLines = &lines;
+    engine::setLogSink(&captureLine);
+  }
+  void TearDown() override {
+    engine::setLogSink(&silentLog);
+    gLines = nullptr;
+    PopupTest::TearDown();
+  }
+  std::vector<std::string> lines;
+};
+
+TEST_F(PopupFactoryTest, TypesNotBuiltYetSayWhatIsMissingAndMakeNothing) {
+  const std::vector<enumPopupTypes> unbuiltTypes = {
+      POPUP_BUY_POWERUP,         POPUP_COINS_STORE,          POPUP_GUN_SELECT,
+      POPUP_CREDITS,             POPUP_NETWORK_ERROR,        POPUP_MAIL_ERROR,
+      POPUP_PLAY_TUTORIAL,       POPUP_GAME_STATS,           POPUP_GAME_SERVICES_ERROR,
+      POPUP_RATE,                POPUP_REWARD_VIDEO,         POPUP_INSUFFICIENT_COINS,
+      POPUP_SOCIAL_LOGIN_REMINDER, POPUP_SOCIAL_PERMISSION_ERROR, POPUP_SOCIAL_APP_NOT_FOUND,
+      POPUP_INVITE_FRIENDS,      POPUP_FRIENDS_SCORES};
+  for (enumPopupTypes type : unbuiltTypes) {
+    lines.clear();
+    EXPECT_EQ(makePopup(type), nullptr) << type;
+    EXPECT_EQ(lines, std::vector<std::string>{"Popup: " + getPopupTypeName(type) + " is not built yet"}) << type;
+  }
+}
+
+TEST_F(PopupFactoryTest, NumbersOutsideTheShownPopupsMakeNothingQuietly) {
+  for (int type : {0, 1, 2, 6, 26, 99}) {
+    EXPECT_EQ(makePopup(static_cast<enumPopupTypes>(type)), nullptr) << type;
+  }
+  EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(PopupFactoryTest, AnUnbuiltTypeShowsNothingThroughTheManager) {
+  popups()->showPopup(POPUP_COINS_STORE);
+  EXPECT_EQ(popups()->getCurrentPopup(), nullptr);
+  EXPECT_FALSE(popups()->isVisible());
+  EXPECT_FALSE(TMorlGameManager::getInstance()->getGamePaused());
+}
+
+TEST_F(PopupFactoryTest, TheGameResultTypeMakesTheResultPopup) {
+  QvortalisPopupBase* popup = makePopup(POPUP_GAME_RESULT);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->getPopupType(), POPUP_GAME_RESULT);
+  EXPECT_EQ(popup->getTitle(), nullptr) << "made without title";
+}
+
+}  // namespace
+}  // namespace gt_testing

@@ -1,0 +1,112 @@
+#include "result_popup_fixture.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/qvortalis_scene.h"
+#include "engine/app/director.h"
+#include "engine/events/event_dispatcher.h"
+#include "engine/files/file_utils.h"
+#include "engine/gfx/sdl_renderer.h"
+#include "engine/gfx/sprite_frame_cache.h"
+#include "engine/platform/random.h"
+#include "framework/qvortalis_hud_manager.h"
+#include "framework/qvortalis_popup_manager.h"
+#include "framework/qvortalis_progress_types.h"
+#include "framework/qvortalis_stored_keys.h"
+#include "framework/qvortalis_user_default.h"
+#include "framework/services/qvortalis_sound_manager.h"
+
+namespace gt_testing {
+
+QvortalisSoundPlayer::EffectId ResultSoundRecorder::playEffect(const std::string& file) {
+  played.push_back(file);
+  return static_cast<EffectId>(played.size());
+}
+
+int ResultSoundRecorder::count(const std::string& name) const {
+  int n = 0;
+  for (const std::string& file : played) n += file == "res/sound/" + name + ".mp3";
+  return n;
+}
+
+void ResultPopupTest::SetUp() {
+  ProgressTest::SetUp();
+  engine::setRandomSeed(20261223);
+  QVortalisSoundManager::setSoundPlayer(&sounds_);
+  const char* resources = std::getenv("GT_RESOURCES");
+  ASSERT_NE(resources, nullptr) << "the tests read the generated sheets from GT_RESOURCES";
+  engine::FileUtils::getInstance()->setResourceRoot(resources);
+  ASSERT_TRUE(engine::FileUtils::getInstance()->setWritablePath(folder()));
+  ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/plist/UI/GameUI1.plist"));
+  base_ = QvortalisScene::getBaseScene();
+  ASSERT_NE(base_, nullptr);
+  engine::Director::getInstance()->runWithScene(base_);
+  ON_CALL(services, getBaseScene()).WillByDefault(::testing::Return(base_));
+}
+
+void ResultPopupTest::TearDown() {
+  QvortalisPopupManager::destroyInstance();
+  QvortalisScene::destroyInstance();
+  ProgressTest::TearDown();
+  QVortalisSoundManager::setSoundPlayer(nullptr);
+  renderer_.reset();
+}
+
+void ResultPopupTest::endGame(const GameEnd& game) {
+  namespace keys = QvortalisStoredKeys;
+  QvortalisUserDefault* stored = QvortalisUserDefault::getInstance();
+  stored->setIntForKey(game.rankBefore, keys::kPlayerRank);
+  stored->setIntForKey(game.giftOpenRank, keys::kGiftCollectedRank);
+  stored->setIntForKey(game.gamesPlayed, keys::kGamePlaySessionCount);
+  stored->setBoolForKey(game.shockWaveLessonPlayed, keys::kPlayedShockWaveTutorial);
+  stored->setIntForKey(game.bestBefore, getBestProgressKey(PROGRESS_ZOMBIE_KILLED));
+  TMorlGameManager* manager = gameManager();
+  // The HUD joins the base scene as the launch adds it: the purse is where coins fly to.
+  base_->addChild(QvortalisHUDManager::getHUD(), 10);
+  manager->setCurrentProgressValue(PROGRESS_ZOMBIE_KILLED, game.kills);
+  manager->handleGameFailed();
+}
+
+TMorlGameResultPopup* ResultPopupTest::showResult() {
+  popups()->showPopup(POPUP_GAME_RESULT);
+  // Landed: the backdrop passes touches to the popup from then on.
+  for (int i = 0; i < 120 && !popups()->isBackdropRouting(); ++i) frame(kFrame);
+  EXPECT_TRUE(popups()->isBackdropRouting());
+  return popup();
+}
+
+void ResultPopupTest::runFor(float seconds) { frames(static_cast<int>(std::ceil(seconds / kFrame - 1e-4f)), kFrame); }
+
+void ResultPopupTest::drawFrame() {
+  if (!renderer_) {
+    engine::Size pixels = engine::Director::getInstance()->getFrameSize();
+    renderer_ = engine::SdlRenderer::createOffscreen(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+  }
+  engine::Director::getInstance()->runFrame(kFrame, renderer_.get());
+}
+
+void ResultPopupTest::tapPopupAt(engine::Vec2 popupPoint) {
+  engine::Vec2 world = popup()->convertToWorldSpace(popupPoint);
+  engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  int id = nextTouch_++;
+  dispatcher->touchesBegan(id, world);
+  dispatcher->touchesEnded(id, world);
+}
+
+void ResultPopupTest::tapNode(engine::Node* node) {
+  engine::Vec2 world = node->convertToWorldSpace(
+      {node->getContentSize().width * 0.5f, node->getContentSize().height * 0.5f});
+  engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  int id = nextTouch_++;
+  dispatcher->touchesBegan(id, world);
+  dispatcher->touchesEnded(id, world);
+}
+
+QvortalisPopupManager* ResultPopupTest::popups() const { return QvortalisPopupManager::getInstance(); }
+
+TMorlGameResultPopup* ResultPopupTest::popup() const {
+  return dynamic_cast<TMorlGameResultPopup*>(popups()->getCurrentPopup());
+}
+
+}  // namespace gt_testing

@@ -1,0 +1,84 @@
+// The autoplay bot through the program, headless: it plays whole games from the main menu by
+// touch alone, skips the result popup's show, retries and every third game goes home and plays
+// again; it is the same bot for the same seed; and when it knows nothing on screen it taps the
+// centre instead of waiting for ever.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "host/test/json_reader.h"
+#include "program_fixture.h"
+
+namespace host::testing {
+namespace {
+
+// Seed 1 finishes its third game (the first one home) near frame 8800 and taps Play again near
+// 9000; 9500 frames keep the run short under the sanitizers.
+constexpr const char* kSeed = "1";
+constexpr const char* kFrames = "9500";
+
+int count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// From the bot's last line, "autoplay: N games played in F frames"; -1 without it.
+int gamesPlayed(const std::string& log) {
+  const std::string tail = " games played in ";
+  std::size_t end = log.rfind(tail);
+  std::size_t start = log.rfind("autoplay: ", end);
+  if (end == std::string::npos || start == std::string::npos) return -1;
+  return std::stoi(log.substr(start + 10, end - start - 10));
+}
+
+class Autoplay : public ProgramTest {};
+
+TEST_F(Autoplay, PlaysWholeGamesAndTakesBothWaysBackToTheField) {
+  ProgramRun r = run({"--headless", "--autoplay", "--seed", kSeed, "--frames", kFrames, "--dump", "end.json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  int games = gamesPlayed(r.err);
+  EXPECT_GE(games, 3) << r.err;
+  EXPECT_EQ(count(r.err, "tapped the result popup to skip its show"), games) << "once per result popup";
+  EXPECT_GE(count(r.err, "tapped retry on the result popup"), 2) << "games 1 and 2 retry";
+  EXPECT_GE(count(r.err, "tapped home on the result popup"), 1) << "game 3 goes home";
+  EXPECT_GE(count(r.err, "tapped Play on the main menu"), 2) << "at launch, and after going home";
+  EXPECT_EQ(count(r.err, "nothing known on screen"), 0) << "every screen of a plain game is one it knows";
+  EXPECT_GE(count(r.err, "shooting"), 3);
+
+  JsonParseResult dump = parseJson(readFile(path("end.json")));
+  ASSERT_TRUE(dump.ok()) << dump.error;
+  const JsonValue* game = dump.value.find("game");
+  ASSERT_TRUE(game);
+  EXPECT_EQ(game->find("screenType")->asInteger(), 3) << "back in a game after going home";
+  EXPECT_GE(game->find("gamePlayCount")->asInteger(), 2) << "the progress manager counted the games over";
+  const JsonValue* kills = game->find("progress")->find("Best_Progress_Zombie_Killed");
+  EXPECT_GT(kills->find("best")->asInteger(), 0) << "the bot shot zombies";
+}
+
+TEST_F(Autoplay, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {
+  auto finalDump = [&](const std::string& seed, const std::string& name) {
+    std::filesystem::remove_all(path("data"));
+    ProgramRun r = run({"--headless", "--autoplay", "--seed", seed, "--frames", "3000", "--dump", name});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return readFile(path(name));
+  };
+  std::string first = finalDump("7", "a.json");
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(first, finalDump("7", "b.json"));
+  EXPECT_NE(first, finalDump("8", "c.json"));
+}
+
+TEST_F(Autoplay, TapsTheCentreWhenNothingItKnowsIsOnScreen) {
+  // The engine demo has none of the game's screens.
+  ProgramRun r = run({"--headless", "--autoplay", "--scene", "demo", "--frames", "1300", "--record", "r.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(count(r.err, "nothing known on screen for 600 frames: tapping the centre"), 2) << r.err;
+  std::string recording = readFile(path("r.txt"));
+  EXPECT_NE(recording.find("600 down 0 512 384\n601 up 0 512 384\n"), std::string::npos) << recording;
+  EXPECT_NE(recording.find("1200 down 0 512 384\n1201 up 0 512 384\n"), std::string::npos) << recording;
+}
+
+}  // namespace
+}  // namespace host::testing

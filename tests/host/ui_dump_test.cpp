@@ -1,0 +1,94 @@
+// The dump's "ui" section through the program, headless: the main menu with its buttons and free
+// coins, the game menu once Play is tapped, and the result popup of a game left to the zombies.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/test/json_reader.h"
+#include "program_fixture.h"
+
+namespace host::testing {
+namespace {
+
+constexpr const char* kPlay = "TMorl_MenuToGameTransition_PlayButton_NormalState";
+
+class UiDump : public ProgramTest {
+protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    // Nobody touches the game after Play: the zombies end it within two minutes.
+    writeFile(path("s.txt"), std::string("wait-seconds 6\ndump menu.json\ntap-frame ") + kPlay +
+                                 "\nwait-seconds 5\ndump game.json\nwait-seconds 120\ndump result.json\n");
+    ProgramRun r = run({"--headless", "--seed", "1", "--script", "s.txt"});
+    ASSERT_EQ(r.status, 0) << r.err;
+  }
+  JsonValue ui(const std::string& name) {
+    JsonParseResult dump = parseJson(readFile(path(name)));
+    EXPECT_TRUE(dump.ok()) << dump.error;
+    const JsonValue* section = dump.value.find("ui");
+    return section ? *section : JsonValue();
+  }
+  static const JsonValue* button(const JsonValue& ui, const std::string& frame) {
+    for (const JsonValue& entry : ui.find("buttons")->items()) {
+      if (entry.find("frame")->asString() == frame) return &entry;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(UiDump, TheMainMenuListsItsButtonsAndTheFreeCoins) {
+  JsonValue menu = ui("menu.json");
+  EXPECT_EQ(menu.find("sceneType")->asInteger(), 1);
+  EXPECT_EQ(menu.find("sceneName")->asString(), "main menu");
+  const JsonValue* play = button(menu, kPlay);
+  ASSERT_TRUE(play);
+  EXPECT_NEAR(play->find("position")->items()[0].asNumber(), 0.5, 1e-4) << "the play button's shown place";
+  EXPECT_NEAR(play->find("position")->items()[1].asNumber(), 0.3, 1e-4);
+  EXPECT_GT(play->find("size")->items()[0].asNumber(), 0);
+  EXPECT_TRUE(play->find("visible")->asBool() && play->find("enabled")->asBool());
+  EXPECT_FALSE(play->find("selected")->asBool());
+  EXPECT_EQ(play->find("type")->asInteger(), 1);
+  const JsonValue* video = button(menu, "TMorl_UI_Option_General_Icons_Video_NormalState");
+  ASSERT_TRUE(video);
+  EXPECT_FALSE(video->find("enabled")->asBool()) << "no rewarded video is ever available";
+
+  const JsonValue* coins = menu.find("freeCoins");
+  ASSERT_TRUE(coins && coins->find("text"));
+  EXPECT_EQ(coins->find("text")->asString(), "COLLECT") << "a fresh install has its free coins waiting";
+  EXPECT_FALSE(coins->find("waiting")->asBool());
+  EXPECT_EQ(menu.find("hud")->find("coins")->asString(), "100");
+  EXPECT_TRUE(menu.find("popups")->find("current")->isNull());
+  EXPECT_FALSE(menu.find("popups")->find("visible")->asBool());
+}
+
+TEST_F(UiDump, InAGameTheMenuHasNoFreeCoinsAndTheHudShowsTheEnergy) {
+  JsonValue game = ui("game.json");
+  EXPECT_EQ(game.find("sceneName")->asString(), "game menu");
+  EXPECT_TRUE(game.find("freeCoins")->isNull());
+  EXPECT_FALSE(button(game, kPlay)) << "the main menu's buttons went with it";
+  EXPECT_TRUE(button(game, "UI_settingUp"));
+  double energy = game.find("hud")->find("energy")->asNumber();
+  EXPECT_GT(energy, 90);
+  EXPECT_LE(energy, 100);
+  EXPECT_FALSE(game.find("hud")->find("blinking")->asBool());
+}
+
+TEST_F(UiDump, TheResultPopupIsThePopupManagersCurrentOneWithItsButtons) {
+  JsonValue result = ui("result.json");
+  const JsonValue* popups = result.find("popups");
+  EXPECT_EQ(popups->find("current")->asInteger(), 3);
+  EXPECT_EQ(popups->find("currentName")->asString(), "POPUP_GAME_RESULT");
+  EXPECT_TRUE(popups->find("appeared")->asBool());
+  EXPECT_TRUE(popups->find("visible")->asBool());
+  EXPECT_FALSE(popups->find("loading")->asBool());
+  EXPECT_TRUE(popups->find("putAside")->items().empty());
+  for (const char* frame : {kPlay, "TMorl_UI_Option_General_Icons_Home_NormalState"}) {
+    const JsonValue* entry = button(result, frame);
+    ASSERT_TRUE(entry) << frame;
+    EXPECT_EQ(entry->find("type")->asInteger(), 2) << frame << ": a popup's button";
+    EXPECT_TRUE(entry->find("enabled")->asBool()) << frame << ": the show ended long ago";
+  }
+}
+
+}  // namespace
+}  // namespace host::testing

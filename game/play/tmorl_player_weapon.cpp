@@ -43,8 +43,9 @@ void TMorlPlayer::playGunToggleAnimation(enumGunType gun, bool onlyIfActive) {
   resetGun();
   const engine::Vec2 gunSpot = gun_->getPosition();
 
-  // The gun in hand fades, then the new one lands from three times its size.
-  engine::Sprite* old = engine::Sprite::createWithSpriteFrameName(gun_->getGunImageName());
+  // The gun in hand fades, then the new one lands from three times its size. The fading copy
+  // takes the frame the gun shows: renting another gun may already have unloaded its sheet.
+  engine::Sprite* old = engine::Sprite::createWithSpriteFrame(gun_->getTopGun()->getSpriteFrame());
   old->setPosition(gunSpot);
   bodySprite_->addChild(old);
   engine::CallFunc* swap = engine::CallFunc::createWith(this, [gun, gunSpot](TMorlPlayer* player) {

@@ -17,33 +17,18 @@
 #include "app/tmorl_application.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/headless_platform.h"
-#include "framework/services/sound_player.h"
 #include "host/test/test_host.h"
 #include "host/test/test_host_config.h"
+#include "support/recording_sound_player.h"
 
 namespace gt_testing {
 
-// Counts what the sound manager asks of the device.
-class CountingSoundPlayer : public QvortalisSoundPlayer {
+// The launch tests' names for the effect counters of the recorder.
+class CountingSoundPlayer : public RecordingSoundPlayer {
 public:
-  void playBackgroundMusic(const std::string&, bool) override {}
-  void stopBackgroundMusic() override {}
-  void pauseBackgroundMusic() override {}
-  void resumeBackgroundMusic() override {}
-  void preloadBackgroundMusic(const std::string&) override {}
-  void setBackgroundMusicVolume(float) override {}
-  EffectId playEffect(const std::string&) override { return 0; }
-  void stopEffect(EffectId) override {}
-  void pauseAllEffects() override { ++pauses; }
-  void resumeAllEffects() override { ++resumes; }
-  void stopAllEffects() override {}
-  void preloadEffect(const std::string&) override { ++preloads; }
-  void setEffectsVolume(float) override {}
-  void shutdown() override {}
-
-  int pauses = 0;
-  int resumes = 0;
-  int preloads = 0;
+  int& pauses = effectPauses;
+  int& resumes = effectResumes;
+  int& preloads = effectPreloads;
 };
 
 class LaunchTest : public ::testing::Test {

@@ -11,17 +11,6 @@
 
 namespace gt_testing {
 
-QvortalisSoundPlayer::EffectId PopupSoundRecorder::playEffect(const std::string& file) {
-  effects.push_back(file);
-  return static_cast<EffectId>(effects.size());
-}
-
-int PopupSoundRecorder::count(const std::string& name) const {
-  int n = 0;
-  for (const std::string& file : effects) n += file == "res/sound/" + name + ".mp3";
-  return n;
-}
-
 TestPopup* TestPopup::create(enumPopupTypes type, float height, bool withTitle) {
   auto* popup = new TestPopup();
   popup->initBase(type, withTitle);  // hands the first reference to the pool

@@ -19,35 +19,15 @@
 #include "engine/events/event_dispatcher.h"
 #include "framework/qvortalis_popup_base.h"
 #include "framework/qvortalis_popup_manager.h"
-#include "framework/services/sound_player.h"
 #include "game/progress_fixture.h"
+#include "support/recording_sound_player.h"
 
 namespace gt_testing {
 
-// Every effect file and the music pauses and resumes.
-class PopupSoundRecorder : public QvortalisSoundPlayer {
+// The popup tests' name for the effect files the recorder keeps.
+class PopupSoundRecorder : public RecordingSoundPlayer {
 public:
-  void playBackgroundMusic(const std::string&, bool) override {}
-  void stopBackgroundMusic() override {}
-  void pauseBackgroundMusic() override { ++musicPauses; }
-  void resumeBackgroundMusic() override { ++musicResumes; }
-  void preloadBackgroundMusic(const std::string&) override {}
-  void setBackgroundMusicVolume(float) override {}
-  EffectId playEffect(const std::string& file) override;
-  void stopEffect(EffectId) override {}
-  void pauseAllEffects() override {}
-  void resumeAllEffects() override {}
-  void stopAllEffects() override {}
-  void preloadEffect(const std::string&) override {}
-  void setEffectsVolume(float) override {}
-  void shutdown() override {}
-
-  // How often "res/sound/" + name + ".mp3" was played.
-  int count(const std::string& name) const;
-
-  std::vector<std::string> effects;
-  int musicPauses = 0;
-  int musicResumes = 0;
+  std::vector<std::string>& effects = played;
 };
 
 // A popup whose board height is chosen and whose hooks count what reaches them.

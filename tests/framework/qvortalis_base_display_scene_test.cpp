@@ -8,33 +8,12 @@
 
 #include "engine/actions/action_interval.h"
 #include "framework/services/qvortalis_sound_manager.h"
-#include "framework/services/sound_player.h"
 #include "game/tmorl_game_manager.h"
 #include "state_fixture.h"
+#include "support/recording_sound_player.h"
 
 namespace gt_testing {
 namespace {
-
-// Counts the pauses and resumes the sound manager asks of the device.
-class PauseCountingPlayer : public QvortalisSoundPlayer {
-public:
-  void playBackgroundMusic(const std::string&, bool) override {}
-  void stopBackgroundMusic() override {}
-  void pauseBackgroundMusic() override { ++musicPauses; }
-  void resumeBackgroundMusic() override {}
-  void preloadBackgroundMusic(const std::string&) override {}
-  void setBackgroundMusicVolume(float) override {}
-  EffectId playEffect(const std::string&) override { return 0; }
-  void stopEffect(EffectId) override {}
-  void pauseAllEffects() override { ++effectPauses; }
-  void resumeAllEffects() override { ++effectResumes; }
-  void stopAllEffects() override {}
-  void preloadEffect(const std::string&) override {}
-  void setEffectsVolume(float) override {}
-  void shutdown() override {}
-
-  int musicPauses = 0, effectPauses = 0, effectResumes = 0;
-};
 
 // A screen with the base bodies only; it writes down what it was asked to do.
 class PlainScreen : public QvortalisBaseDisplayScene {
@@ -79,7 +58,7 @@ protected:
     QVortalisSoundManager::setSoundPlayer(nullptr);
     GameStateTest::TearDown();
   }
-  PauseCountingPlayer player;
+  RecordingSoundPlayer player;
 };
 
 TEST_F(DisplaySceneBase, TheTypeIsTheSubclassesUntilSetOtherwise) {

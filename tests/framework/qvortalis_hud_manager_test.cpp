@@ -17,11 +17,11 @@
 #include "engine/scene/sprite.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/services/qvortalis_sound_manager.h"
-#include "framework/services/sound_player.h"
 #include "framework/state_fixture.h"
 #include "framework/ui/qvortalis_custom_button.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
+#include "support/recording_sound_player.h"
 
 namespace gt_testing {
 namespace {
@@ -29,29 +29,6 @@ namespace {
 using engine::Vec2;
 
 constexpr float kFrame = 1.0f / 60;
-
-class RecordingSoundPlayer : public QvortalisSoundPlayer {
-public:
-  void playBackgroundMusic(const std::string&, bool) override {}
-  void stopBackgroundMusic() override {}
-  void pauseBackgroundMusic() override {}
-  void resumeBackgroundMusic() override {}
-  void preloadBackgroundMusic(const std::string&) override {}
-  void setBackgroundMusicVolume(float) override {}
-  EffectId playEffect(const std::string& file) override {
-    played.push_back(file);
-    return 0;
-  }
-  void stopEffect(EffectId) override {}
-  void pauseAllEffects() override {}
-  void resumeAllEffects() override {}
-  void stopAllEffects() override {}
-  void preloadEffect(const std::string&) override {}
-  void setEffectsVolume(float) override {}
-  void shutdown() override {}
-
-  std::vector<std::string> played;
-};
 
 // The display as the base scene holds it: made by getHUD() and added to the running scene at
 // z 10, over the game's manager, the UI sheet and the sound manager (recording what it plays).

@@ -33,17 +33,6 @@ constexpr float kEntryLimit = 10.0f;
 
 }  // namespace
 
-QvortalisSoundPlayer::EffectId MenuSoundRecorder::playEffect(const std::string& file) {
-  played.push_back(file);
-  return static_cast<EffectId>(played.size());
-}
-
-int MenuSoundRecorder::count(const std::string& name) const {
-  int n = 0;
-  for (const std::string& file : played) n += file == "res/sound/" + name + ".mp3";
-  return n;
-}
-
 void GameMenuTest::SetUp() {
   engine::setLogSink(&silentLog);
   std::string pattern = (std::filesystem::temp_directory_path() / "gt-game-menu-XXXXXX").string();

@@ -15,36 +15,15 @@
 #include "app/tmorl_application.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/headless_platform.h"
-#include "framework/services/sound_player.h"
 #include "game/menus/qvortalis_game_menu_scene.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
+#include "support/recording_sound_player.h"
 
 namespace gt_testing {
 
-// The file of every effect played, in order.
-class MenuSoundRecorder : public QvortalisSoundPlayer {
-public:
-  void playBackgroundMusic(const std::string& file, bool) override { music.push_back(file); }
-  void stopBackgroundMusic() override {}
-  void pauseBackgroundMusic() override {}
-  void resumeBackgroundMusic() override {}
-  void preloadBackgroundMusic(const std::string&) override {}
-  void setBackgroundMusicVolume(float) override {}
-  EffectId playEffect(const std::string& file) override;
-  void stopEffect(EffectId) override {}
-  void pauseAllEffects() override {}
-  void resumeAllEffects() override {}
-  void stopAllEffects() override {}
-  void preloadEffect(const std::string&) override {}
-  void setEffectsVolume(float) override {}
-  void shutdown() override {}
-
-  // How often "res/sound/" + name + ".mp3" was played.
-  int count(const std::string& name) const;
-  std::vector<std::string> played;
-  std::vector<std::string> music;
-};
+// The game menu's tests take the effects and the music tracks from the recorder.
+using MenuSoundRecorder = RecordingSoundPlayer;
 
 class GameMenuTest : public ::testing::Test {
 protected:

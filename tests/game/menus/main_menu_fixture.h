@@ -14,33 +14,10 @@
 
 #include "app/tmorl_game_services.h"
 #include "engine/platform/clock.h"
-#include "framework/services/sound_player.h"
 #include "game/menus/qvortalis_main_menu_scene.h"
+#include "support/recording_sound_player.h"
 
 namespace gt_testing {
-
-// Plays nothing; counts the effects asked for by file.
-class MenuSoundPlayer : public QvortalisSoundPlayer {
-public:
-  void playBackgroundMusic(const std::string&, bool) override {}
-  void stopBackgroundMusic() override {}
-  void pauseBackgroundMusic() override {}
-  void resumeBackgroundMusic() override {}
-  void preloadBackgroundMusic(const std::string&) override {}
-  void setBackgroundMusicVolume(float) override {}
-  EffectId playEffect(const std::string& file) override {
-    played.push_back(file);
-    return static_cast<EffectId>(played.size());
-  }
-  void stopEffect(EffectId) override {}
-  void pauseAllEffects() override {}
-  void resumeAllEffects() override {}
-  void stopAllEffects() override {}
-  void preloadEffect(const std::string&) override {}
-  void setEffectsVolume(float) override {}
-  void shutdown() override {}
-  std::vector<std::string> played;
-};
 
 class MainMenuTest : public ::testing::Test {
 protected:
@@ -70,7 +47,7 @@ protected:
   // Plants a running countdown of `remainingSeconds`, stored now (before the menu is built).
   void plantCountdown(int remainingSeconds);
 
-  MenuSoundPlayer sound;
+  RecordingSoundPlayer sound;
 
 private:
   void start();

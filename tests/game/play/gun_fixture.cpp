@@ -1,6 +1,5 @@
 #include "gun_fixture.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "engine/actions/actions.h"
@@ -12,11 +11,6 @@
 #include "game/play/tmorl_physics_categories.h"
 
 namespace gt_testing {
-
-QvortalisSoundPlayer::EffectId GunSoundRecorder::playEffect(const std::string& file) {
-  played.push_back(file);
-  return static_cast<EffectId>(played.size());
-}
 
 GunZombieProbe* GunZombieProbe::place(engine::Node* parent, engine::Vec2 position, float radius) {
   auto* probe = new GunZombieProbe();
@@ -53,10 +47,8 @@ void loadGunArt() {
 }
 
 void GunFieldTest::SetUp() {
-  ProgressTest::SetUp();
-  QVortalisSoundManager::setSoundPlayer(&sounds_);
-  world_ = engine::PhysicsWorld::createFor(scene());
-  world_->setGravity({0, 0});
+  StageTest::SetUp();
+  world_ = addPhysicsWorld();
   scene()->addChild(TMorlCollisionManager::getInstance());
   loadGunArt();
   bulletLayer_ = engine::Node::create();
@@ -68,12 +60,7 @@ void GunFieldTest::SetUp() {
 
 void GunFieldTest::TearDown() {
   TMorlBullet::setHooks({});
-  ProgressTest::TearDown();
-  QVortalisSoundManager::setSoundPlayer(nullptr);
-}
-
-void GunFieldTest::runFor(float seconds, float dt) {
-  frames(static_cast<int>(std::ceil(seconds / dt - 1e-4f)), dt);
+  StageTest::TearDown();
 }
 
 std::vector<TMorlBullet*> GunFieldTest::bullets() const {

@@ -2,47 +2,23 @@
 // A field for the gun and bullet tests: the game's state with the game's manager, a physics
 // world and the collision manager on the scene, every gun sheet loaded from the generated
 // resources, a bullet layer (scaled and moved like the play layer) and a recording audio player
-// in place of the device.
+// in place of the device (the shared stage, game/stage_fixture.h).
 //
 // Zombie stand-ins (`GunZombieProbe`) have the zombie masks and behave towards bullets as the
 // zombie base does: in contactBegin, against an active bullet, they call removePhysics() at once
 // and queue their reaction (note the damage, removeBullet(themselves)); they answer yes. Splash
 // damage through TMorlBulletTarget is noted too.
 
-#include <string>
 #include <vector>
 
 #include "engine/physics/physics_world.h"
 #include "engine/scene/node.h"
-#include "framework/services/qvortalis_sound_manager.h"
-#include "framework/services/sound_player.h"
 #include "game/play/tmorl_bullet.h"
 #include "game/play/tmorl_bullet_target.h"
 #include "game/play/tmorl_collision_delegate.h"
-#include "game/progress_fixture.h"
+#include "game/stage_fixture.h"
 
 namespace gt_testing {
-
-// Every effect file played, in order (the other calls are not needed here).
-class GunSoundRecorder : public QvortalisSoundPlayer {
-public:
-  void playBackgroundMusic(const std::string&, bool) override {}
-  void stopBackgroundMusic() override {}
-  void pauseBackgroundMusic() override {}
-  void resumeBackgroundMusic() override {}
-  void preloadBackgroundMusic(const std::string&) override {}
-  void setBackgroundMusicVolume(float) override {}
-  EffectId playEffect(const std::string& file) override;
-  void stopEffect(EffectId) override {}
-  void pauseAllEffects() override {}
-  void resumeAllEffects() override {}
-  void stopAllEffects() override {}
-  void preloadEffect(const std::string&) override {}
-  void setEffectsVolume(float) override {}
-  void shutdown() override {}
-
-  std::vector<std::string> played;
-};
 
 class GunZombieProbe : public engine::Node, public TMorlCollisionDelegate, public TMorlBulletTarget {
 public:
@@ -63,22 +39,17 @@ private:
 // Resource names resolve in the generated resources (GT_RESOURCES); the gun sheets are loaded.
 void loadGunArt();
 
-class GunFieldTest : public ProgressTest {
+class GunFieldTest : public StageTest {
 protected:
-  static constexpr float kFrame = 1.0f / 60;
-
   void SetUp() override;
   void TearDown() override;
 
-  // Frames of `dt` until `seconds` have passed (rounded up to whole frames).
-  void runFor(float seconds, float dt = kFrame);
   // The bullets in the bullet layer now.
   std::vector<TMorlBullet*> bullets() const;
   float visibleWidth() const;
 
   engine::PhysicsWorld* world_ = nullptr;
   engine::Node* bulletLayer_ = nullptr;  // at (30, -20), scale 0.8, in the scene
-  GunSoundRecorder sounds_;
 };
 
 }  // namespace gt_testing

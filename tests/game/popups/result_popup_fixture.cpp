@@ -1,44 +1,24 @@
 #include "result_popup_fixture.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "app/qvortalis_scene.h"
 #include "engine/app/director.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/files/file_utils.h"
 #include "engine/gfx/sdl_renderer.h"
-#include "engine/gfx/sprite_frame_cache.h"
 #include "engine/platform/random.h"
 #include "framework/qvortalis_hud_manager.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/qvortalis_progress_types.h"
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
-#include "framework/services/qvortalis_sound_manager.h"
 
 namespace gt_testing {
 
-QvortalisSoundPlayer::EffectId ResultSoundRecorder::playEffect(const std::string& file) {
-  played.push_back(file);
-  return static_cast<EffectId>(played.size());
-}
-
-int ResultSoundRecorder::count(const std::string& name) const {
-  int n = 0;
-  for (const std::string& file : played) n += file == "res/sound/" + name + ".mp3";
-  return n;
-}
-
 void ResultPopupTest::SetUp() {
-  ProgressTest::SetUp();
+  StageTest::SetUp();
   engine::setRandomSeed(20261223);
-  QVortalisSoundManager::setSoundPlayer(&sounds_);
-  const char* resources = std::getenv("GT_RESOURCES");
-  ASSERT_NE(resources, nullptr) << "the tests read the generated sheets from GT_RESOURCES";
-  engine::FileUtils::getInstance()->setResourceRoot(resources);
+  ASSERT_NO_FATAL_FAILURE(loadSheets({"res/plist/UI/GameUI1.plist"}));
   ASSERT_TRUE(engine::FileUtils::getInstance()->setWritablePath(folder()));
-  ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/plist/UI/GameUI1.plist"));
   base_ = QvortalisScene::getBaseScene();
   ASSERT_NE(base_, nullptr);
   engine::Director::getInstance()->runWithScene(base_);
@@ -48,8 +28,7 @@ void ResultPopupTest::SetUp() {
 void ResultPopupTest::TearDown() {
   QvortalisPopupManager::destroyInstance();
   QvortalisScene::destroyInstance();
-  ProgressTest::TearDown();
-  QVortalisSoundManager::setSoundPlayer(nullptr);
+  StageTest::TearDown();
   renderer_.reset();
 }
 
@@ -75,8 +54,6 @@ TMorlGameResultPopup* ResultPopupTest::showResult() {
   EXPECT_TRUE(popups()->isBackdropRouting());
   return popup();
 }
-
-void ResultPopupTest::runFor(float seconds) { frames(static_cast<int>(std::ceil(seconds / kFrame - 1e-4f)), kFrame); }
 
 void ResultPopupTest::drawFrame() {
   if (!renderer_) {

@@ -1,7 +1,8 @@
 #pragma once
 // A stage for the result popup's tests: the game's state with its manager, the base scene
 // running (the popup manager, the HUD and the screen capture live in it), the UI sheet loaded
-// from the generated resources and a recording audio player.
+// from the generated resources and a recording audio player (the shared stage,
+// game/stage_fixture.h).
 //
 // `endGame` plants the progress a player had before a game (rank, gift rank, games played, best
 // kill count, shock-wave lesson) and ends a game with `kills` as the progress manager does.
@@ -9,41 +10,15 @@
 // landed, so the show starts with the next frame.
 
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "engine/gfx/sdl_renderer.h"
-#include "framework/services/sound_player.h"
 #include "game/popups/tmorl_game_result_popup.h"
-#include "game/progress_fixture.h"
+#include "game/stage_fixture.h"
 
 class QvortalisScene;
 class QvortalisPopupManager;
 
 namespace gt_testing {
-
-// The file of every effect played, in order.
-class ResultSoundRecorder : public QvortalisSoundPlayer {
-public:
-  void playBackgroundMusic(const std::string&, bool) override {}
-  void stopBackgroundMusic() override {}
-  void pauseBackgroundMusic() override {}
-  void resumeBackgroundMusic() override {}
-  void preloadBackgroundMusic(const std::string&) override {}
-  void setBackgroundMusicVolume(float) override {}
-  EffectId playEffect(const std::string& file) override;
-  void stopEffect(EffectId) override {}
-  void pauseAllEffects() override {}
-  void resumeAllEffects() override {}
-  void stopAllEffects() override {}
-  void preloadEffect(const std::string&) override {}
-  void setEffectsVolume(float) override {}
-  void shutdown() override {}
-
-  // How often "res/sound/" + name + ".mp3" was played.
-  int count(const std::string& name) const;
-  std::vector<std::string> played;
-};
 
 // What the player had before the game and what the game ended with.
 struct GameEnd {
@@ -55,10 +30,8 @@ struct GameEnd {
   bool shockWaveLessonPlayed = true;
 };
 
-class ResultPopupTest : public ProgressTest {
+class ResultPopupTest : public StageTest {
 protected:
-  static constexpr float kFrame = 1.0f / 60;
-
   void SetUp() override;
   void TearDown() override;
 
@@ -66,8 +39,6 @@ protected:
   void endGame(const GameEnd& game);
   // The popup shown by the popup manager, landed.
   TMorlGameResultPopup* showResult();
-  // Frames of `dt` until `seconds` have passed (rounded up to whole frames).
-  void runFor(float seconds);
   // One frame drawn by an offscreen renderer (the screen capture is served after a drawn frame).
   void drawFrame();
   // A tap (down and up) at a point of the popup's own space.
@@ -78,8 +49,6 @@ protected:
   QvortalisPopupManager* popups() const;
   TMorlGameResultPopup* popup() const;
   QvortalisScene* base() const { return base_; }
-
-  ResultSoundRecorder sounds_;
 
 private:
   QvortalisScene* base_ = nullptr;

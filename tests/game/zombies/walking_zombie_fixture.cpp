@@ -1,38 +1,15 @@
 #include "walking_zombie_fixture.h"
 
 #include <cmath>
-#include <cstdlib>
 
-#include "engine/files/file_utils.h"
-#include "engine/gfx/sprite_frame_cache.h"
 #include "engine/physics/physics_body.h"
 #include "engine/scene/sprite.h"
-#include "framework/services/qvortalis_sound_manager.h"
 #include "game/play/tmorl_auto_focus_shoot.h"
 #include "game/play/tmorl_bullet.h"
-#include "game/play/tmorl_gun_table.h"
 #include "game/play/tmorl_physics_categories.h"
 #include "game/play/tmorl_player.h"
 
 namespace gt_testing {
-
-namespace {
-constexpr const char* kSheets[] = {"res/plist/BG/GamePlayBG1.plist",         "res/plist/GamePlay/GamePlayer1.plist",
-                                   "res/plist/UI/GameUI1.plist",             "res/plist/GamePlay/PlayerIntro1.plist",
-                                   "res/plist/Zombie/GameNormalZombie1.plist", "res/plist/Zombie/GameMediumZombie1.plist",
-                                   "res/plist/GamePlay/GamePowerup1.plist"};
-}
-
-QvortalisSoundPlayer::EffectId ZombieSoundRecorder::playEffect(const std::string& file) {
-  played.push_back(file);
-  return static_cast<EffectId>(played.size());
-}
-
-int ZombieSoundRecorder::count(const std::string& name) const {
-  int n = 0;
-  for (const std::string& file : played) n += file == "res/sound/" + name + ".mp3";
-  return n;
-}
 
 ProbeZombie* ProbeZombie::make(enumZombieType kind, engine::Node* parent, engine::Vec2 position) {
   auto* zombie = new ProbeZombie();
@@ -54,19 +31,14 @@ ProbeZombie* ProbeZombie::make(enumZombieType kind, engine::Node* parent, engine
 }
 
 void ZombieFieldTest::SetUp() {
-  ProgressTest::SetUp();
-  QVortalisSoundManager::setSoundPlayer(&sounds_);
-  world_ = engine::PhysicsWorld::createFor(scene());
-  world_->setGravity({0, 0});
-  const char* resources = std::getenv("GT_RESOURCES");
-  ASSERT_NE(resources, nullptr) << "the tests read the generated sheets from GT_RESOURCES";
-  engine::FileUtils::getInstance()->setResourceRoot(resources);
-  for (const char* sheet : kSheets)
-    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) << sheet;
-  for (int gun = GUN_DRUNKARD; gun <= GUN_ULTIMATE; ++gun) {
-    const std::string sheet = "res/plist/Guns/" + TMorlGunTable::getAssetName(gun) + ".plist";
-    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) << sheet;
-  }
+  StageTest::SetUp();
+  world_ = addPhysicsWorld();
+  ASSERT_NO_FATAL_FAILURE(loadSheets({"res/plist/BG/GamePlayBG1.plist", "res/plist/GamePlay/GamePlayer1.plist",
+                                      "res/plist/UI/GameUI1.plist", "res/plist/GamePlay/PlayerIntro1.plist",
+                                      "res/plist/Zombie/GameNormalZombie1.plist",
+                                      "res/plist/Zombie/GameMediumZombie1.plist",
+                                      "res/plist/GamePlay/GamePowerup1.plist"}));
+  ASSERT_NO_FATAL_FAILURE(loadGunSheets());
   gameManager();
   layer_ = TMorlGamePlayBase::getGamePlayLayer();
   scene()->addChild(layer_, 4);
@@ -81,15 +53,8 @@ void ZombieFieldTest::TearDown() {
   TMorlZombieBase::setHooks({});
   TMorlAutoFocusShoot::destroyAutoFocusShoot();
   TMorlGamePlayBase::destroyInstance();
-  ProgressTest::TearDown();
-  QVortalisSoundManager::setSoundPlayer(nullptr);
+  StageTest::TearDown();
 }
-
-void ZombieFieldTest::runFor(float seconds, float dt) {
-  frames(static_cast<int>(std::ceil(seconds / dt - 1e-4f)), dt);
-}
-
-engine::Size ZombieFieldTest::visibleSize() const { return TMorlGameManager::getInstance()->getVisibleSize(); }
 
 engine::Vec2 ZombieFieldTest::worldOf(const engine::Node* node) const {
   return node->getParent()->convertToWorldSpace(node->getPosition());

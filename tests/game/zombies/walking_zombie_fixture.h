@@ -2,8 +2,9 @@
 // A play field for the zombie tests: the game's state and manager, a physics world on the scene,
 // the play layer with a stage running (so the old man stands active on the track and the barrel
 // is live), the field, zombie and gun sheets from the generated resources and a recording audio
-// player. The play layer's zombie layer is the plain placeholder (no spawning), so the tests
-// put every zombie there themselves; with no zombie layer of its own a zombie counts 0 alive.
+// player (the shared stage, game/stage_fixture.h). The play layer's zombie layer is the plain
+// placeholder (no spawning), so the tests put every zombie there themselves; with no zombie layer
+// of its own a zombie counts 0 alive.
 //
 // `ProbeZombie` is a zombie base with the virtual operations noted instead of acted out and its
 // state open to the test: the base's own rules (contact filter, damage, the kind's constants,
@@ -13,34 +14,11 @@
 #include <vector>
 
 #include "engine/physics/physics_world.h"
-#include "framework/services/sound_player.h"
 #include "game/play/tmorl_game_play_base.h"
-#include "game/progress_fixture.h"
+#include "game/stage_fixture.h"
 #include "game/zombies/tmorl_zombie_base.h"
 
 namespace gt_testing {
-
-class ZombieSoundRecorder : public QvortalisSoundPlayer {
-public:
-  void playBackgroundMusic(const std::string&, bool) override {}
-  void stopBackgroundMusic() override {}
-  void pauseBackgroundMusic() override {}
-  void resumeBackgroundMusic() override {}
-  void preloadBackgroundMusic(const std::string&) override {}
-  void setBackgroundMusicVolume(float) override {}
-  EffectId playEffect(const std::string& file) override;
-  void stopEffect(EffectId) override {}
-  void pauseAllEffects() override {}
-  void resumeAllEffects() override {}
-  void stopAllEffects() override {}
-  void preloadEffect(const std::string&) override {}
-  void setEffectsVolume(float) override {}
-  void shutdown() override {}
-
-  // How often "res/sound/" + name + ".mp3" was played.
-  int count(const std::string& name) const;
-  std::vector<std::string> played;
-};
 
 class ProbeZombie : public TMorlZombieBase {
 public:
@@ -77,16 +55,11 @@ private:
   ProbeZombie() = default;
 };
 
-class ZombieFieldTest : public ProgressTest {
+class ZombieFieldTest : public StageTest {
 protected:
-  static constexpr float kFrame = 1.0f / 60;
-
   void SetUp() override;
   void TearDown() override;
 
-  // Frames of `dt` until `seconds` have passed (rounded up to whole frames).
-  void runFor(float seconds, float dt = kFrame);
-  engine::Size visibleSize() const;
   // The zombie layer (the play layer's placeholder).
   engine::Node* zombieLayer() const { return layer_->getZombieLogicBase(); }
   // A world point as a point of the zombie layer.
@@ -96,7 +69,6 @@ protected:
 
   engine::PhysicsWorld* world_ = nullptr;
   TMorlGamePlayBase* layer_ = nullptr;
-  ZombieSoundRecorder sounds_;
 };
 
 }  // namespace gt_testing

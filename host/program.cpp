@@ -90,9 +90,9 @@ bool installHost(const Options& options, InstalledHost& host) {
   return false;
 }
 
-// --field: the frames of the launch until the game has launched (the menu would now take the
-// first touch), then the game starts on `stage` as the in-game menu would start it. False when
-// the launch does not get that far.
+// --field: the frames of the launch until the game has launched (the main menu would now take
+// the first touch), then the game starts on `stage` as the main menu's Play starts it, through
+// the in-game menu. False when the launch does not get that far.
 bool startFieldGame(Driver& driver, int stage) {
   while (!TMorlGameManager::getInstance()->getGameLaunched()) {
     if (driver.loop().getFrameCount() >= kFieldLaunchFrames || !driver.step()) {

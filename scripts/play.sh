@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and starts it: in a window when there is a display,
-# otherwise headless with the autoplay bot for a minute of game time, leaving screenshots.
+# otherwise headless with the autoplay bot for three minutes of game time, leaving screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -12,5 +12,5 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 shots="$build/autoplay-screenshots"
 mkdir -p "$shots"
-"$build/host/gravetally" --headless --field 1 --autoplay --seconds 60 --screenshots "$shots" "$@"
-echo "no display: played a minute headless; screenshots are in $shots"
+"$build/host/gravetally" --headless --autoplay --seconds 180 --screenshots "$shots" "$@"
+echo "no display: the bot played three minutes headless; screenshots are in $shots"

@@ -82,6 +82,9 @@ bool QvortalisGameMenuScene::powerupBtnAction(QvortalisCustomButton* button, enu
     showBubble(type);
   } else if (count < 1) {
     buyPowerUpPopup();
+  } else if (!TMorlGamePlayBase::fieldHooks().activatePowerup) {
+    // A booster fired with nothing to run it would pause the stage for good: it is kept instead.
+    engine::logOnce("powerups-missing", "game menu: the power-ups are not built yet, the booster is kept");
   } else {
     const PowerupInfo info = powerupInfo(type);
     if (button->getButtonType() == TOUCH_OBJECT_POPUP) {

@@ -287,8 +287,8 @@ Runs the game in a window, or headless (no window, a virtual clock, frames as fa
                       answers
   --launch-notification TAG
                       the desktop host reports that the local notice TAG opened this launch
-  --field STAGE       once the game has launched, starts a game straight on STAGE (1 to 9999) as
-                      the in-game menu would, without the menus: the stage begins about 2.6 s
+  --field STAGE       once the game has launched, starts a game on STAGE (1 to 9999) as the main
+                      menu's Play would, through the in-game menu: the stage begins about 3.35 s
                       later; a finger held down shoots and a swipe jumps; the dump's "field"
                       section shows the play field (not with --scene demo)
   --record FILE       writes the seed, the options that shape the run and every input (script,

@@ -256,6 +256,19 @@ TEST_F(GameMenu, ATapFiresAPowerupCountsItDownAndSendsItsEvent) {
   EXPECT_TRUE(menu()->getThunderButton()->getUserInteractionEnable()) << "ready for the next tap";
 }
 
+TEST_F(GameMenu, WithoutThePowerupsATapKeepsTheBoosterAndThePlay) {
+  launch();
+  enterGame();
+  TMorlGamePlayBase::fieldHooks().activatePowerup = nullptr;
+  manager().updatePower(HUD_THUNDER_POWERUP, 2);
+  menu()->showUIForGame();
+  seconds(0.6f);
+  tap(menu()->getThunderButton());
+  EXPECT_EQ(manager().getPowerupCount(HUD_THUNDER_POWERUP), 2) << "nothing fired, nothing spent";
+  EXPECT_FALSE(manager().getGamePaused()) << "the stage goes on";
+  EXPECT_TRUE(menu()->getThunderButton()->getUserInteractionEnable());
+}
+
 TEST_F(GameMenu, TheNukeBelowRankThreeOnlyShowsWhatItNeeds) {
   launch([] { store().setIntForKey(2, keys::kPlayerRank); });
   ASSERT_EQ(manager().getCurrentRank(), 2);

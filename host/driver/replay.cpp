@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/platform/clock.h"
+#include "host/driver/script.h"
 #include "host/test/host_entry_command.h"
 
 namespace host {
@@ -29,19 +30,6 @@ const char* kindName(Kind kind) {
     if (entry.kind == kind) return entry.name;
   }
   return "?";
-}
-
-std::vector<std::string> splitWords(std::string_view line) {
-  std::vector<std::string> words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-    if (i >= line.size() || line[i] == '#') break;
-    std::size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
-    words.emplace_back(line.substr(start, i - start));
-  }
-  return words;
 }
 
 std::optional<std::uint64_t> unsignedNumber(const std::string& word) {

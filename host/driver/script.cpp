@@ -7,7 +7,6 @@
 #include "host/test/host_entry_command.h"
 
 namespace host {
-namespace {
 
 std::vector<std::string> splitWords(std::string_view line) {
   std::vector<std::string> words;
@@ -21,6 +20,8 @@ std::vector<std::string> splitWords(std::string_view line) {
   }
   return words;
 }
+
+namespace {
 
 std::optional<double> number(const std::string& word) {
   if (word.empty()) return std::nullopt;

@@ -62,6 +62,8 @@ struct ParsedScript {
 inline constexpr int kDefaultSwipeFrames = 10;
 
 ParsedScript parseScript(std::string_view text, const std::string& name);
+// The words of one line, split at blanks and tabs, up to a word that starts with '#'.
+std::vector<std::string> splitWords(std::string_view line);
 // "name:line: message"
 std::string scriptError(const std::string& name, int line, const std::string& message);
 

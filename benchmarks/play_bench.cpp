@@ -1,0 +1,277 @@
+// Whole-game frames: the game launched headless, as `gravetally --headless --autoplay` launches
+// it, with the autoplay bot playing.
+//
+// BM_PlayFrame: one undrawn frame of real play, i.e. one Driver::step(): the bot's look at the
+// screen and its touches, then the frame loop's frame (events, director frame: actions, updates,
+// physics, the game's logic, the end-of-frame pool) and the virtual clock's advance. Every
+// repetition is a fresh launch (its own empty data folder, seed 1), whose launch and first seconds
+// of play are set-up, not timed; then kTimedFrames frames are timed as that many iterations, a
+// stretch that holds whole games, result popups, the way home and the main menu. Counters: the
+// games the bot finished in it, the share of its frames with a game running, and the frames the
+// game drew for itself (the result popup's capture) with their mean time and the others'.
+// BM_PlayFrameDrawn: the same, every frame drawn into the headless software renderer
+// (1024 x 768): the cost of a real frame on the CPU renderer; over the same stretch and, for
+// repetitions (the long one takes minutes), over its first kDrawnFrames.
+// BM_PlayMemory: one run of kMemoryFrames frames (10 minutes of game time) from the launch,
+// undrawn; counters give the peak resident memory (VmHWM) after 1, 2 and 10 minutes and the
+// resident memory at the end, so a growth with the games played shows as a difference (the
+// first game ends after the first minute, so its result popup is in the 2-minute peak). The
+// peak is reset (clear_refs) before the launch; run it alone (--benchmark_filter=PlayMemory) so
+// no earlier benchmark shaped the heap.
+// "items" are frames, so items per second = frames per second.
+//
+//   cmake --build build --target gt_play_bench gt_resources
+//   GT_RESOURCES=build/resources SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/benchmarks/gt_play_bench
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/tmorl_application.h"
+#include "engine/app/director.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/base/log.h"
+#include "engine/base/ref.h"
+#include "engine/events/notification_center.h"
+#include "engine/files/file_utils.h"
+#include "engine/gfx/sprite_frame_cache.h"
+#include "engine/gfx/texture_cache.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/frame_loop.h"
+#include "engine/platform/headless_platform.h"
+#include "engine/platform/random.h"
+#include "engine/store/user_default.h"
+#include "game/tmorl_game_manager.h"
+#include "host/desktop/desktop_host.h"
+#include "host/driver/autoplay.h"
+#include "host/driver/driver.h"
+
+namespace {
+
+constexpr long long kLaunchFrames = 600;      // the launch takes about 420 frames to the main menu
+constexpr long long kFirstGameFrames = 600;   // at most, from the launch to the bot's first game
+constexpr int kSettleFrames = 180;            // 3 s of the first game before the timing starts
+constexpr int kTimedFrames = 9000;            // 150 s of game time: two or three games
+constexpr int kDrawnFrames = 1200;            // the first 20 s of that stretch, for drawn repetitions
+constexpr long long kMemoryFrames = 36'000;   // 10 minutes of game time
+constexpr long long kOneMinute = 3'600;
+
+void silentLog(const std::string&) {}
+
+// The game running headless with the bot, as the program runs it with --headless --autoplay
+// (seed 1, the default frame and clock), in a data folder of its own that goes with it.
+class PlaySession {
+public:
+  PlaySession() {
+    engine::setLogSink(&silentLog);
+    std::string pattern = (std::filesystem::temp_directory_path() / "gt-play-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      error_ = "cannot make a data folder";
+      return;
+    }
+    folder_ = pattern;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const char* resources = std::getenv("GT_RESOURCES");
+    files->setResourceRoot(resources ? resources : "");
+    if (!files->setWritablePath(folder_)) {
+      error_ = "cannot use the data folder " + folder_;
+      return;
+    }
+    engine::setRandomSeed(1);
+    engine::AudioEngine::setDefaultBackend(engine::AudioEngine::Backend::Silent);
+    host_ = host::installDesktopHost({}, &error_);
+    if (!host_) return;
+    platform_ = std::make_unique<engine::HeadlessPlatform>(engine::Size{1024, 768}, engine::kDefaultVirtualClockStart);
+    application_ = std::make_unique<TMorlApplication>();
+    loop_ = std::make_unique<engine::FrameLoop>(*platform_, *application_);
+    if (!loop_->launch()) {
+      error_ = "the game could not start";
+      return;
+    }
+    host::DriverSettings settings;
+    settings.autoplay = true;
+    driver_ = std::make_unique<host::Driver>(*loop_, settings);
+  }
+
+  // The program's order: the driver and the loop, the application (the game's singletons), the
+  // host, then the engine's own.
+  ~PlaySession() {
+    driver_.reset();
+    loop_.reset();
+    application_.reset();
+    host_.reset();
+    engine::AutoreleasePool::current().drain();
+    engine::Director::destroyInstance();
+    engine::AutoreleasePool::current().drain();
+    engine::NotificationCenter::destroyInstance();
+    engine::SpriteFrameCache::destroyInstance();
+    engine::TextureCache::destroyInstance();
+    engine::AudioEngine::destroyInstance();
+    engine::UserDefault::destroyInstance();
+    engine::FileUtils::destroyInstance();
+    platform_.reset();
+    engine::setClock(nullptr);
+    engine::setLogSink(nullptr);
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+
+  PlaySession(const PlaySession&) = delete;
+  PlaySession& operator=(const PlaySession&) = delete;
+
+  // Empty when the game is running.
+  const std::string& error() const { return error_; }
+
+  // The launch, the bot's tap on Play and kSettleFrames of its first game.
+  bool startFirstGame() {
+    if (!stepUntil([] { return TMorlGameManager::getInstance()->getGameLaunched(); }, kLaunchFrames)) {
+      error_ = "the game did not finish its launch";
+      return false;
+    }
+    if (!stepUntil([] { return gameRunning(); }, kFirstGameFrames)) {
+      error_ = "the bot did not start a game";
+      return false;
+    }
+    for (int i = 0; i < kSettleFrames; ++i) {
+      if (!step()) return false;
+    }
+    return true;
+  }
+
+  // One frame with the bot's input; false (with the reason) when the run ended.
+  bool step() {
+    if (driver_->step()) return true;
+    error_ = "the game ended";
+    return false;
+  }
+  void requestDraw() { driver_->input().requestDraw(); }
+  bool lastFrameWasDrawn() const { return loop_->lastFrameWasDrawn(); }
+  int gamesPlayed() const { return driver_->autoplay()->gamesPlayed(); }
+  long long frameCount() const { return static_cast<long long>(loop_->getFrameCount()); }
+
+  // A game is on the field and not stopped by a popup.
+  static bool gameRunning() {
+    TMorlGameManager* game = TMorlGameManager::getInstance();
+    return game->getGameStarted() && !game->getGamePaused() && !game->getGameFailure();
+  }
+
+private:
+  template <typename Condition>
+  bool stepUntil(Condition done, long long maxFrames) {
+    for (long long start = frameCount(); !done();) {
+      if (frameCount() - start >= maxFrames || !step()) return false;
+    }
+    return true;
+  }
+
+  std::string folder_;
+  std::string error_;
+  std::unique_ptr<host::DesktopHost> host_;
+  std::unique_ptr<engine::HeadlessPlatform> platform_;
+  std::unique_ptr<TMorlApplication> application_;
+  std::unique_ptr<engine::FrameLoop> loop_;
+  std::unique_ptr<host::Driver> driver_;
+};
+
+void playFrames(benchmark::State& state, bool drawn) {
+  using Clock = std::chrono::steady_clock;
+  PlaySession session;
+  if (!session.error().empty() || !session.startFirstGame()) {
+    state.SkipWithError(session.error().c_str());
+    return;
+  }
+  const int gamesBefore = session.gamesPlayed();
+  const long long firstFrame = session.frameCount();
+  long long runningFrames = 0;
+  long long drawnFrames = 0;
+  // Each frame is also timed alone (two clock reads, well under a microsecond), to tell the
+  // frames the game draws for itself (the result popup's screen capture) from the others.
+  Clock::duration drawnTime{}, undrawnTime{}, worst{};
+  for (auto _ : state) {
+    if (drawn) session.requestDraw();
+    Clock::time_point start = Clock::now();
+    if (!session.step()) {
+      state.SkipWithError(session.error().c_str());
+      return;
+    }
+    Clock::duration spent = Clock::now() - start;
+    worst = std::max(worst, spent);
+    if (session.lastFrameWasDrawn()) {
+      ++drawnFrames;
+      drawnTime += spent;
+    } else {
+      undrawnTime += spent;
+    }
+    // Reads of the game manager's flags: nothing beside a frame.
+    runningFrames += PlaySession::gameRunning() ? 1 : 0;
+  }
+  const auto frames = static_cast<double>(state.iterations());
+  auto milliseconds = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  state.counters["from"] = static_cast<double>(firstFrame);
+  state.counters["games"] = session.gamesPlayed() - gamesBefore;
+  state.counters["playing"] = static_cast<double>(runningFrames) / frames;
+  state.counters["drawn"] = static_cast<double>(drawnFrames);
+  if (drawnFrames > 0) state.counters["drawnMs"] = milliseconds(drawnTime) / static_cast<double>(drawnFrames);
+  if (drawnFrames < state.iterations())
+    state.counters["undrawnUs"] = 1000.0 * milliseconds(undrawnTime) / (frames - static_cast<double>(drawnFrames));
+  state.counters["worstMs"] = milliseconds(worst);
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_PlayFrame(benchmark::State& state) { playFrames(state, false); }
+void BM_PlayFrameDrawn(benchmark::State& state) { playFrames(state, true); }
+
+// A size line of /proc/self/status ("VmHWM", "VmRSS") in MiB, 0 when /proc cannot tell.
+double statusMiB(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(field + ":", 0) == 0) return std::strtod(line.c_str() + field.size() + 1, nullptr) / 1024.0;
+  }
+  return 0;
+}
+
+// Lowers the peak to the present resident size (Linux's clear_refs "5").
+bool resetPeakResident() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+  clear.flush();
+  return static_cast<bool>(clear);
+}
+
+void BM_PlayMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    const bool reset = resetPeakResident();
+    PlaySession session;
+    if (!session.error().empty()) {
+      state.SkipWithError(session.error().c_str());
+      return;
+    }
+    while (session.frameCount() < kMemoryFrames) {
+      if (!session.step()) {
+        state.SkipWithError(session.error().c_str());
+        return;
+      }
+      long long frame = session.frameCount();
+      if (frame == kOneMinute || frame == 2 * kOneMinute || frame == kMemoryFrames)
+        state.counters["peakMiB_" + std::to_string(frame / kOneMinute) + "min"] = statusMiB("VmHWM");
+    }
+    state.counters["rssMiB_10min"] = statusMiB("VmRSS");
+    state.counters["games"] = session.gamesPlayed();
+    state.counters["peakReset"] = reset ? 1 : 0;
+  }
+  state.SetItemsProcessed(state.iterations() * kMemoryFrames);
+}
+
+BENCHMARK(BM_PlayFrame)->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFrameDrawn)->Iterations(kDrawnFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayFrameDrawn)->Iterations(kTimedFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

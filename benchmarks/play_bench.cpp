@@ -35,19 +35,14 @@
 #include <string>
 
 #include "app/tmorl_application.h"
-#include "engine/app/director.h"
+#include "engine/app/engine_singletons.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
-#include "engine/base/ref.h"
-#include "engine/events/notification_center.h"
 #include "engine/files/file_utils.h"
-#include "engine/gfx/sprite_frame_cache.h"
-#include "engine/gfx/texture_cache.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/platform/random.h"
-#include "engine/store/user_default.h"
 #include "game/tmorl_game_manager.h"
 #include "host/desktop/desktop_host.h"
 #include "host/driver/autoplay.h"
@@ -107,14 +102,7 @@ public:
     loop_.reset();
     application_.reset();
     host_.reset();
-    engine::AutoreleasePool::current().drain();
-    engine::Director::destroyInstance();
-    engine::AutoreleasePool::current().drain();
-    engine::NotificationCenter::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::UserDefault::destroyInstance();
+    engine::destroyEngineSingletons();
     engine::FileUtils::destroyInstance();
     platform_.reset();
     engine::setClock(nullptr);

@@ -11,31 +11,27 @@
 #include "app/tmorl_application.h"
 #include "app/tmorl_state_dump.h"
 #include "app/tmorl_ui_dump.h"
-#include "engine/app/director.h"
+#include "engine/app/engine_singletons.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
-#include "engine/base/ref.h"
 #include "engine/files/file_utils.h"
-#include "engine/gfx/sprite_frame_cache.h"
-#include "engine/gfx/texture_cache.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/platform/random.h"
 #include "engine/platform/sdl_window_platform.h"
-#include "engine/store/user_default.h"
 #include "game/play/tmorl_field_scenario.h"
 #include "game/tmorl_game_manager.h"
+#include "host/desktop/desktop_host.h"
 #include "host/driver/autoplay.h"
-#include "host/driver/dump.h"
 #include "host/driver/driver.h"
+#include "host/driver/dump.h"
 #include "host/driver/options.h"
 #include "host/driver/replay.h"
 #include "host/driver/script.h"
 #include "host/driver/script_runner.h"
 #include "host/driver/store_tool.h"
 #include "host/driver/window_input.h"
-#include "host/desktop/desktop_host.h"
 #include "host/test/test_host.h"
 
 #ifndef GT_DEFAULT_RESOURCE_DIR
@@ -111,14 +107,7 @@ void tearDownEngine() {
   unregisterFieldDumpSection();
   unregisterGameDumpSection();
   unregisterDriverDumpSections();
-  // A run can end before its first frame drained the pool.
-  engine::AutoreleasePool::current().drain();
-  engine::Director::destroyInstance();
-  engine::AutoreleasePool::current().drain();
-  engine::SpriteFrameCache::destroyInstance();
-  engine::TextureCache::destroyInstance();
-  engine::AudioEngine::destroyInstance();
-  engine::UserDefault::destroyInstance();
+  engine::destroyEngineSingletons();
   engine::FileUtils::destroyInstance();
 }
 

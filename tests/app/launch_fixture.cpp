@@ -6,16 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/app/director.h"
+#include "engine/app/engine_singletons.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
-#include "engine/base/ref.h"
-#include "engine/events/notification_center.h"
 #include "engine/files/file_utils.h"
-#include "engine/gfx/sprite_frame_cache.h"
-#include "engine/gfx/texture_cache.h"
 #include "engine/platform/clock.h"
-#include "engine/store/user_default.h"
 #include "framework/services/qvortalis_sound_manager.h"
 
 namespace gt_testing {
@@ -69,14 +64,7 @@ void LaunchTest::shutDown() {
   loop_.reset();
   application_.reset();
   host_.reset();
-  engine::AutoreleasePool::current().drain();
-  engine::Director::destroyInstance();
-  engine::AutoreleasePool::current().drain();
-  engine::NotificationCenter::destroyInstance();
-  engine::SpriteFrameCache::destroyInstance();
-  engine::TextureCache::destroyInstance();
-  engine::AudioEngine::destroyInstance();
-  engine::UserDefault::destroyInstance();
+  engine::destroyEngineSingletons();
   platform_.reset();
   engine::setClock(nullptr);
 }

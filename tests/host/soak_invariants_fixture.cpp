@@ -10,20 +10,16 @@
 #include "app/qvortalis_scene.h"
 #include "app/tmorl_application.h"
 #include "engine/app/director.h"
+#include "engine/app/engine_singletons.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread_queue.h"
-#include "engine/base/ref.h"
-#include "engine/events/notification_center.h"
 #include "engine/files/file_utils.h"
-#include "engine/gfx/sprite_frame_cache.h"
-#include "engine/gfx/texture_cache.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/platform/random.h"
 #include "engine/scene/label.h"
-#include "engine/store/user_default.h"
 #include "framework/qvortalis_hud_manager.h"
 #include "framework/qvortalis_popup_base.h"
 #include "framework/qvortalis_popup_manager.h"
@@ -111,14 +107,7 @@ SoakRun::~SoakRun() {
   loop_.reset();
   application_.reset();
   host_.reset();
-  engine::AutoreleasePool::current().drain();
-  engine::Director::destroyInstance();
-  engine::AutoreleasePool::current().drain();
-  engine::NotificationCenter::destroyInstance();
-  engine::SpriteFrameCache::destroyInstance();
-  engine::TextureCache::destroyInstance();
-  engine::AudioEngine::destroyInstance();
-  engine::UserDefault::destroyInstance();
+  engine::destroyEngineSingletons();
   engine::FileUtils::destroyInstance();
   platform_.reset();
   engine::setClock(nullptr);

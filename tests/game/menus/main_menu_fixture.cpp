@@ -9,13 +9,10 @@
 
 #include "app/qvortalis_scene.h"
 #include "engine/app/director.h"
+#include "engine/app/engine_singletons.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
-#include "engine/base/ref.h"
-#include "engine/events/notification_center.h"
 #include "engine/files/file_utils.h"
-#include "engine/gfx/sprite_frame_cache.h"
-#include "engine/gfx/texture_cache.h"
 #include "engine/store/user_default.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/qvortalis_stored_keys.h"
@@ -96,14 +93,7 @@ void MainMenuTest::stop() {
   QvortalisScene::destroyInstance();
   QvortalisUserDefault::destroyInstance();
   uninstallZombieLayerHooks();
-  engine::AutoreleasePool::current().drain();
-  engine::Director::destroyInstance();
-  engine::AutoreleasePool::current().drain();
-  engine::NotificationCenter::destroyInstance();
-  engine::SpriteFrameCache::destroyInstance();
-  engine::TextureCache::destroyInstance();
-  engine::AudioEngine::destroyInstance();
-  engine::UserDefault::destroyInstance();
+  engine::destroyEngineSingletons();
 }
 
 void MainMenuTest::launchToMenu() {

@@ -21,31 +21,19 @@
 // "items" are frames, so items per second = frames per second.
 //
 //   cmake --build build --target gt_play_bench gt_resources
-//   GT_RESOURCES=build/resources SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/benchmarks/gt_play_bench
+//   GT_RESOURCES=$PWD/build/resources SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/benchmarks/gt_play_bench
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
-#include "app/tmorl_application.h"
-#include "engine/app/engine_singletons.h"
-#include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
-#include "engine/files/file_utils.h"
-#include "engine/platform/clock.h"
 #include "engine/platform/frame_loop.h"
-#include "engine/platform/headless_platform.h"
-#include "engine/platform/random.h"
 #include "game/tmorl_game_manager.h"
-#include "host/desktop/desktop_host.h"
-#include "host/driver/autoplay.h"
+#include "host/driver/autoplay_session.h"
 #include "host/driver/driver.h"
 
 namespace {
@@ -60,59 +48,18 @@ constexpr long long kOneMinute = 3'600;
 
 void silentLog(const std::string&) {}
 
-// The game running headless with the bot, as the program runs it with --headless --autoplay
-// (seed 1, the default frame and clock), in a data folder of its own that goes with it.
+// Silences the log from the moment it is made (before the launch).
+struct SilentLog {
+  SilentLog() { engine::setLogSink(&silentLog); }
+};
+
+// The game running headless with the bot (host/driver/autoplay_session.h), seed 1, in a data
+// folder of its own that goes with it.
 class PlaySession {
 public:
-  PlaySession() {
-    engine::setLogSink(&silentLog);
-    std::string pattern = (std::filesystem::temp_directory_path() / "gt-play-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-      error_ = "cannot make a data folder";
-      return;
-    }
-    folder_ = pattern;
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    const char* resources = std::getenv("GT_RESOURCES");
-    files->setResourceRoot(resources ? resources : "");
-    if (!files->setWritablePath(folder_)) {
-      error_ = "cannot use the data folder " + folder_;
-      return;
-    }
-    engine::setRandomSeed(1);
-    engine::AudioEngine::setDefaultBackend(engine::AudioEngine::Backend::Silent);
-    host_ = host::installDesktopHost({}, &error_);
-    if (!host_) return;
-    platform_ = std::make_unique<engine::HeadlessPlatform>(engine::Size{1024, 768}, engine::kDefaultVirtualClockStart);
-    application_ = std::make_unique<TMorlApplication>();
-    loop_ = std::make_unique<engine::FrameLoop>(*platform_, *application_);
-    if (!loop_->launch()) {
-      error_ = "the game could not start";
-      return;
-    }
-    host::DriverSettings settings;
-    settings.autoplay = true;
-    driver_ = std::make_unique<host::Driver>(*loop_, settings);
+  PlaySession() : session_(1, "gt-play-bench") {
+    if (!session_.ok()) error_ = session_.error();
   }
-
-  // The program's order: the driver and the loop, the application (the game's singletons), the
-  // host, then the engine's own.
-  ~PlaySession() {
-    driver_.reset();
-    loop_.reset();
-    application_.reset();
-    host_.reset();
-    engine::destroyEngineSingletons();
-    engine::FileUtils::destroyInstance();
-    platform_.reset();
-    engine::setClock(nullptr);
-    engine::setLogSink(nullptr);
-    std::error_code ignored;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
-  }
-
-  PlaySession(const PlaySession&) = delete;
-  PlaySession& operator=(const PlaySession&) = delete;
 
   // Empty when the game is running.
   const std::string& error() const { return error_; }
@@ -135,14 +82,14 @@ public:
 
   // One frame with the bot's input; false (with the reason) when the run ended.
   bool step() {
-    if (driver_->step()) return true;
+    if (session_.driver().step()) return true;
     error_ = "the game ended";
     return false;
   }
-  void requestDraw() { driver_->input().requestDraw(); }
-  bool lastFrameWasDrawn() const { return loop_->lastFrameWasDrawn(); }
-  int gamesPlayed() const { return driver_->autoplay()->gamesPlayed(); }
-  long long frameCount() const { return static_cast<long long>(loop_->getFrameCount()); }
+  void requestDraw() { session_.driver().input().requestDraw(); }
+  bool lastFrameWasDrawn() { return session_.loop().lastFrameWasDrawn(); }
+  int gamesPlayed() const { return session_.gamesPlayed(); }
+  long long frameCount() { return static_cast<long long>(session_.loop().getFrameCount()); }
 
   // A game is on the field and not stopped by a popup.
   static bool gameRunning() {
@@ -159,13 +106,9 @@ private:
     return true;
   }
 
-  std::string folder_;
+  SilentLog silent_;  // first, so that the launch is silent too
+  host::AutoplaySession session_;
   std::string error_;
-  std::unique_ptr<host::DesktopHost> host_;
-  std::unique_ptr<engine::HeadlessPlatform> platform_;
-  std::unique_ptr<TMorlApplication> application_;
-  std::unique_ptr<engine::FrameLoop> loop_;
-  std::unique_ptr<host::Driver> driver_;
 };
 
 void playFrames(benchmark::State& state, bool drawn) {

@@ -1,24 +1,13 @@
 #include "soak_invariants_fixture.h"
 
-#include <stdlib.h>
-
-#include <cstdlib>
 #include <deque>
-#include <filesystem>
 #include <sstream>
 
 #include "app/qvortalis_scene.h"
-#include "app/tmorl_application.h"
 #include "engine/app/director.h"
-#include "engine/app/engine_singletons.h"
-#include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread_queue.h"
-#include "engine/files/file_utils.h"
-#include "engine/platform/clock.h"
 #include "engine/platform/frame_loop.h"
-#include "engine/platform/headless_platform.h"
-#include "engine/platform/random.h"
 #include "engine/scene/label.h"
 #include "framework/qvortalis_hud_manager.h"
 #include "framework/qvortalis_popup_base.h"
@@ -28,9 +17,6 @@
 #include "game/play/tmorl_game_play_base.h"
 #include "game/rank_table.h"
 #include "game/tmorl_game_manager.h"
-#include "host/desktop/desktop_host.h"
-#include "host/driver/autoplay.h"
-#include "host/driver/driver.h"
 
 namespace host::testing {
 namespace {
@@ -63,67 +49,12 @@ bool isMenu(enumSceneTypes type) { return type == SCENE_MAIN_MENU || type == SCE
 
 // --- the run ---------------------------------------------------------------------------------------
 
-SoakRun::SoakRun(std::uint64_t seed) {
+SoakLog::SoakLog() {
   logLines().clear();
   engine::setLogSink(&keepLogLine);
-  std::string pattern = (std::filesystem::temp_directory_path() / "gt-soak-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) {
-    error_ = "no temporary folder";
-    return;
-  }
-  folder_ = pattern;
-  engine::FileUtils* files = engine::FileUtils::getInstance();
-  const char* resources = std::getenv("GT_RESOURCES");
-  files->setResourceRoot(resources ? resources : "");
-  if (!files->setWritablePath(folder_)) {
-    error_ = "cannot use the data directory " + folder_;
-    return;
-  }
-  // What runGame does for --headless --seed N.
-  engine::setRandomSeed(seed);
-  engine::AudioEngine::setDefaultBackend(engine::AudioEngine::Backend::Silent);
-  host_ = installDesktopHost(DesktopHostOptions{}, &error_);
-  if (!host_) {
-    if (error_.empty()) error_ = "the desktop host could not be set up";
-    return;
-  }
-  error_.clear();
-  platform_ = std::make_unique<engine::HeadlessPlatform>(engine::Size{1024, 768}, engine::kDefaultVirtualClockStart);
-  application_ = std::make_unique<TMorlApplication>(TMorlApplication::FirstScene::Game);
-  loop_ = std::make_unique<engine::FrameLoop>(*platform_, *application_);
-  if (!loop_->launch()) {
-    error_ = "the game could not start";
-    return;
-  }
-  DriverSettings settings;
-  settings.autoplay = true;
-  driver_ = std::make_unique<Driver>(*loop_, std::move(settings));
 }
 
-SoakRun::~SoakRun() {
-  // The program's order: the driver and the loop, the application (the game's singletons), the
-  // host, then the engine's own.
-  driver_.reset();
-  loop_.reset();
-  application_.reset();
-  host_.reset();
-  engine::destroyEngineSingletons();
-  engine::FileUtils::destroyInstance();
-  platform_.reset();
-  engine::setClock(nullptr);
-  engine::setLogSink(nullptr);
-  if (!folder_.empty()) {
-    std::error_code error;
-    std::filesystem::remove_all(folder_, error);
-  }
-}
-
-int SoakRun::gamesPlayed() const {
-  const Autoplay* bot = driver_ ? driver_->autoplay() : nullptr;
-  return bot ? bot->gamesPlayed() : 0;
-}
-
-std::string SoakRun::recentLog() {
+std::string SoakLog::recent() {
   std::string text;
   for (const std::string& line : logLines()) text += "  | " + line + "\n";
   return text;

@@ -18,46 +18,40 @@
 #include <string>
 #include <vector>
 
+#include "host/driver/autoplay_session.h"
+
 namespace engine {
 class FrameLoop;
-class HeadlessPlatform;
 }  // namespace engine
-
-class TMorlApplication;
-
-namespace host {
-class DesktopHost;
-class Driver;
-}  // namespace host
 
 namespace host::testing {
 
+// Keeps the game's last log lines from the moment it is made (before the launch).
+class SoakLog {
+public:
+  SoakLog();
+  // The last lines the game logged, oldest first, one a line.
+  static std::string recent();
+};
+
+// One soak run: the game headless with the bot (host/driver/autoplay_session.h), its log kept.
 class SoakRun {
 public:
-  explicit SoakRun(std::uint64_t seed);
-  ~SoakRun();
-  SoakRun(const SoakRun&) = delete;
-  SoakRun& operator=(const SoakRun&) = delete;
+  explicit SoakRun(std::uint64_t seed) : session_(seed, "gt-soak") {}
 
   // False (with the reason in error()) when the game could not be set up or launched.
-  bool ok() const { return error_.empty(); }
-  const std::string& error() const { return error_; }
+  bool ok() const { return session_.ok(); }
+  const std::string& error() const { return session_.error(); }
 
-  Driver& driver() { return *driver_; }
-  engine::FrameLoop& loop() { return *loop_; }
+  Driver& driver() { return session_.driver(); }
+  engine::FrameLoop& loop() { return session_.loop(); }
   // The games the bot has played to their result popup.
-  int gamesPlayed() const;
-  // The last lines the game logged, oldest first, one a line.
-  static std::string recentLog();
+  int gamesPlayed() const { return session_.gamesPlayed(); }
+  static std::string recentLog() { return SoakLog::recent(); }
 
 private:
-  std::string folder_;
-  std::string error_;
-  std::unique_ptr<DesktopHost> host_;
-  std::unique_ptr<engine::HeadlessPlatform> platform_;
-  std::unique_ptr<TMorlApplication> application_;
-  std::unique_ptr<engine::FrameLoop> loop_;
-  std::unique_ptr<Driver> driver_;
+  SoakLog log_;  // first, so that it sees the launch
+  AutoplaySession session_;
 };
 
 class InvariantChecker {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/qvortalis_scene_notification.h"
+#include "app/tmorl_launch_resources.h"
 #include "app/tmorl_mt_green_fog.h"
 #include "app/tmorl_splash_animaiton.h"
 #include "engine/actions/action_instant.h"
@@ -34,17 +35,6 @@
 namespace {
 
 QvortalisScene* instance = nullptr;
-
-// The sprite sheets, loaded in this order: "res/plist/" + sheet + number + ".plist".
-struct SheetFile {
-  const char* sheet;
-  int number;
-};
-constexpr SheetFile kSheets[] = {
-    {"BG/GamePlayBG", 1},          {"GamePlay/GamePlayer", 1},     {"UI/GameUI", 1},
-    {"Zombie/GameBossZombie", 1},  {"Zombie/GameBossZombie", 2},   {"Zombie/GameNormalZombie", 1},
-    {"Zombie/GameMediumZombie", 1}, {"Zombie/GamePitZombie", 1},   {"GamePlay/GamePowerup", 1},
-};
 
 QvortalisUserDefault& stored() { return *QvortalisUserDefault::getInstance(); }
 
@@ -150,8 +140,7 @@ void QvortalisScene::initDisplayScene() {
 void QvortalisScene::loadClass() {
   // Every texture of the engine is 32-bit RGBA already: there is no texture format to choose.
   engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-  for (const SheetFile& file : kSheets)
-    frames->addSpriteFramesWithFile("res/plist/" + std::string(file.sheet) + std::to_string(file.number) + ".plist");
+  for (const TMorlLaunchSheet& sheet : tmorlLaunchSheets()) frames->addSpriteFramesWithFile(sheet.plistFile());
 
   if (nextScene_) std::exchange(nextScene_, nullptr)->release();
   currentScene_ = nullptr;

@@ -44,6 +44,9 @@ bool TMorlApplication::applicationDidFinishLaunching() {
   engine::Director* director = engine::Director::getInstance();
   director->setAnimationInterval(kFrameInterval);
   director->setDesignResolutionSize(kDesignResolution);
+  // Every screen is laid out once, in the area visible at launch: a window resized later shows all
+  // of it (the HUD, the purse, the popups' edges), and the next launch lays out for the new size.
+  director->lockVisibleArea();
   if (firstScene_ == FirstScene::Demo) {
     engine::Scene* scene = demo::createDemoScene();
     if (!scene) return false;

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "app/tmorl_application.h"
+#include "app/tmorl_launch_resources.h"
 #include "app/tmorl_state_dump.h"
 #include "app/tmorl_ui_dump.h"
 #include "engine/app/engine_singletons.h"
@@ -23,6 +24,7 @@
 #include "game/play/tmorl_field_scenario.h"
 #include "game/tmorl_game_manager.h"
 #include "host/desktop/desktop_host.h"
+#include "host/desktop/window_settings.h"
 #include "host/driver/autoplay.h"
 #include "host/driver/driver.h"
 #include "host/driver/dump.h"
@@ -45,6 +47,8 @@ namespace fs = std::filesystem;
 
 // --field waits at most this many frames for the launch (it takes about 0.5 s).
 constexpr unsigned long long kFieldLaunchFrames = 600;
+// The window's icon, under the resource root (the hicolor icons are drawn with the artwork).
+constexpr const char* kWindowIconFile = "icons/hicolor/64x64/apps/gravetally.png";
 
 std::string absolute(const std::string& path) {
   std::error_code error;
@@ -118,6 +122,7 @@ struct RunInputs {
   std::optional<Replay> replay;
   ReplayRecorder* recorder = nullptr;
   InputTapPlatform* tap = nullptr;
+  engine::SdlWindowPlatform* window = nullptr;  // in window runs
 };
 
 // The game (or the demo) on `platform`, with its host, the script, the replay or the frame
@@ -139,6 +144,7 @@ int runWithHost(const Options& options, RunInputs& inputs, engine::Platform& pla
     std::cerr << "gravetally: the game could not start\n";
     return 1;
   }
+  if (inputs.window) inputs.window->setIcon(engine::FileUtils::getInstance()->fullPathForFilename(kWindowIconFile));
   DriverSettings settings;
   settings.frameLimit = options.frameLimit.value_or(0);
   settings.autoplay = options.autoplay;
@@ -169,6 +175,10 @@ int runWithHost(const Options& options, RunInputs& inputs, engine::Platform& pla
   if (driver.reachedFrameLimit()) engine::log("gravetally: stopped after %llu frames", loop.getFrameCount());
   if (const Autoplay* bot = driver.autoplay()) {
     engine::log("autoplay: %d games played in %llu frames", bot->gamesPlayed(), loop.getFrameCount());
+    if (game && bot->gamesStarted() == 0 && status == 0) {
+      std::cerr << "gravetally: --autoplay: the bot never got to play a game\n";
+      status = 1;
+    }
   }
   if (inputs.tap) inputs.tap->attach(nullptr, false);
   if (inputs.recorder && !inputs.recorder->finish(static_cast<long long>(loop.getFrameCount()))) {
@@ -228,7 +238,30 @@ bool loadReplay(Options& options, std::optional<Replay>& replay) {
   return true;
 }
 
+std::string windowSettingsPath() {
+  return engine::FileUtils::getInstance()->getWritablePath() + WindowSettings::kFileName;
+}
+
+// A window run opens as the window was left, unless the command line says how.
+void applyRememberedWindow(Options& options) {
+  if (options.headless || options.windowSizeGiven || options.fullscreen) return;
+  WindowSettings defaults{options.frameWidth, options.frameHeight, false};
+  WindowSettings remembered = loadWindowSettings(windowSettingsPath(), defaults);
+  options.frameWidth = remembered.width;
+  options.frameHeight = remembered.height;
+  options.fullscreen = remembered.fullscreen;
+}
+
+void rememberWindow(const engine::SdlWindowPlatform& window) {
+  engine::Size size = window.getWindowedSize();
+  WindowSettings settings{static_cast<int>(size.width), static_cast<int>(size.height), window.isFullscreen()};
+  if (!saveWindowSettings(windowSettingsPath(), settings)) {
+    engine::log("gravetally: cannot keep the window's size in %s", windowSettingsPath().c_str());
+  }
+}
+
 int runGame(Options options) {
+  applyRememberedWindow(options);
   RunInputs inputs;
   if (!options.replayPath.empty() && !loadReplay(options, inputs.replay)) return 1;
   if (!options.scriptPath.empty()) {
@@ -260,7 +293,9 @@ int runGame(Options options) {
     platform = std::make_unique<engine::HeadlessPlatform>(
         frame, options.clockStart.value_or(engine::kDefaultVirtualClockStart));
   } else {
-    platform = std::make_unique<engine::SdlWindowPlatform>(frame, options.fullscreen);
+    auto window = std::make_unique<engine::SdlWindowPlatform>(frame, options.fullscreen);
+    inputs.window = window.get();
+    platform = std::move(window);
   }
   std::unique_ptr<InputTapPlatform> tap;
   if (!options.recordPath.empty() || !options.replayPath.empty()) tap = std::make_unique<InputTapPlatform>(*platform);
@@ -291,6 +326,7 @@ int runGame(Options options) {
     }
   }
   if (status == 0) status = runWithHost(options, inputs, tap ? static_cast<engine::Platform&>(*tap) : *platform);
+  if (inputs.window && inputs.window->hasView()) rememberWindow(*inputs.window);
   tearDownEngine();
   tap.reset();
   platform.reset();
@@ -326,6 +362,11 @@ int runProgram(int argc, char** argv) {
   engine::FileUtils* files = engine::FileUtils::getInstance();
   std::string dataDirectory =
       options.dataDirectory.empty() ? engine::defaultDataDirectory() : absolute(options.dataDirectory);
+  if (options.command == Options::Command::StoreDump && !fs::is_directory(dataDirectory)) {
+    std::cerr << "gravetally: there is no data directory " << dataDirectory << " (nothing has been stored there)\n";
+    engine::FileUtils::destroyInstance();
+    return 1;
+  }
   if (!files->setWritablePath(dataDirectory)) {
     std::cerr << "gravetally: cannot make the data directory " << dataDirectory << "\n";
     engine::FileUtils::destroyInstance();
@@ -346,9 +387,23 @@ int runProgram(int argc, char** argv) {
       options.resourceDirectory.empty() ? std::string() : absolute(options.resourceDirectory),
       environment("GT_RESOURCES"), executableFolder(), GT_DEFAULT_RESOURCE_DIR);
   if (resources.empty()) {
-    engine::log("gravetally: no resource folder found (try --resources DIR); the game will show nothing");
+    std::cerr << "gravetally: no resource folder found (build the game's resources, or give --resources DIR)\n";
+    engine::FileUtils::destroyInstance();
+    return 1;
+  }
+  if (!fs::is_directory(resources)) {
+    std::cerr << "gravetally: the resource folder " << resources << " does not exist (give --resources DIR)\n";
+    engine::FileUtils::destroyInstance();
+    return 1;
   }
   files->setResourceRoot(resources);
+  std::string missing = options.scene == Options::Scene::Game ? tmorlFirstMissingLaunchResource(*files) : std::string();
+  if (!missing.empty()) {
+    std::cerr << "gravetally: the resource folder " << resources << " has no " << missing
+              << " (build the game's resources, or give --resources DIR)\n";
+    engine::FileUtils::destroyInstance();
+    return 1;
+  }
   return runGame(options);
 }
 

@@ -64,12 +64,18 @@ void Director::setFrameSize(Size pixels) { frameSize_ = pixels; }
 
 void Director::setDesignResolutionSize(Size design) { designSize_ = design; }
 
+void Director::lockVisibleArea() { lockedVisible_ = getVisibleSize(); }
+
 float Director::getContentScale() const {
+  if (lockedVisible_ && lockedVisible_->width > 0 && lockedVisible_->height > 0) {
+    return std::min(frameSize_.width / lockedVisible_->width, frameSize_.height / lockedVisible_->height);
+  }
   if (designSize_.width <= 0 || designSize_.height <= 0) return 1;
   return std::max(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
 }
 
 Size Director::getVisibleSize() const {
+  if (lockedVisible_) return *lockedVisible_;
   float scale = getContentScale();
   return {frameSize_.width / scale, frameSize_.height / scale};
 }

@@ -10,7 +10,10 @@
 //   6. the end-of-frame release pool is drained
 //
 // Design resolution uses the no-border policy: the design area is scaled uniformly until it covers
-// the frame; what overflows on one axis is cropped symmetrically.
+// the frame; what overflows on one axis is cropped symmetrically. A game lays its screens out in
+// that visible area once; `lockVisibleArea` keeps it from then on, so a window resized later shows
+// the whole laid-out area, scaled to fit (the other axis shows more of the design area round it,
+// and black beyond that) instead of cropping the screen's edges away.
 //
 // Choices: dt is capped at 0.1 s (`kMaxDeltaTime`) and a negative dt counts as 0; `runWithScene`
 // enters the scene at once (exiting a previous one); `runFrame` does nothing while the loop is
@@ -19,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
@@ -42,6 +46,9 @@ public:
   void setFrameSize(Size pixels);                 // the window or offscreen frame, in pixels
   Size getFrameSize() const { return frameSize_; }
   void setDesignResolutionSize(Size design);      // no-border policy
+  // Keeps the visible area of this moment for every later frame size (see above).
+  void lockVisibleArea();
+  void unlockVisibleArea() { lockedVisible_.reset(); }
   Size getWinSize() const { return designSize_; }  // the design size
   Size getVisibleSize() const;
   Vec2 getVisibleOrigin() const;
@@ -92,6 +99,7 @@ private:
 
   Size frameSize_{1024, 768};
   Size designSize_{1024, 768};
+  std::optional<Size> lockedVisible_;  // design points; set by lockVisibleArea
   double animationInterval_ = 1.0 / 60.0;
   RefPtr<Scene> runningScene_;
   bool animating_ = true;

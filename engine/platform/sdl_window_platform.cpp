@@ -1,6 +1,7 @@
 #include "engine/platform/sdl_window_platform.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/app/director.h"
 #include "engine/base/log.h"
@@ -69,12 +70,50 @@ void SdlWindowPlatform::pollEvents(PlatformListener& listener) {
     if (resized) {
       // The renderer's output size is the truth in pixels (the event carries window units).
       refreshFrameSize();
+      if (!fullscreen_) windowSize_ = Size{static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)};
       listener.frameResized(frameSize_);
       continue;
     }
+    if (handleWindowKey(event)) continue;
     translator_.translate(event, listener);
   }
   translator_.endOfBatch(listener);
+}
+
+bool SdlWindowPlatform::handleWindowKey(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+  SDL_Keycode code = event.key.keysym.sym;
+  bool altEnter = (code == SDLK_RETURN || code == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
+  if (code != SDLK_F11 && !altEnter) return false;
+  if (event.type == SDL_KEYDOWN && !event.key.repeat) setFullscreen(!fullscreen_);
+  return true;
+}
+
+void SdlWindowPlatform::setFullscreen(bool fullscreen) {
+  if (!window_) {
+    fullscreen_ = fullscreen;
+    return;
+  }
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    log("SdlWindowPlatform: cannot switch full screen %s: %s", fullscreen ? "on" : "off", SDL_GetError());
+    return;
+  }
+  fullscreen_ = fullscreen;
+  if (!fullscreen) {
+    SDL_SetWindowSize(window_, static_cast<int>(windowSize_.width), static_cast<int>(windowSize_.height));
+  }
+}
+
+bool SdlWindowPlatform::setIcon(const std::string& pngPath) {
+  if (!window_) return false;
+  SDL_Surface* icon = IMG_Load(pngPath.c_str());
+  if (!icon) {
+    log("SdlWindowPlatform: no window icon (%s): %s", pngPath.c_str(), IMG_GetError());
+    return false;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+  return true;
 }
 
 Renderer* SdlWindowPlatform::beginDraw() {

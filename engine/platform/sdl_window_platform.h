@@ -6,6 +6,9 @@
 // resolution, and may be resized; the frame size is the renderer's output in pixels (high-DPI
 // screens give more pixels than window units). The game's clocks are the computer's own.
 // SDL's render batching is switched on, so the queued triangles reach the driver together.
+//
+// Desktop keys of the window itself, never seen by the game: F11 and Alt+Enter switch between
+// the window and full screen (on the desktop's resolution); auto-repeat does not switch again.
 
 #include <memory>
 #include <string>
@@ -13,6 +16,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl_event_translator.h"
 
+union SDL_Event;
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -41,8 +45,17 @@ public:
 
   SdlRenderer* renderer() { return renderer_.get(); }
 
+  // The window's icon, from a PNG file; false (logged) when it cannot be read.
+  bool setIcon(const std::string& pngPath);
+  void setFullscreen(bool fullscreen);
+  bool isFullscreen() const { return fullscreen_; }
+  // The size of the window when it is not full screen, in window units (what --window takes).
+  Size getWindowedSize() const { return windowSize_; }
+
 private:
   void refreshFrameSize();
+  // True when the event is one of the window's own keys, handled here.
+  bool handleWindowKey(const SDL_Event& event);
 
   Size windowSize_;
   bool fullscreen_;

@@ -29,6 +29,13 @@ constexpr float kHandFrameDelay = 0.05f;
 constexpr const char* kHandText = "Tap and Hold to shoot\nSwipe towards a zombie \nto instantly aim!";
 constexpr float kHandFontSize = 26;
 
+// The counter's text: the bullets left after a space that parts it from the gun's picture.
+std::string bulletCountText(int bullets) {
+  std::string text(1, ' ');
+  text.append(std::to_string(bullets));
+  return text;
+}
+
 }  // namespace
 
 // --- the bonus gun -----------------------------------------------------------------------------
@@ -36,7 +43,7 @@ constexpr float kHandFontSize = 26;
 void QvortalisGameMenuScene::addUIForBonusGun(enumGunType gun, int bullets, bool visible) {
   removeBonusGunLabel();
   bonusGunShown_ = true;
-  bonusGunLabel_ = makeLabel(" " + std::to_string(bullets), kBonusFontSize);
+  bonusGunLabel_ = makeLabel(bulletCountText(bullets), kBonusFontSize);
   bonusGunLabel_->setAnchorPoint({0, 0.5f});
   bonusGunLabel_->setOpacity(0);
   bonusGunLabel_->setCascadeOpacityEnabled(true);
@@ -69,7 +76,7 @@ void QvortalisGameMenuScene::addUIForBonusGun(enumGunType gun, int bullets, bool
 
 void QvortalisGameMenuScene::updateBullectCount(int bullets) {
   if (!bonusGunLabel_) return;
-  bonusGunLabel_->setString(" " + std::to_string(std::max(bullets, 0)));
+  bonusGunLabel_->setString(bulletCountText(std::max(bullets, 0)));
   if (bullets <= kBulletsPulseBelow)
     bonusGunLabel_->runAction(
         engine::Sequence::create({engine::ScaleTo::create(0.4f, 1.06f), engine::ScaleTo::create(0.4f, 1.0f)}));

@@ -198,6 +198,7 @@ bool Autoplay::onResultPopup() {
   QvortalisPopupBase* popup = popups->getCurrentPopup();
   if (!resultCounted_) {
     resultCounted_ = true;
+    inGameCounted_ = false;
     ++gamesPlayed_;
     notedThisGame_.clear();
     QvortalisScene* scene = QvortalisScene::existingBaseScene();
@@ -232,6 +233,10 @@ bool Autoplay::inGame(DriverInput& input) {
       manager->getGameFailure()) {
     release(input);
     return false;
+  }
+  if (!inGameCounted_) {
+    inGameCounted_ = true;
+    ++gamesStarted_;
   }
   Screen area = screen();
   engine::Vec2 centre = area.centre();

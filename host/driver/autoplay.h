@@ -70,6 +70,8 @@ public:
 
   // Result popups seen: the games played to their end.
   int gamesPlayed() const { return gamesPlayed_; }
+  // Games the bot got to play in (a running stage seen), finished or not.
+  int gamesStarted() const { return gamesStarted_; }
 
 private:
   struct Step {
@@ -101,6 +103,8 @@ private:
   engine::Vec2 heldAt_;
   bool resultCounted_ = false;     // the result popup on screen has been counted
   int gamesPlayed_ = 0;
+  int gamesStarted_ = 0;
+  bool inGameCounted_ = false;     // the game under way has been counted as started
   std::string notedThisGame_;      // the kinds logged in this game, '|'-separated
 };
 

@@ -266,6 +266,11 @@ private:
   std::vector<std::string> headerSeen_;
 };
 
+// Each word after a space.
+void appendWords(std::string& line, std::initializer_list<std::string> words) {
+  for (const std::string& word : words) line.append(1, ' ').append(word);
+}
+
 }  // namespace
 
 ParsedReplay parseReplay(std::string_view text, const std::string& name) { return Parser(text, name).run(); }
@@ -291,13 +296,13 @@ std::string formatRecordedInput(const RecordedInput& input) {
     case Kind::Down:
     case Kind::Move:
     case Kind::Up:
-      line += " " + std::to_string(input.touchId) + " " + exact(input.point.x) + " " + exact(input.point.y);
+      appendWords(line, {std::to_string(input.touchId), exact(input.point.x), exact(input.point.y)});
       break;
-    case Kind::Cancel: line += " " + std::to_string(input.touchId); break;
+    case Kind::Cancel: appendWords(line, {std::to_string(input.touchId)}); break;
     case Kind::KeyDown:
-    case Kind::KeyUp: line += " " + keyWord(input.key); break;
+    case Kind::KeyUp: appendWords(line, {keyWord(input.key)}); break;
     case Kind::Resize:
-      line += " " + std::to_string(std::lround(input.size.width)) + " " + std::to_string(std::lround(input.size.height));
+      appendWords(line, {std::to_string(std::lround(input.size.width)), std::to_string(std::lround(input.size.height))});
       break;
     case Kind::Host:
       line += " " + input.entry;

@@ -26,9 +26,14 @@ void writeFile(const std::string& path, const std::string& text) {
 }
 
 ProgramRun runGravetally(const std::vector<std::string>& arguments, const std::string& workingDirectory) {
+  return runProgramAt(GT_GRAVETALLY_EXE, arguments, workingDirectory);
+}
+
+ProgramRun runProgramAt(const std::string& executable, const std::vector<std::string>& arguments,
+                        const std::string& workingDirectory) {
   ProgramRun run;
   std::string outPath = workingDirectory + "/.stdout", errPath = workingDirectory + "/.stderr";
-  std::vector<std::string> words = {GT_GRAVETALLY_EXE};
+  std::vector<std::string> words = {executable};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (auto& word : words) argv.push_back(word.data());

@@ -17,6 +17,9 @@ struct ProgramRun {
 
 // Runs GT_GRAVETALLY_EXE with `arguments` in the working directory `workingDirectory`.
 ProgramRun runGravetally(const std::vector<std::string>& arguments, const std::string& workingDirectory);
+// The same with another copy of the program (an installed one).
+ProgramRun runProgramAt(const std::string& executable, const std::vector<std::string>& arguments,
+                        const std::string& workingDirectory);
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& text);

@@ -135,6 +135,43 @@ TEST_F(DirectorTest, PixelsAndDesignPointsConvertBothWays) {
   }
 }
 
+TEST_F(DirectorTest, ALockedVisibleAreaStaysWholeInEveryLaterFrame) {
+  // Laid out at 1024 x 768: the whole design area is visible and must stay so.
+  const MetricsCase cases[] = {
+      {{1200, 600}, 0.78125f, {1024, 768}, {0, 0}},   // wider: bars left and right
+      {{800, 450}, 0.5859375f, {1024, 768}, {0, 0}},
+      {{512, 768}, 0.5f, {1024, 768}, {0, 0}},        // taller: more above and below
+      {{2048, 1536}, 2.0f, {1024, 768}, {0, 0}},
+  };
+  director->setDesignResolutionSize({1024, 768});
+  director->setFrameSize({1024, 768});
+  director->lockVisibleArea();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.frame.width << "x" << c.frame.height);
+    director->setFrameSize(c.frame);
+    EXPECT_FLOAT_EQ(director->getContentScale(), c.scale);
+    EXPECT_EQ(director->getVisibleSize(), c.visibleSize);
+    EXPECT_EQ(director->getVisibleOrigin(), c.visibleOrigin);
+    // The visible corners land inside the frame.
+    Vec2 topRight = director->convertDesignToPixel({1024, 768});
+    Vec2 bottomLeft = director->convertDesignToPixel({0, 0});
+    EXPECT_GE(topRight.y, -1e-3f);
+    EXPECT_LE(topRight.x, c.frame.width + 1e-3f);
+    EXPECT_GE(bottomLeft.x, -1e-3f);
+    EXPECT_LE(bottomLeft.y, c.frame.height + 1e-3f);
+  }
+  // Laid out wide, then made square: the wide strip stays whole.
+  director->unlockVisibleArea();
+  director->setFrameSize({1920, 1080});
+  director->lockVisibleArea();
+  director->setFrameSize({1000, 1000});
+  EXPECT_NEAR(director->getVisibleSize().width, 1024, 1e-3);
+  EXPECT_NEAR(director->getVisibleSize().height, 576, 1e-3);
+  EXPECT_NEAR(director->getVisibleOrigin().y, 96, 1e-3);
+  EXPECT_NEAR(director->convertPixelToDesign({0, 500}).x, 0, 1e-3);
+  director->unlockVisibleArea();
+}
+
 // A node whose per-frame update logs, to see where it falls in the frame.
 class FrameProbe : public Node {
 public:

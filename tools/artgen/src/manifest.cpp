@@ -14,7 +14,7 @@ Params::Params(const std::string& text) {
   while (in >> item) {
     auto eq = item.find('=');
     if (eq == std::string::npos) {
-      values_[item] = "1";
+      values_.insert_or_assign(item, std::string(1, '1'));
     } else {
       values_[item.substr(0, eq)] = item.substr(eq + 1);
     }

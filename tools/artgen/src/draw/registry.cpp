@@ -11,6 +11,7 @@ Registry::Registry() {
   addBackgroundRoutines(*this);
   addEffectRoutines(*this);
   addPictureRoutines(*this);
+  addIconRoutines(*this);
 }
 
 const Routine* Registry::find(const std::string& name) const {

@@ -38,5 +38,6 @@ void addUiRoutines(Registry& r);
 void addBackgroundRoutines(Registry& r);
 void addEffectRoutines(Registry& r);
 void addPictureRoutines(Registry& r);
+void addIconRoutines(Registry& r);
 
 }  // namespace artgen

@@ -21,10 +21,16 @@ std::string num(double v) {
   return buf;
 }
 
-std::string pointText(double x, double y) { return "{" + num(x) + "," + num(y) + "}"; }
+std::string pointText(double x, double y) {
+  std::string text(1, '{');
+  text.append(num(x)).append(1, ',').append(num(y)).append(1, '}');
+  return text;
+}
 
 std::string rectText(double x, double y, double w, double h) {
-  return "{" + pointText(x, y) + "," + pointText(w, h) + "}";
+  std::string text(1, '{');
+  text.append(pointText(x, y)).append(1, ',').append(pointText(w, h)).append(1, '}');
+  return text;
 }
 
 }  // namespace

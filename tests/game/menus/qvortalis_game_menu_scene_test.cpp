@@ -77,7 +77,7 @@ TEST_F(GameMenu, EnteringPausesTheGameBouncesTheFieldInAndStartsTheStageWithItsT
   EXPECT_EQ(title->getString(), "Stage 1");
   EXPECT_TRUE(near(title->getPosition(), screen(-0.3f, 0.85f)));
   EXPECT_EQ(title->getOpacity(), 0);
-  EXPECT_FALSE(field().getHasTutorial()) << "the first game is a normal one until the tutorial exists";
+  EXPECT_FALSE(field().getHasTutorial()) << "the first game is a normal one: the tutorial guides nobody";
   seconds(0.4f);
   EXPECT_TRUE(near(title->getPosition(), screen(0.5f, 0.85f)));
   EXPECT_EQ(title->getOpacity(), 255);

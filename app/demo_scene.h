@@ -1,8 +1,8 @@
 #pragma once
-// The engine demo: a stand-in scene that shows the engine working until the game's base scene
-// exists. A dark green colour layer, the title logo breathing, the old man's face pacing left and
-// right, a spinning coin, and a play button that can be tapped: while pressed it shows its pressed
-// frame, and each tap makes the face hop and counts up the "Taps: N" label below it.
+// The engine demo: a scene of its own that shows the engine working without the game. A dark
+// green colour layer, the title logo breathing, the old man's face pacing left and right, a
+// spinning coin, and a play button that can be tapped: while pressed it shows its pressed frame,
+// and each tap makes the face hop and counts up the "Taps: N" label below it.
 
 namespace engine {
 class Scene;

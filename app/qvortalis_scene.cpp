@@ -165,7 +165,7 @@ void QvortalisScene::loadUI() {
 void QvortalisScene::addUI() {
   if (splashImage_) std::exchange(splashImage_, nullptr)->removeFromParentAndCleanup(true);
 
-  engine::log("base scene: the social manager is not built yet");
+  engine::log("base scene: no social manager, the player is not logged in");
   if (TMorlSplashAnimaiton* splash = TMorlSplashAnimaiton::getSplash()) {
     splash_ = splash;
     addChild(splash, kSplashLayerZOrder);
@@ -215,7 +215,7 @@ void QvortalisScene::playMenuAppearAnimation() {
 }
 
 void QvortalisScene::initAllThirtypartySDK() {
-  engine::log("base scene: local notifications and the network watch are not built yet");
+  engine::log("base scene: no local notifications and no network watch");
 }
 
 // --- display scenes -------------------------------------------------------------------------------

@@ -25,7 +25,7 @@
 //                       (playGameLaunchAniation), the host told; 0.4 s later the splash is gone
 //   1.4 s later         the main menu calls initAllThirtypartySDK()
 //
-// The social manager, local notifications and the network watch are not built yet: addUI and
+// The game runs without a social manager, local notifications and a network watch: addUI and
 // initAllThirtypartySDK say so in the log.
 //
 // Notice tags. addUI asks the host which local notification opened this launch
@@ -114,7 +114,7 @@ public:
   // The splash layer made by addUI (it leaves the scene by itself 4.4 s into its animation).
   TMorlSplashAnimaiton* getSplashLayer() const { return splash_.get(); }
   // The late services (local notifications, network watch); the main menu calls it 1.4 s into
-  // its launch appearance. Neither service exists yet: it only logs that.
+  // its launch appearance. The game runs without both: it only logs that.
   void initAllThirtypartySDK();
 
   // --- display scenes ---------------------------------------------------------------------------
@@ -175,7 +175,7 @@ protected:
   ~QvortalisScene() override;
 
 private:
-  // The display scene of `type`, autoreleased; null for a type that has no display scene yet.
+  // The display scene of `type`, autoreleased; null for a type that has no display scene.
   static QvortalisBaseDisplayScene* makeDisplayScene(enumSceneTypes type);
   // addUI step 7: the notice tag of this launch.
   void storeLaunchNotificationTag();

@@ -10,7 +10,6 @@
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/qvortalis_user_default.h"
 #include "game/tmorl_game_manager.h"
-#include "game/zombies/tmorl_zombie_control_layer.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ TMorlApplication::~TMorlApplication() {
     QvortalisPopupManager::destroyInstance();
     QvortalisScene::destroyInstance();
     QvortalisUserDefault::destroyInstance();
-    uninstallZombieLayerHooks();
+    seams_.disconnect();
   }
   engine::AudioEngine::destroyInstance();
 }
@@ -57,9 +56,9 @@ bool TMorlApplication::applicationDidFinishLaunching() {
 }
 
 bool TMorlApplication::launchGame() {
+  // Every module reaches the ones it calls before any of them is made.
   TMorlGameManager::setServices(&services_);
-  // The play field asks its zombie layer for every stage; it must know it before it is built.
-  installZombieLayerHooks();
+  seams_.connect();
   QvortalisScene* baseScene = QvortalisScene::getBaseScene();
   if (!baseScene) return false;
   // The game manager joins the base scene now, so the screen metrics and the stored values are

@@ -5,9 +5,10 @@
 // Before the window exists it asks for an RGBA 8/8/8/8 surface with 24 depth and 8 stencil bits.
 // At launch it creates the view titled "TMorl" when there is none, sets the frame interval to
 // 1/60 s and the design resolution to 1024 x 768 with the no-border policy (the engine's only
-// policy, and it draws no frame statistics), wires the game manager to the game's services, makes
-// the base scene (app/qvortalis_scene.h) and the game manager in it, starts the base scene's
-// display set-up and runs the base scene as the first and only scene.
+// policy, and it draws no frame statistics), wires the game manager to the game's services and
+// every module to the ones above it (app/tmorl_game_seams.h), makes the base scene
+// (app/qvortalis_scene.h) and the game manager in it, starts the base scene's display set-up and
+// runs the base scene as the first and only scene.
 //
 // Going to the background stops the frame loop, then tells the base scene; coming back restarts
 // the loop, then tells the base scene. Destroying the application takes the game's singletons
@@ -16,6 +17,7 @@
 // `FirstScene::Demo` runs the engine demo (demo_scene.h) instead of the game, for the engine's
 // own checks (the program's `--scene demo`).
 
+#include "app/tmorl_game_seams.h"
 #include "app/tmorl_game_services.h"
 #include "engine/platform/application.h"
 
@@ -36,4 +38,5 @@ private:
 
   FirstScene firstScene_;
   TMorlGameServices services_;
+  TMorlGameSeams seams_;
 };

@@ -2,10 +2,9 @@
 // The game manager's services, wired to the game's modules: the base scene it lives in, the HUD,
 // the analytics manager and the sound manager.
 //
-// Refreshing the coins reaches the HUD once it has been made (nothing before). The social manager
-// is not built yet: until it is, the player reads as not logged in, and scores are not sent to the
-// social service or the leaderboard. The application installs one of these before the game
-// manager is first used.
+// Refreshing the coins reaches the HUD once it has been made (nothing before). Without a social
+// manager the player reads as not logged in, and scores are not sent to the social service or the
+// leaderboard. The application installs one of these before the game manager is first used.
 
 #include "game/tmorl_game_manager_services.h"
 

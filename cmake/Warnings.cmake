@@ -1,4 +1,4 @@
-# gt_project_options(target): the warning set and sanitizers every target of ours uses.
+# gt_options: the warning set and sanitizers every target of ours links.
 add_library(gt_options INTERFACE)
 target_compile_options(gt_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
   -Wold-style-cast -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)

@@ -13,7 +13,6 @@
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/services/qvortalis_sound_manager.h"
 #include "framework/ui/qvortalis_custom_button.h"
-#include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
 
 namespace {
@@ -43,7 +42,6 @@ QvortalisHUDManager* QvortalisHUDManager::getHUD() {
   if (!instance) {
     instance = engine::autoreleased(new QvortalisHUDManager());
     instance->addUI();
-    instance->installHooks();
   }
   return instance;
 }
@@ -54,7 +52,6 @@ QvortalisHUDManager::QvortalisHUDManager() = default;
 
 QvortalisHUDManager::~QvortalisHUDManager() {
   if (instance == this) {
-    clearHooks();
     instance = nullptr;
   }
 }
@@ -103,23 +100,6 @@ void QvortalisHUDManager::addCoinButton() {
   coinButton_->setButtonTouchArea(engine::Vec2{2.0f, 2.0f});
   addChild(coinButton_);
   coinButton_->setScale(kDisplayScale);
-}
-
-// The play layer reaches the display through its hooks while the display exists.
-void QvortalisHUDManager::installHooks() {
-  TMorlFieldHooks& hooks = TMorlGamePlayBase::fieldHooks();
-  hooks.updateEnergy = [](float percent) {
-    if (QvortalisHUDManager* hud = existingHUD()) hud->updateEnergy(percent);
-  };
-  hooks.resetEnergy = [] {
-    if (QvortalisHUDManager* hud = existingHUD()) hud->resetEnergy();
-  };
-}
-
-void QvortalisHUDManager::clearHooks() {
-  TMorlFieldHooks& hooks = TMorlGamePlayBase::fieldHooks();
-  hooks.updateEnergy = nullptr;
-  hooks.resetEnergy = nullptr;
 }
 
 // --- energy --------------------------------------------------------------------------------------

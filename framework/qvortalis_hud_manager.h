@@ -24,8 +24,9 @@
 // Delayed steps (re-enabling the purse) run as actions on the display node itself, so the
 // slides, which first stop the display's own actions, cancel a re-enable that has not run yet.
 //
-// While it exists it is the play layer's energy display (the play layer's HUD hooks) and the
-// game manager's coin display (coin changes refresh the count). Main thread only.
+// While it exists the play field shows its energy, the collected beer's heart burst and the
+// coins' flight to the purse on it, and the game manager its coins (coin changes refresh the
+// count). Main thread only.
 
 #include "engine/base/geometry.h"
 #include "engine/scene/node.h"
@@ -121,8 +122,6 @@ private:
   // Runs `then` on the display after `delay` seconds.
   void runDelayed(float delay, void (QvortalisHUDManager::*then)());
   void enableCoinButton();
-  void installHooks();
-  void clearHooks();
 
   // Children of the display (kept alive by the tree): plain pointers.
   QvortalisCustomButton* coinButton_ = nullptr;

@@ -4,8 +4,7 @@
 // It shows nothing and answers no touch: its UI, its UI animations and their completions do
 // nothing, loadScene runs the base body and then addUI, and every other operation is the base
 // body (qvortalis_base_display_scene.h). No screen of the game asks for it; the base scene can
-// make it like any display scene (loadNextScene(SCENE_LEVEL_MENU)), and shows it while the main
-// menu does not exist yet.
+// make it like any display scene (loadNextScene(SCENE_LEVEL_MENU)).
 
 #include "framework/qvortalis_base_display_scene.h"
 

@@ -13,8 +13,8 @@ QvortalisPopupMaker& replacementMaker() {
   return maker;
 }
 
-QvortalisPopupBase* notBuiltYet(enumPopupTypes type) {
-  engine::log("Popup: %s is not built yet", getPopupTypeName(type).c_str());
+QvortalisPopupBase* noPopupFor(enumPopupTypes type) {
+  engine::log("Popup: %s has no popup", getPopupTypeName(type).c_str());
   return nullptr;
 }
 
@@ -44,7 +44,7 @@ QvortalisPopupBase* makePopup(enumPopupTypes type) {
     case POPUP_SOCIAL_APP_NOT_FOUND:
     case POPUP_INVITE_FRIENDS:
     case POPUP_FRIENDS_SCORES:
-      return notBuiltYet(type);
+      return noPopupFor(type);
     case POPUP_REVIVE:
     case POPUP_PAUSE:
     case POPUP_NONE:

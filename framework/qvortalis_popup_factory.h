@@ -2,8 +2,8 @@
 // The one place that knows which popup class stands for which popup type.
 //
 // makePopup(type) makes the popup of `type` (autoreleased), or returns null for a type that has no
-// popup the manager shows: values outside 3..25, and the types whose popups are not built yet, for
-// which it logs one line "Popup: <NAME> is not built yet". The popup manager calls it from
+// popup the manager shows: values outside 3..25, and the types without a popup class, for which
+// it logs one line "Popup: <NAME> has no popup". The popup manager calls it from
 // showPopup(); nothing else should make popups by type.
 //
 // setPopupMaker(maker) puts another maker in place of the table (the manager's tests show popups

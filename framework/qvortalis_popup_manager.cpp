@@ -8,7 +8,6 @@
 #include "framework/qvortalis_popup_base.h"
 #include "framework/qvortalis_popup_factory.h"
 #include "framework/services/qvortalis_sound_manager.h"
-#include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
 
 namespace {
@@ -61,18 +60,12 @@ QvortalisPopupManager::QvortalisPopupManager() {
   backdrop_->setUserTouchArea(game->getVisibleSize());
   backdrop_->setPosition(game->getCenterScreen());
   addChild(backdrop_.get(), kBackdropZOrder);
-
-  // The play layer opens the gun selection through its hook.
-  TMorlGamePlayBase::fieldHooks().showPopup = [](int type) {
-    QvortalisPopupManager::getInstance()->showPopup(static_cast<enumPopupTypes>(type));
-  };
 }
 
 QvortalisPopupManager::~QvortalisPopupManager() {
   if (gInstance == this) {
     gInstance = nullptr;
     gHoldsOwnReference = false;
-    TMorlGamePlayBase::fieldHooks().showPopup = nullptr;
   }
 }
 
@@ -90,7 +83,7 @@ void QvortalisPopupManager::showPopup(enumPopupTypes type) {
   QvortalisPopupBase* popup = makePopup(type);
   if (!popup) return;
   if (type == POPUP_COINS_STORE) {
-    engine::log("QvortalisPopupManager: the store's coin rain (QvortalisStorePopupAnimation) is not built yet");
+    engine::log("QvortalisPopupManager: no coin rain over the store (QvortalisStorePopupAnimation)");
   }
   addPopup(popup);
   playAppearSound(type);

@@ -33,7 +33,7 @@
 // callbacks; its appeared callbacks do not run again, and a result popup (type 3) is told
 // setFromRelastionship() so it shows its final state at once. A put-aside popup is never kept:
 // only its type and callbacks are. removeAllRelationship() forgets every put-aside popup. When
-// `next` is a type whose popup is not built yet (nothing is made), the popup just put aside comes
+// `next` is a type that makes no popup (the factory has none for it), the popup just put aside comes
 // back at once in the same way, so the player is never left with a paused game and no popup.
 //
 // Callbacks are one-shot: setPopupCallback(kind, f) appends, executeCallback(kind) calls them
@@ -116,12 +116,12 @@ public:
   // The instance if made; never makes it.
   static QvortalisPopupManager* existingInstance();
   // Drops the instance (tests, shutdown): it leaves its parent and is freed. Any other parent
-  // than the base scene (a test's stand-in scene) must not keep it beyond this call.
+  // than the base scene (a test's own scene) must not keep it beyond this call.
   static void destroyInstance();
 
   // --- popups -----------------------------------------------------------------------------------------
-  // Makes the popup of `type`, shows it and plays its appear sound. Types without a class yet log
-  // and show nothing; values outside 3..25 show nothing.
+  // Makes the popup of `type`, shows it and plays its appear sound. Types without a popup class
+  // log and show nothing; values outside 3..25 show nothing.
   void showPopup(enumPopupTypes type);
   // Makes `popup` current and flies it in.
   void addPopup(QvortalisPopupBase* popup);
@@ -195,7 +195,7 @@ private:
   static void resumeGameUnderneath();
   // The top put-aside popup, made anew, flies back in (its stacks are popped once it has landed).
   void bringBackPutAside();
-  // The next popup of a relationship; when its type has no popup yet, the put-aside one comes back.
+  // The next popup of a relationship; when its type makes no popup, the put-aside one comes back.
   void showNextPopup(enumPopupTypes next);
   void routeBackdropTo(QvortalisPopupBase* popup);
   void clearBackdropTarget();

@@ -244,7 +244,7 @@ void QvortalisPopupManager::bringBackPutAside() {
 
 void QvortalisPopupManager::showNextPopup(enumPopupTypes next) {
   showPopup(next);
-  // A popup type that is not built yet shows nothing: rather than leave the game paused under an
+  // A popup type without a popup class shows nothing: rather than leave the game paused under an
   // empty screen, the popup put aside for it comes back.
   if (!currentPopup_ && !putAsideTypes_.empty()) bringBackPutAside();
 }

@@ -26,8 +26,7 @@
 // goes on to the nodes below it.
 //
 // The engine hands its touch callbacks the touch alone, so the z-handlers take no event. The
-// toolkit has no all-at-once (multi-touch) listener: no widget of the game uses one, and the
-// engine offers none.
+// toolkit has no all-at-once (multi-touch) listener: no widget of the game uses one.
 //
 // The listener lives as long as the widget: the destructor removes every listener registered for
 // the target node (not its children's). Main thread only.

@@ -1,5 +1,5 @@
 // The in-game menu's life as a display scene: made, loaded, in and out of the base scene, the
-// play field's hooks, the notice reward and the ambience loop.
+// notice reward and the ambience loop.
 #include "game/menus/qvortalis_game_menu_scene.h"
 
 #include "engine/actions/actions.h"
@@ -36,6 +36,8 @@ constexpr int kFirstThunderTag = 1010;
 constexpr int kFirstNukeTag = 1020;
 constexpr int kLastPowerupTag = 1099;
 
+QvortalisGameMenuScene* gLoaded = nullptr;
+
 }  // namespace
 
 namespace game_menu {
@@ -54,7 +56,13 @@ QvortalisGameMenuScene* QvortalisGameMenuScene::create() { return engine::autore
 
 QvortalisGameMenuScene::QvortalisGameMenuScene() : QvortalisBaseDisplayScene(SCENE_GAME_MENU) {}
 
-QvortalisGameMenuScene::~QvortalisGameMenuScene() { clearFieldHooks(); }
+QvortalisGameMenuScene::~QvortalisGameMenuScene() { unload(); }
+
+QvortalisGameMenuScene* QvortalisGameMenuScene::loaded() { return gLoaded; }
+
+void QvortalisGameMenuScene::unload() {
+  if (gLoaded == this) gLoaded = nullptr;
+}
 
 // --- loading -----------------------------------------------------------------------------------
 
@@ -63,47 +71,12 @@ void QvortalisGameMenuScene::loadScene() {
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kPlayerIntroSheet);
   addUI();
   hud().showHUDForGameMenu();
-  fillFieldHooks();
+  gLoaded = this;
 }
 
 void QvortalisGameMenuScene::removeScene() {
-  clearFieldHooks();
+  unload();
   QvortalisBaseDisplayScene::removeScene();
-}
-
-void QvortalisGameMenuScene::fillFieldHooks() {
-  TMorlFieldHooks& hooks = TMorlGamePlayBase::fieldHooks();
-  hooks.getGameMenu = [this] { return static_cast<engine::Node*>(this); };
-  hooks.showUIForGame = [this] { showUIForGame(); };
-  hooks.hideUIForGame = [this] { hideUIForGame(); };
-  hooks.updateWave = [this] { updateWave(); };
-  hooks.updateZombieGravetally = [this] { updateZombieGravetally(); };
-  hooks.addUIForBonusGun = [this](enumGunType gun, int bullets, bool visible) { addUIForBonusGun(gun, bullets, visible); };
-  hooks.updateBullectCount = [this](int bullets) { updateBullectCount(bullets); };
-  hooks.playPowerupAddAnimation = [this](int count, enumHUDTypes type) { playPowerupAddAnimation(count, type); };
-  hooks.playHandAnimation = [this] { playHandAnimation(); };
-  hooks.showUIForTutorial = [this](enumHUDTypes type) { showUIForTutorial(type); };
-  hooks.showRevivePopup = [this] { showRevivePopup(); };
-  hooksFilled_ = true;
-}
-
-void QvortalisGameMenuScene::clearFieldHooks() {
-  // Only the menu that filled them empties them: a newer menu may hold them by now.
-  if (!hooksFilled_) return;
-  hooksFilled_ = false;
-  TMorlFieldHooks& hooks = TMorlGamePlayBase::fieldHooks();
-  if (hooks.getGameMenu && hooks.getGameMenu() != this) return;
-  hooks.getGameMenu = nullptr;
-  hooks.showUIForGame = nullptr;
-  hooks.hideUIForGame = nullptr;
-  hooks.updateWave = nullptr;
-  hooks.updateZombieGravetally = nullptr;
-  hooks.addUIForBonusGun = nullptr;
-  hooks.updateBullectCount = nullptr;
-  hooks.playPowerupAddAnimation = nullptr;
-  hooks.playHandAnimation = nullptr;
-  hooks.showUIForTutorial = nullptr;
-  hooks.showRevivePopup = nullptr;
 }
 
 // --- entering ----------------------------------------------------------------------------------
@@ -114,9 +87,6 @@ void QvortalisGameMenuScene::playAppearTransitionAnimation() {
   gameManager().setGamePaused(true);
   field().playUIBounceAnimation(kEnterDuration, kPlayScale, kPlayOvershoot, false);
   if (TMorlMTGreenFog* layer = fog()) layer->playAnimationForGamePlay(kEnterDuration);
-  // The very first game would be the tutorial; until the tutorial is built it is a normal game.
-  if (gameManager().getGamePlayCount() == -1)
-    engine::log("game menu: the tutorial is not built yet, the first game is a normal one");
   runAction(engine::Sequence::create({engine::DelayTime::create(kEnterDuration),
                                       engine::CallFunc::createWith(this, &QvortalisGameMenuScene::playUIAppearAnimation)}));
 }

@@ -13,9 +13,9 @@
 //              game paused, the field bounces in (0.6 s); then playUIAppearAnimation ->
 //              uiAppearAnimationCompleted: the notice reward, the field's uiForGameMenu, the stage
 //              title animation, the game music and the ambience loop (every 20..40 s)
-//   playing    the field calls showUIForGame / updateZombieGravetally / addUIForBonusGun ... through
-//              its hooks (TMorlFieldHooks), which this scene fills while it is loaded
-//   failure    showRevivePopup -> the revive offer (not built yet: straight to showGameOverPopup)
+//   playing    the field calls showUIForGame / updateZombieGravetally / addUIForBonusGun ... on the
+//              loaded menu (`loaded()`), through TMorlGameMenuLink (tmorl_game_menu_link.h)
+//   failure    showRevivePopup -> the revive offer (none here: straight to showGameOverPopup)
 //   game over  showGameOverPopup -> the result popup; retryGame starts the next game here,
 //              addContentForRetry / backToMainMenu leave
 //   leaving    playDisappearTransitionAnimation: a white flash over the base scene, everything slides
@@ -26,15 +26,14 @@
 // man to the swipe's angle at once (jumpPlayerByUser). While the game is paused touches only serve
 // the tutorial.
 //
-// Not built yet, and what happens at their place (each logs where it is reached):
+// What the game runs without, and what happens in its place (each logs where it is reached):
 //   - the settings panel: the settings button logs and re-enables itself, so it never becomes
 //     selected and the panel's branches (closing by a tap, leaving from the panel) wait for it;
 //   - the revive popup: the revive offer goes to the game over at once;
 //   - the pause popup: coming back from the background, play resumes at once;
-//   - the buy-power-up popup: the UI hides and the popup manager logs the unbuilt type;
+//   - the buy-power-up popup: the UI hides and the popup manager logs the type it cannot show;
 //   - the tutorial: the first game is a normal one; the tutorial's rules here act only while the
-//     play field reports a tutorial, and its resume goes through the field's resumeFromTutorial
-//     hook (empty until the tutorial fills it);
+//     play field reports a tutorial, and its resume goes to the tutorial (TMorlFieldSeams);
 //   - interstitial ads: loadInterstitialAds shows the game over at once.
 
 // Main thread only.
@@ -87,6 +86,8 @@ public:
 
   // A new scene (type 3), autoreleased; its widgets are made by loadScene.
   static QvortalisGameMenuScene* create();
+  // The menu between its loadScene and its removeScene (or its end), or null.
+  static QvortalisGameMenuScene* loaded();
 
   // --- the display-scene protocol ---------------------------------------------------------------
   void addUI() override;
@@ -214,8 +215,8 @@ private:
 
   // Entering and leaving.
   void scheduleRandomBGSFX();
-  void fillFieldHooks();
-  void clearFieldHooks();
+  // This menu stops being the loaded one, if it is.
+  void unload();
   void removeBonusGunLabel();
   void removeTutorialHand();
   void resetTouchMove();
@@ -238,5 +239,4 @@ private:
   engine::Sprite* zombieIcon_ = nullptr;
   engine::Label* bonusGunLabel_ = nullptr;
   engine::Sprite* bubble_ = nullptr;
-  bool hooksFilled_ = false;
 };

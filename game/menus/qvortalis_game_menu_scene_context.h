@@ -10,6 +10,7 @@
 #include "framework/qvortalis_hud_manager.h"
 #include "framework/qvortalis_user_default.h"
 #include "framework/services/qvortalis_sound_manager.h"
+#include "game/play/tmorl_field_seams.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
 

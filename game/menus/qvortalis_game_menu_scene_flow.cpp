@@ -79,14 +79,14 @@ void QvortalisGameMenuScene::handleApplicationEnterForeground() {
   if (hasTutorial())
     if (engine::Node* popup = field().getTutorialPopup()) popup->setLocalZOrder(-1);
   // The pause popup would hold the game until the player resumes it; without it play goes on.
-  engine::log("game menu: the pause popup is not built yet, play resumes");
+  engine::log("game menu: no pause popup, play resumes");
   resumePlay();
 }
 
 // --- the settings button -----------------------------------------------------------------------
 
 bool QvortalisGameMenuScene::settingsBtnAction(QvortalisCustomButton* button) {
-  engine::log("game menu: the settings panel is not built yet");
+  engine::log("game menu: no settings panel");
   if (button) button->setUserInteractionEnable(true);
   return true;
 }
@@ -94,7 +94,7 @@ bool QvortalisGameMenuScene::settingsBtnAction(QvortalisCustomButton* button) {
 void QvortalisGameMenuScene::openSettingFromPopup() { settingsBtnAction(settingsBtn_); }
 
 void QvortalisGameMenuScene::closeSettingForPopup() {
-  // No panel can be open (it is not built); the screen is left to the popup.
+  // No settings panel can be open; the screen is left to the popup.
   gameManager().setGamePaused(true);
   pausePlay();
   if (QvortalisScene* base = baseScene()) base->setUserInteractionEnable(false);
@@ -110,7 +110,7 @@ void QvortalisGameMenuScene::showRevivePopup() {
   pausePlay();
   hideUIForGame();
   if (gameManager().getGameReviveCount() <= 0)
-    engine::log("game menu: the revive popup is not built yet, the game is over");
+    engine::log("game menu: no revive offer, the game is over");
   showGameOverPopup();
 }
 

@@ -82,16 +82,15 @@ bool QvortalisGameMenuScene::powerupBtnAction(QvortalisCustomButton* button, enu
     showBubble(type);
   } else if (count < 1) {
     buyPowerUpPopup();
-  } else if (!TMorlGamePlayBase::fieldHooks().activatePowerup) {
+  } else if (!TMorlFieldSeams::powerups()->canActivatePowerups()) {
     // A booster fired with nothing to run it would pause the stage for good: it is kept instead.
-    engine::logOnce("powerups-missing", "game menu: the power-ups are not built yet, the booster is kept");
   } else {
     const PowerupInfo info = powerupInfo(type);
     if (button->getButtonType() == TOUCH_OBJECT_POPUP) {
       // The lesson's tap: the button goes back to play and the lesson is over for good.
       button->setButtonType(TOUCH_OBJECT_SCENE);
       button->setLocalZOrder(1);
-      if (auto& resume = TMorlGamePlayBase::fieldHooks().resumeFromTutorial) resume();
+      TMorlFieldSeams::tutorial()->resumeFromTutorial();
       hud().pushHUDFront();
       stored().setBoolForKey(true, info.tutorialKey);
     }

@@ -16,7 +16,7 @@ constexpr const char* kSwipeResetTimer = "resetTouchMove";
 constexpr float kHandFadeTime = 0.3f;
 
 void resumeFromTutorial() {
-  if (auto& resume = TMorlGamePlayBase::fieldHooks().resumeFromTutorial) resume();
+  TMorlFieldSeams::tutorial()->resumeFromTutorial();
 }
 
 // The swipe angles (degrees) that a tutorial step asks for; any angle at other steps after 5.
@@ -87,7 +87,7 @@ void QvortalisGameMenuScene::handleTouchEnd(engine::Touch* touch, engine::Node*)
   if (step <= 5) return;
   if (step == 6 || step == 9 || step == 13) {
     if (!tutorialAcceptsAngle(step, angle)) return;
-    // The tutorial is not built yet, so nothing can refuse the swipe once it resumed.
+    // Nothing refuses the swipe once the tutorial resumed.
     resumeFromTutorial();
   }
   turnPlayer(static_cast<float>(angle));

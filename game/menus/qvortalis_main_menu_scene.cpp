@@ -103,7 +103,7 @@ void QvortalisMainMenuScene::uiAppearAnimationCompleted() {
   if (manager()->getAllCheckPoint().size() > 1) addStagePurchaseDetail();
   // The friends' bubbles need the player logged in to the social network; without the social
   // manager nobody is.
-  engine::logOnce("main menu social", "main menu: the social manager is not built yet, the player is not logged in");
+  engine::logOnce("main menu social", "main menu: no social manager, the player is not logged in");
   offerAfterGame();
 }
 
@@ -112,7 +112,7 @@ void QvortalisMainMenuScene::offerAfterGame() {
   namespace keys = QvortalisStoredKeys;
   if (manager()->getGamePlayCount() > 1 && !QvortalisUserDefault::getInstance()->getBoolForKey(keys::kPlayedShopTutorial)) {
     // The store lesson comes first and nothing else is offered with it.
-    engine::log("main menu: the store tutorial is not built yet, no lesson is shown");
+    engine::log("main menu: no store tutorial, no lesson is shown");
     return;
   }
   // Not logged in (no social manager): the reminder, once a run.
@@ -215,5 +215,5 @@ void QvortalisMainMenuScene::handleApplicationEnterForeground() {
 
 void QvortalisMainMenuScene::addStagePurchaseDetail() {
   // Play keeps the progress manager's selected checkpoint as it stands meanwhile.
-  engine::log("main menu: the stage picker (in-app list view) is not built yet");
+  engine::log("main menu: no stage picker (in-app list view)");
 }

@@ -30,12 +30,12 @@
 // Collecting flies four coins to the HUD's purse: three empty ones and one that pays a random 0 to
 // 29 coins.
 //
-// Not built yet, and what the menu does meanwhile (each says so in the log):
+// What the game runs without, and what the menu does instead (each says so in the log):
 //   - the stage picker (the in-app list view): addStagePurchaseDetail() only logs; play keeps the
 //     progress manager's selected checkpoint as it stands;
 //   - the settings panel: the settings button logs and re-enables itself (so the panel's
 //     operations and the tap-anywhere-closes rule come with the panel);
-//   - rewarded video: nothing makes a video available yet, so the video button (which follows
+//   - rewarded video: nothing makes a video available, so the video button (which follows
 //     the progress manager's flag at each "QvortalisAdsManager Reward Video" notice) stays grey
 //     and untappable;
 //   - the social manager: the player reads as not logged in (no friends' bubbles; the social
@@ -44,7 +44,7 @@
 //   - the store tutorial: the lesson is not shown (logged) and the log-in reminder waits as it
 //     would behind the lesson.
 // The stats, store, invite, log-in reminder and network error popups go through the popup
-// manager, which logs the types it cannot show yet.
+// manager, which logs the types it cannot show.
 //
 // A new menu is made each time the main menu is requested; the free coins state is the only
 // state that outlives it. Main thread only.
@@ -158,7 +158,7 @@ public:
   // manager's is-reward-video-available flag.
   void rewardVideoAvailaibityDelegate(engine::Ref* object);
 
-  // The stage picker (the in-app list view is not built yet: logs only).
+  // The stage picker (without the in-app list view: logs only).
   void addStagePurchaseDetail();
 
   // --- read accessors (tests, state dump) -------------------------------------------------------

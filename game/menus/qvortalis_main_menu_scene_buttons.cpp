@@ -23,7 +23,7 @@ void showPopup(enumPopupTypes type) { QvortalisPopupManager::getInstance()->show
 bool QvortalisMainMenuScene::playBtnAction(QvortalisCustomButton* button) {
   // The first game, and every game after one that reached a later stage, starts with gun 1 rented.
   if (manager()->getGamePlayCount() <= 0 || manager()->getWaveCount() > 1) manager()->setPlayerGunByRent(GUN_DRUNKARD);
-  // Without the stage picker (not built yet) the selected checkpoint stays as it is; there is no
+  // Without the stage picker the selected checkpoint stays as it is; there is no
   // social manager whose callback would need clearing.
   designEvent("Play button clicked");
   sound()->playGeneralBtnSFX();
@@ -34,14 +34,14 @@ bool QvortalisMainMenuScene::playBtnAction(QvortalisCustomButton* button) {
 }
 
 bool QvortalisMainMenuScene::settingsBtnAction(QvortalisCustomButton* button) {
-  engine::log("main menu: the settings panel is not built yet");
+  engine::log("main menu: no settings panel");
   button->setUserInteractionEnable(true);
   return true;
 }
 
 bool QvortalisMainMenuScene::storeBtnAction(QvortalisCustomButton* button) {
   sound()->playGeneralBtnSFX();
-  // The store lesson (not built yet) would be taken down here; seeing the store ends it for good.
+  // The store lesson would be taken down here; seeing the store ends it for good.
   QvortalisUserDefault::getInstance()->setBoolForKey(true, QvortalisStoredKeys::kPlayedShopTutorial);
   showPopup(POPUP_COINS_STORE);
   button->setUserInteractionEnable(true);
@@ -63,7 +63,7 @@ bool QvortalisMainMenuScene::facebookBtnAction(QvortalisCustomButton* button) {
   } else {
     designEvent("Facebook button clicked");
     // Not logged in and the log-in never declined (no social manager answers either way).
-    engine::log("main menu: the social manager is not built yet, no log-in is started");
+    engine::log("main menu: no social manager, no log-in is started");
   }
   button->setUserInteractionEnable(true);
   return true;
@@ -72,7 +72,7 @@ bool QvortalisMainMenuScene::facebookBtnAction(QvortalisCustomButton* button) {
 bool QvortalisMainMenuScene::watchVideoBtnAction(QvortalisCustomButton* button) {
   sound()->playGeneralBtnSFX();
   // The button only becomes tappable when a video is available, which needs the ads manager.
-  engine::log("main menu: rewarded video is not built yet");
+  engine::log("main menu: no rewarded video");
   button->setUserInteractionEnable(true);
   return true;
 }

@@ -141,7 +141,7 @@ bool QvortalisMainMenuScene::freeCoinBtnAction(QvortalisCustomButton* button) {
   }));
   // The reminders that the coins are back (4 h 30 min, then 16 h and 64 h later) would be
   // planned here.
-  engine::log("main menu: local notifications are not built yet, no free coin notice is planned");
+  engine::log("main menu: no local notifications, no free coin notice is planned");
   return true;
 }
 

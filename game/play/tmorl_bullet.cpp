@@ -1,22 +1,17 @@
 #include "game/play/tmorl_bullet.h"
 
-#include <utility>
 #include <vector>
 
 #include "engine/actions/actions.h"
 #include "engine/physics/physics_body.h"
 #include "engine/scene/sprite.h"
 #include "framework/ui/qvortalis_math.h"
+#include "game/play/tmorl_field_seams.h"
 #include "game/play/tmorl_gun_table.h"
 #include "game/play/tmorl_physics_categories.h"
 #include "game/tmorl_game_manager.h"
 
 namespace {
-
-TMorlBulletHooks& hooks() {
-  static TMorlBulletHooks installed;
-  return installed;
-}
 
 constexpr engine::PhysicsMaterial kBulletMaterial{1, 0, 1};
 
@@ -50,8 +45,6 @@ TMorlBullet* TMorlBullet::getBullet(enumGunType gun) {
   bullet->autorelease();
   return bullet;
 }
-
-void TMorlBullet::setHooks(TMorlBulletHooks installed) { hooks() = std::move(installed); }
 
 TMorlBullet::TMorlBullet(enumGunType gun, const TMorlBulletRow& row)
     : gun_(gun), row_(row), bulletType_(TMorlGunTable::getBulletType(gun)), damage_(row.damage) {}
@@ -170,8 +163,8 @@ bool TMorlBullet::survivesHit() {
 }
 
 void TMorlBullet::reduceHealthNearBy(float radius, engine::Node* hitZombie, int damage) {
-  if (!hitZombie || !hooks().getAllZombie) return;
-  for (engine::Node* zombie : hooks().getAllZombie(worldPositionOf(hitZombie), radius)) {
+  if (!hitZombie) return;
+  for (engine::Node* zombie : TMorlFieldSeams::zombies()->getAllZombie(worldPositionOf(hitZombie), radius)) {
     if (zombie == hitZombie) continue;
     if (auto* target = dynamic_cast<TMorlBulletTarget*>(zombie)) target->healthReduceByBullet(damage);
   }

@@ -71,9 +71,6 @@ public:
   // The same for a given gun (the split of a Skullbow bullet keeps its own gun).
   static TMorlBullet* getBullet(enumGunType gun);
 
-  // The zombie side's hooks (see tmorl_bullet_target.h); empty hooks clear them.
-  static void setHooks(TMorlBulletHooks hooks);
-
   virtual bool getObjectActive() const { return active_; }
   virtual int getBulletType() const { return bulletType_; }
   virtual float getDamageValue() const { return damage_; }

@@ -7,22 +7,11 @@
 // and takes the damage (tmorl_bullet.h).
 //
 // Two things go the other way, both for the Jumboice's splash:
-//   - the zombies near the one hit: `TMorlBulletHooks::getAllZombie(centre, radiusFactor)`, the
-//     zombie layer's query (active zombies whose distance from `centre`, a world point, minus half
-//     their content width is at most radiusFactor x visible width, in child order). The zombie
-//     layer installs it with TMorlBullet::setHooks when it is made and clears it when it goes;
-//     without it a splash reaches nobody.
+//   - the zombies near the one hit: the zombie layer's getAllZombie(centre, radiusFactor), asked
+//     through TMorlFieldSeams::zombies() (tmorl_field_zombies.h); without a zombie layer a splash
+//     reaches nobody.
 //   - the splash damage itself: every zombie implements `TMorlBulletTarget`, whose
 //     healthReduceByBullet(damage) is the zombie base's own operation of that name.
-
-#include <functional>
-#include <vector>
-
-#include "engine/base/geometry.h"
-
-namespace engine {
-class Node;
-}
 
 class TMorlBulletTarget {
 public:
@@ -35,9 +24,4 @@ protected:
   TMorlBulletTarget() = default;
   TMorlBulletTarget(const TMorlBulletTarget&) = default;
   TMorlBulletTarget& operator=(const TMorlBulletTarget&) = default;
-};
-
-struct TMorlBulletHooks {
-  // The zombie layer's getAllZombie(world centre, radius factor of the visible width).
-  std::function<std::vector<engine::Node*>(engine::Vec2 centre, float radiusFactor)> getAllZombie;
 };

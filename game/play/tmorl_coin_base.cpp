@@ -2,11 +2,11 @@
 
 #include "game/play/tmorl_coin_base.h"
 
-#include <utility>
 #include <vector>
 
 #include "engine/actions/actions.h"
 #include "engine/scene/sprite.h"
+#include "framework/qvortalis_hud_manager.h"
 #include "framework/services/qvortalis_sound_manager.h"
 #include "game/tmorl_game_manager.h"
 
@@ -16,11 +16,6 @@ constexpr float kRightFactor = 0.8f;
 constexpr float kLowFactor = 1.2f;    // control point y below the centre
 constexpr float kHighFactor = 0.7f;
 constexpr float kTargetFactor = 0.9f;  // second control point, of the target
-
-TMorlCoinHooks& hookStore() {
-  static TMorlCoinHooks hooks;
-  return hooks;
-}
 }  // namespace
 
 TMorlCoinBase* TMorlCoinBase::getCoinBase() {
@@ -29,10 +24,6 @@ TMorlCoinBase* TMorlCoinBase::getCoinBase() {
   layer->setAnchorPoint({0.5f, 0.5f});
   return layer;
 }
-
-void TMorlCoinBase::setHooks(TMorlCoinHooks hooks) { hookStore() = std::move(hooks); }
-
-TMorlCoinHooks& TMorlCoinBase::hooks() { return hookStore(); }
 
 int TMorlCoinBase::plainIconCount(int coins) {
   if (coins >= 5) return 5;
@@ -54,8 +45,8 @@ void TMorlCoinBase::playCoinAniamtion(engine::Vec2 position, int coins) {
 }
 
 void TMorlCoinBase::releaseCoin(engine::Vec2 position, int coins) {
-  const TMorlCoinHooks& hud = hooks();
-  const engine::Vec2 target = convertToNodeSpace(hud.getHUDCoinPosition ? hud.getHUDCoinPosition() : position);
+  const QvortalisHUDManager* hud = QvortalisHUDManager::existingHUD();
+  const engine::Vec2 target = convertToNodeSpace(hud ? hud->getHUDCoinPosition() : position);
   const engine::Vec2 start = convertToNodeSpace(position);
   const engine::Vec2 centre = convertToNodeSpace(TMorlGameManager::getInstance()->getCenterScreen());
 

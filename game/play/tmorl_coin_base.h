@@ -17,21 +17,14 @@
 // So five coins dropped at once show six icons, and the wallet grows once, by five, when the
 // last one arrives.
 //
-// The HUD (QvortalisHUDManager) is built later; its `getHUDCoinPosition()` (a world point) is
-// reached through `TMorlCoinHooks`. Until the HUD fills the hook the icons fly nowhere: they stay
-// where they start, and the wallet is still paid when the flight ends.
+// The target is the HUD's `getHUDCoinPosition()` (QvortalisHUDManager, a world point): where the
+// purse rests when shown, also while it slides in. Without a HUD (tests of the layer alone) the
+// icons stay where they start, and the wallet is still paid when the flight ends.
 //
 // `gamePaused` / `gameResume` pause and resume the layer with every icon. Main thread only.
 
-#include <functional>
-
 #include "engine/base/geometry.h"
 #include "engine/scene/layer.h"
-
-struct TMorlCoinHooks {
-  // The HUD's getHUDCoinPosition(): where the coins fly, in world points.
-  std::function<engine::Vec2()> getHUDCoinPosition;
-};
 
 class TMorlCoinBase : public engine::Layer {
 public:
@@ -47,8 +40,6 @@ public:
 
   // A new, autoreleased layer.
   static TMorlCoinBase* getCoinBase();
-  static void setHooks(TMorlCoinHooks hooks);
-  static TMorlCoinHooks& hooks();
 
   // How many plain icons `coins` coins show (besides the one that carries the amount).
   static int plainIconCount(int coins);

@@ -4,13 +4,13 @@
 
 #include <cmath>
 #include <string>
-#include <utility>
 
 #include "engine/actions/actions.h"
 #include "engine/physics/physics_body.h"
 #include "engine/platform/random.h"
 #include "engine/scene/sprite.h"
 #include "framework/services/qvortalis_sound_manager.h"
+#include "game/play/tmorl_field_seams.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/play/tmorl_physics_categories.h"
 #include "game/play/tmorl_player.h"
@@ -39,10 +39,6 @@ constexpr float kDegreesToRadians = 0.017453292f;
 
 TMorlGameManager& gameManager() { return *TMorlGameManager::getInstance(); }
 
-TMorlEnergyHooks& hookStore() {
-  static TMorlEnergyHooks hooks;
-  return hooks;
-}
 
 bool inTutorial() {
   const TMorlGamePlayBase* layer = TMorlGamePlayBase::getExistingGamePlayLayer();
@@ -55,9 +51,6 @@ int tutorialStep() {
 }
 }  // namespace
 
-void TMorlEnergy::setHooks(TMorlEnergyHooks hooks) { hookStore() = std::move(hooks); }
-
-TMorlEnergyHooks& TMorlEnergy::hooks() { return hookStore(); }
 
 TMorlEnergy* TMorlEnergy::releaseEnergy() {
   auto* drop = new TMorlEnergy(true);
@@ -158,15 +151,13 @@ void TMorlEnergy::addPhysics() {
   setPhysicsBody(body);
 
   if (!inTutorial()) return;
-  const TMorlEnergyHooks& tutorial = hooks();
-  if (!tutorial.showTutorialStep) return;
   if (isEnergy_ && tutorialStep() == kTutorialFirstDropStep) {
-    tutorial.showTutorialStep(getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition());
+    TMorlFieldSeams::tutorial()->showTutorialStep(getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition());
   } else if (!isEnergy_ && tutorialStep() == kTutorialGunStep) {
     runAction(engine::Sequence::create({
         engine::DelayTime::create(kTutorialGunDelay),
         engine::CallFunc::create([] {
-          if (hooks().showTutorialStep) hooks().showTutorialStep(gameManager().getScreenPosition(kTutorialGunPoint));
+          TMorlFieldSeams::tutorial()->showTutorialStep(gameManager().getScreenPosition(kTutorialGunPoint));
         }),
     }));
   }

@@ -43,9 +43,9 @@
 //         then the play layer's addInGameBonusGun.
 // Both icons then fade out in 0.2 s and go. Icons are children of the drop's parent.
 //
-// Calls to parts built later go through `TMorlEnergyHooks` (the HUD's heart and tutorial
-// animations, the tutorial's next lesson); an empty hook is skipped. What a zombie must offer is
-// `TMorlEnergyEater`, which the zombie base implements with its own eatEnergy(). Main thread only.
+// The HUD (its heart and tutorial animations) is called directly, the tutorial's next lesson
+// through TMorlFieldSeams::tutorial(). What a zombie must offer is `TMorlEnergyEater`, which the
+// zombie base implements with its own eatEnergy(). Main thread only.
 
 #include <functional>
 
@@ -68,15 +68,6 @@ protected:
   TMorlEnergyEater() = default;
   TMorlEnergyEater(const TMorlEnergyEater&) = default;
   TMorlEnergyEater& operator=(const TMorlEnergyEater&) = default;
-};
-
-struct TMorlEnergyHooks {
-  // The HUD's addHeartEnergyAnimation(): a collected beer drop reached the display.
-  std::function<void()> addHeartEnergyAnimation;
-  // The HUD's playTutoruialAnimation(step).
-  std::function<void(int step)> playTutoruialAnimation;
-  // The play layer's showTutorialStep(position) of the tutorial (a world point).
-  std::function<void(engine::Vec2 position)> showTutorialStep;
 };
 
 class TMorlEnergy : public engine::Node, public TMorlCollisionDelegate {
@@ -104,8 +95,6 @@ public:
   static TMorlEnergy* releaseEnergy();
   // A new, autoreleased bonus-gun drop, already popping out.
   static TMorlEnergy* releaseGun();
-  static void setHooks(TMorlEnergyHooks hooks);
-  static TMorlEnergyHooks& hooks();
 
   virtual bool getIsEnergy() const { return isEnergy_; }
   virtual bool getObjectActive() const { return active_; }

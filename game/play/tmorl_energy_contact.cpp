@@ -7,10 +7,12 @@
 #include "engine/base/ref.h"
 #include "engine/platform/random.h"
 #include "engine/scene/sprite.h"
+#include "framework/qvortalis_hud_manager.h"
 #include "framework/services/qvortalis_sound_manager.h"
 #include "framework/ui/qvortalis_math.h"
 #include "game/play/tmorl_energy.h"
 #include "game/play/tmorl_energy_base.h"
+#include "game/play/tmorl_field_seams.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/play/tmorl_player.h"
 #include "game/tmorl_game_manager.h"
@@ -88,12 +90,12 @@ void TMorlEnergy::moveToHUD() {
       if (!layer) return;
       const bool lesson = layer->getHasTutorial() && layer->getTutorialStep() == kTutorialCollectStep;
       layer->changeEnergyValue(kEnergyValue);
-      const TMorlEnergyHooks& later = hooks();
+      QvortalisHUDManager* hud = QvortalisHUDManager::existingHUD();
       if (lesson) {
-        if (later.showTutorialStep) later.showTutorialStep(gameManager().getScreenPosition(kTutorialCollectPoint));
-        if (later.playTutoruialAnimation) later.playTutoruialAnimation(kTutorialHUDAnimation);
+        TMorlFieldSeams::tutorial()->showTutorialStep(gameManager().getScreenPosition(kTutorialCollectPoint));
+        if (hud) hud->playTutoruialAnimation(kTutorialHUDAnimation);
       }
-      if (later.addHeartEnergyAnimation) later.addHeartEnergyAnimation();
+      if (hud) hud->addHeartEnergyAnimation();
     });
   } else if (parent) {
     const enumGunType gun = drawBonusGun();

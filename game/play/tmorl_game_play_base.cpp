@@ -32,11 +32,6 @@ constexpr float kShadowScale = 2.6f;
 constexpr std::uint8_t kShadowMenuOpacity = 255;
 constexpr std::uint8_t kShadowPlayOpacity = 153;
 
-TMorlFieldHooks& storedHooks() {
-  static TMorlFieldHooks hooks;
-  return hooks;
-}
-
 }  // namespace
 
 // --- the singleton ------------------------------------------------------------------------------
@@ -59,10 +54,6 @@ void TMorlGamePlayBase::destroyInstance() {
   instance_ = nullptr;
 }
 
-void TMorlGamePlayBase::setFieldHooks(TMorlFieldHooks hooks) { storedHooks() = std::move(hooks); }
-
-TMorlFieldHooks& TMorlGamePlayBase::fieldHooks() { return storedHooks(); }
-
 TMorlGamePlayBase::TMorlGamePlayBase() = default;
 
 TMorlGamePlayBase::~TMorlGamePlayBase() {
@@ -73,7 +64,7 @@ TMorlGamePlayBase::~TMorlGamePlayBase() {
 }
 
 void TMorlGamePlayBase::loadClass() {
-  engine::Node* zombies = hooks().createZombieLayer ? hooks().createZombieLayer() : nullptr;
+  engine::Node* zombies = tmorl_play::zombies().createZombieLayer();
   zombieLayer_ = zombies ? zombies : engine::Layer::create();
   addChild(zombieLayer_, kZombieZOrder);
 
@@ -139,8 +130,6 @@ engine::Vec2 TMorlGamePlayBase::getCurrentPlayerPosition() const { return standi
 engine::Vec2 TMorlGamePlayBase::getNextPlayerPosition() const { return standingPointIn(this, nextBG_); }
 
 bool TMorlGamePlayBase::isWaveRunning() const {
-  if (hooks().getKilledCount && hooks().getTotalCount)
-    return hooks().getKilledCount() != hooks().getTotalCount();
   return !waveCleared_;
 }
 
@@ -149,17 +138,17 @@ bool TMorlGamePlayBase::isWaveRunning() const {
 void TMorlGamePlayBase::uiForMainMenu() {
   fogLayer_->setVisible(false);
   currentBG_->playBarrelIntroAnimation();
-  callHook(hooks().createIntroZombie);
+  tmorl_play::zombies().createIntroZombie();
 }
 
 void TMorlGamePlayBase::uiBackToMainMenu() {
   coinBase_->gameResume();
-  callHook(hooks().backToMainmenu);
+  tmorl_play::zombies().backToMainmenu();
   energyBase_->backToMainmenu();
   clearZomibieLayer();
   projectileLayer_->removeAllChildren();
   bulletLayer_->removeAllChildren();
-  callHook(hooks().resetEnergy);
+  if (QvortalisHUDManager* display = hud()) display->resetEnergy();
   currentBG_->backToMainmenu();
   if (player_) {
     player_->removeFromParent();
@@ -190,12 +179,7 @@ void TMorlGamePlayBase::uiForGameMenu() {
   engine::RefPtr<TMorlGamePlayBase> self(this);
   auto mid = [self] { self->pushIntroZombie(); };
   auto end = [self] { self->showGameUI(); };
-  if (hooks().playPlayerIntroAnimation) {
-    hooks().playPlayerIntroAnimation(currentBG_, from, to, mid, end);
-  } else {
-    mid();
-    end();
-  }
+  TMorlFieldSeams::introRun()->playPlayerIntroAnimation(currentBG_, from, to, mid, end);
 }
 
 void TMorlGamePlayBase::playUITransitionAnimation(float duration, float scale, bool fadeIn) {
@@ -231,7 +215,7 @@ void TMorlGamePlayBase::gamePausedAction() {
   energyBase_->gamePaused();
   gameManager().pauseNodeWithChildren(projectileLayer_);
   gameManager().pauseNodeWithChildren(bulletLayer_);
-  callHook(hooks().gamePaused);
+  tmorl_play::zombies().gamePaused();
   userTapped_ = false;
 }
 
@@ -241,7 +225,7 @@ void TMorlGamePlayBase::gameResumeAction() {
   energyBase_->gameResume();
   gameManager().resumeNodeWithChildren(projectileLayer_);
   gameManager().resumeNodeWithChildren(bulletLayer_);
-  callHook(hooks().gameResume);
+  tmorl_play::zombies().gameResume();
   if (changeGunByPopup_ && !retryBonusPending_) {
     changeGunByPopup_ = false;
     if (player_) player_->playGunToggleAnimation(gameManager().getPlayerGun(), false);
@@ -266,5 +250,5 @@ void TMorlGamePlayBase::runGunSwitchShake(std::function<void()> then) {
 }
 
 void TMorlGamePlayBase::showEnergyOnHUD() const {
-  callHook(hooks().updateEnergy, currentEnergyLevel_ / maxEnergyLevel_ * 100.0f);
+  if (QvortalisHUDManager* display = hud()) display->updateEnergy(currentEnergyLevel_ / maxEnergyLevel_ * 100.0f);
 }

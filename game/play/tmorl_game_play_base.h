@@ -28,9 +28,9 @@
 // reaches 0 the first time in a game, the stored double "Number of Times Player Turn into Zombie"
 // grows by 1 and the failure starts; later hits of a failed game change nothing more.
 //
-// Calls into the zombie layer, the menus, the HUD, popups, power-ups, the intro run and the
-// tutorial go through TMorlFieldHooks (tmorl_game_play_hooks.h). Timing uses actions and
-// one-shot timers on this layer. Main thread only.
+// The HUD and the popup manager are called directly; the zombie layer, the in-game menu, the
+// power-ups, the intro run and the tutorial through TMorlFieldSeams (tmorl_field_seams.h).
+// Timing uses actions and one-shot timers on this layer. Main thread only.
 
 #include <functional>
 #include <string>
@@ -38,7 +38,6 @@
 #include "engine/base/geometry.h"
 #include "engine/scene/layer.h"
 #include "framework/qvortalis_hud_types.h"
-#include "game/play/tmorl_game_play_hooks.h"
 #include "game/tmorl_gun_types.h"
 
 namespace engine {
@@ -71,7 +70,6 @@ public:
   static constexpr int kWhiteFlashZOrder = 50;     // in the base scene
 
   static constexpr float kMaxEnergy = 100.0f;
-  static constexpr int kGunSelectPopup = 9;
   static constexpr const char* kBubbleFont = "Boogaloo-Regular.otf";
   static constexpr float kBubbleFontSize = 25;
 
@@ -82,9 +80,6 @@ public:
   static TMorlGamePlayBase* getExistingGamePlayLayer() { return instance_; }
   // Takes the layer and its releasers out of the scene (tests, shutdown).
   static void destroyInstance();
-  // The receivers of the calls to later parts (see tmorl_game_play_hooks.h).
-  static void setFieldHooks(TMorlFieldHooks hooks);
-  static TMorlFieldHooks& fieldHooks();
 
   // --- what the field is made of ----------------------------------------------------------------
   TMorlParallaxBG* getCurrentBG() const { return currentBG_; }
@@ -136,7 +131,7 @@ public:
   bool getFailureHandled() const { return failureHandled_; }
   bool getFailedByZombie() const { return failedByZombie_; }
   enumHUDTypes getPowerupTutorialType() const { return powerupTutorialType_; }
-  // True while the stage's zombies are not all killed (see the hooks for the fallback).
+  // True from startWave until the stage's last zombie died (gameCompletedAction).
   bool isWaveRunning() const;
 
   // --- menu side --------------------------------------------------------------------------------
@@ -243,5 +238,5 @@ private:
   bool failureHandled_ = false;
   bool failedByZombie_ = false;
   enumHUDTypes powerupTutorialType_ = HUD_SHOCKWAVE_POWERUP;
-  bool waveCleared_ = false;  // stands in for the zombie layer's counts while it has none
+  bool waveCleared_ = false;  // the stage's last zombie died
 };

@@ -14,9 +14,7 @@ constexpr int kBonusGunTutorialStep = 7;
 
 void TMorlGamePlayBase::activatePowerup(int powerupType) {
   gameManager().setGamePaused(true);
-  if (hooks().activatePowerup) {
-    if (engine::Node* powerup = hooks().activatePowerup(powerupType)) addChild(powerup, kEffectZOrder);
-  }
+  if (engine::Node* powerup = TMorlFieldSeams::powerups()->activatePowerup(powerupType)) addChild(powerup, kEffectZOrder);
   if (player_) player_->gamePaused();
   isPowerupActive_ = true;
 }
@@ -39,7 +37,7 @@ void TMorlGamePlayBase::setInGameGunPower(enumGunType gun, int shots) {
 
 void TMorlGamePlayBase::addInGameBonusGun() {
   if (isWaveRunning() || tutorialStep_ == kBonusGunTutorialStep) {
-    callHook(hooks().addUIForBonusGun, bonusGun_, retryValue_, true);
+    menu().addUIForBonusGun(bonusGun_, retryValue_, true);
     gameManager().setPlayerGunByBonus(bonusGun_);
     if (player_) player_->playGunToggleAnimation(bonusGun_, false);
     sound().playPlayerGunToggleSFX();
@@ -47,13 +45,13 @@ void TMorlGamePlayBase::addInGameBonusGun() {
     return;
   }
   // The stage ended in the step the gun arrived: it waits for the next stage.
-  callHook(hooks().addUIForBonusGun, bonusGun_, retryValue_, false);
+  menu().addUIForBonusGun(bonusGun_, retryValue_, false);
   addBonusGunPower(bonusGun_);
 }
 
 void TMorlGamePlayBase::reduceBullectCount() {
   --retryValue_;
-  callHook(hooks().updateBullectCount, retryValue_);
+  menu().updateBullectCount(retryValue_);
   if (retryValue_ > 0) return;
   if (player_) player_->playGunToggleAnimation(gameManager().getPreviousGun(), false);
   // The progress manager plays the gun-previous sound as it gives the player's own gun back.

@@ -100,10 +100,7 @@ void TMorlGamePlayBase::changeWave(float duration) {
   engine::Vec2 to = getNextPlayerPosition();
   engine::RefPtr<TMorlGamePlayBase> self(this);
   auto done = [self] { self->swapBG(); };
-  if (hooks().playPlayerJumpAniamtion)
-    hooks().playPlayerJumpAniamtion(currentBG_, from, to, duration, done);
-  else
-    runAction(engine::Sequence::create({engine::DelayTime::create(duration), engine::CallFunc::create(done)}));
+  TMorlFieldSeams::introRun()->playPlayerJumpAniamtion(this, currentBG_, from, to, duration, done);
 }
 
 void TMorlGamePlayBase::swapBG() {
@@ -119,7 +116,7 @@ void TMorlGamePlayBase::swapBG() {
   engine::RefPtr<TMorlGamePlayBase> self(this);
   currentBG_->moveBarrelIn([self] { self->showGameUI(); }, kBarrelEntryWait);
   nextBG_->setPosition(gameManager().getVisibleSize().width / 0.8f, 0);
-  callHook(hooks().updateWave);
+  menu().updateWave();
 }
 
 void TMorlGamePlayBase::playFaceIcon(const std::string& frame, std::function<void()> then) {

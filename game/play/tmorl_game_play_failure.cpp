@@ -47,7 +47,7 @@ void TMorlGamePlayBase::stopActionsForGameFailed(bool byZombie) {
   gameManager().setGameFailure(true);
   failedByZombie_ = byZombie;
   energyBase_->gamePaused();
-  callHook(hooks().gamePaused);
+  tmorl_play::zombies().gamePaused();
 }
 
 void TMorlGamePlayBase::gameFailedAction(float) {
@@ -58,7 +58,7 @@ void TMorlGamePlayBase::gameFailedAction(float) {
   if (failureHandled_) return;
   failureHandled_ = true;
   if (player_) player_->gameFailed();
-  playFaceIcon(failedByZombie_ ? kDeadFace : kSadFace, [] { callHook(hooks().showRevivePopup); });
+  playFaceIcon(failedByZombie_ ? kDeadFace : kSadFace, [] { menu().showRevivePopup(); });
   if (failedByZombie_)
     sound().playPlayerZombieFaceSFX();
   else
@@ -67,7 +67,7 @@ void TMorlGamePlayBase::gameFailedAction(float) {
 
 void TMorlGamePlayBase::actionOnGameOver() {
   energyBase_->stopReleasingEnergy();
-  callHook(hooks().gameCompleted);
+  tmorl_play::zombies().gameCompleted();
 }
 
 void TMorlGamePlayBase::restartTutorial() {
@@ -112,6 +112,6 @@ void TMorlGamePlayBase::gameRevive() {
     default: break;
   }
   if (kills >= 0) gameManager().setCurrentProgressValue(PROGRESS_ZOMBIE_KILLED, kills);
-  callHook(hooks().resumeFromTutorial);
-  callHook(hooks().updateZombieGravetally);
+  tutorial().resumeFromTutorial();
+  menu().updateZombieGravetally();
 }

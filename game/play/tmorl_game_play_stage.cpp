@@ -8,6 +8,7 @@
 #include "engine/platform/random.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "framework/qvortalis_popup_manager.h"
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
 #include "framework/ui/qvortalis_shake.h"
@@ -39,7 +40,7 @@ bool storedFlag(const char* key) { return QvortalisUserDefault::getInstance()->g
 
 void TMorlGamePlayBase::pushIntroZombie() {
   currentBG_->stopBarrelIntroAnimation();
-  callHook(hooks().pushIntroZombie);
+  tmorl_play::zombies().pushIntroZombie();
   runAction(QvortalisShake::create(0.21f, 20.0f));
 }
 
@@ -56,7 +57,7 @@ void TMorlGamePlayBase::showGameUI() {
   }
   player_->setVisible(true);
   player_->gameResume();
-  if (!hasTutorial_) callHook(hooks().showUIForGame);
+  if (!hasTutorial_) menu().showUIForGame();
   showPlayerBubble();
 }
 
@@ -66,7 +67,7 @@ void TMorlGamePlayBase::showPlayerBubble() {
     gamePausedAction();
     tutorialStep_ = 0;
     hasTutorialDelayTouch_ = true;
-    if (hooks().showGamePlayTutorial) tutorialPopup_ = hooks().showGamePlayTutorial(getCurrentPlayerPosition());
+    tutorialPopup_ = tutorial().showGamePlayTutorial(getCurrentPlayerPosition());
     sound().playPlayerBubbleSFX();
     scheduleOnce([this](float) { hasTutorialDelayTouch_ = false; }, kDelayTouchTimer, 0.5f);
     return;
@@ -113,7 +114,7 @@ engine::Sprite* TMorlGamePlayBase::makePlayerBubble(const std::string& text) con
 
 void TMorlGamePlayBase::checkForRetyBonus() {
   if (retryBonusPending_ && retryBonusKind_ == 1) {
-    callHook(hooks().playPowerupAddAnimation, retryValue_, retryHUDType_);
+    menu().playPowerupAddAnimation(retryValue_, retryHUDType_);
     sound().playBoosterWaveAddSFX();
     runAction(engine::Sequence::create({engine::DelayTime::create(kPowerupBonusWait),
                                         engine::CallFunc::createWith(this, &TMorlGamePlayBase::showCheckPointPopup)}));
@@ -138,20 +139,21 @@ void TMorlGamePlayBase::showCheckPointPopup() { startWave(); }
 void TMorlGamePlayBase::startWave() {
   TMorlGameManager& manager = gameManager();
   bool startingStage = manager.getWaveCount() == manager.getSelectedCheckPoint();
-  if (startingStage) callHook(hooks().playHandAnimation);
+  if (startingStage) menu().playHandAnimation();
   isPowerupActive_ = false;
   waveCleared_ = false;
   manager.setGameStarted(true);
   showEnergyOnHUD();
 
   createEnergyReleaseEffect();
-  callHook(hooks().createGameZombie);
+  tmorl_play::zombies().createGameZombie();
   energyBase_->startReleasingEnergy();
   player_->activatePlayer();
   manager.setGamePaused(false);
 
-  if (startingStage && manager.getGamePlayCount() >= 1 && !changeGunByPopup_ && !startedFromCheckpoint_)
-    callHook(hooks().showPopup, kGunSelectPopup);
+  QvortalisPopupManager* popups = QvortalisPopupManager::existingInstance();
+  if (popups && startingStage && manager.getGamePlayCount() >= 1 && !changeGunByPopup_ && !startedFromCheckpoint_)
+    popups->showPopup(POPUP_GUN_SELECT);
   if (manager.getWaveCount() >= 2 &&
       (!storedFlag(QvortalisStoredKeys::kPlayedShockWaveTutorial) ||
        !storedFlag(QvortalisStoredKeys::kPlayedThunderTutorial) ||
@@ -167,13 +169,8 @@ void TMorlGamePlayBase::startWave() {
 // --- power-up lessons ---------------------------------------------------------------------------
 
 void TMorlGamePlayBase::checkforPowerupTutorial() {
-  // A lesson pauses the stage until the tutorial's popup resumes it: without the tutorial there
-  // is nobody to resume it, so no lesson is given.
-  if (!hooks().createPowerupTutorial) {
-    engine::logOnce("powerup-lessons",
-                    "TMorlGamePlayBase: the power-up lessons wait for the tutorial, which is not built yet");
-    return;
-  }
+  // A lesson pauses the stage until the tutorial's popup resumes it.
+  if (!tutorial().canTeachPowerups()) return;
   int rank = gameManager().getCurrentRank();
   bool teach = false;
   if (!storedFlag(QvortalisStoredKeys::kPlayedShockWaveTutorial)) {
@@ -191,17 +188,15 @@ void TMorlGamePlayBase::checkforPowerupTutorial() {
 
 void TMorlGamePlayBase::checkForZombieCount(float) {
   if (gameManager().getGameFailure()) return;
-  int near = hooks().countZombiesNearCentre ? hooks().countZombiesNearCentre(kPowerupTutorialRadius) : 0;
+  const int near = static_cast<int>(tmorl_play::zombies().getAllZombie(gameManager().getCenterScreen(), kPowerupTutorialRadius).size());
   int needed = powerupTutorialType_ == HUD_NUKE_POWERUP ? 8 : 5;
   if (near < needed) {
     scheduleOnce([this](float dt) { checkForZombieCount(dt); }, kZombieCountTimer, 1.0f);
     return;
   }
-  callHook(hooks().showUIForTutorial, powerupTutorialType_);
-  if (hooks().createPowerupTutorial) {
-    powerupTutorialPopup_ = hooks().createPowerupTutorial();
-    tutorialPopup_ = powerupTutorialPopup_;
-  }
+  menu().showUIForTutorial(powerupTutorialType_);
+  powerupTutorialPopup_ = tutorial().createPowerupTutorial();
+  tutorialPopup_ = powerupTutorialPopup_;
   gameManager().setGamePaused(true);
   gamePausedAction();
   if (engine::PhysicsWorld* world = engine::PhysicsWorld::of(this)) world->setSpeed(0);
@@ -219,8 +214,7 @@ void TMorlGamePlayBase::showTutorialPowerupPopup() {
     step = 103;
   }
   tutorialStep_ = step;
-  callHook(hooks().showTutorialForPowerup, powerupTutorialPopup_, powerupTutorialType_,
-           gameManager().getScreenPosition(x, 0.08f));
+  tutorial().showTutorialForPowerup(powerupTutorialPopup_, powerupTutorialType_, gameManager().getScreenPosition(x, 0.08f));
 }
 
 // --- the energy-release effect ------------------------------------------------------------------

@@ -22,13 +22,6 @@ constexpr float kBodyRotation = -90;
 
 }  // namespace
 
-TMorlPlayerHooks& tmorl_player::playerHooks() {
-  static TMorlPlayerHooks hooks;
-  return hooks;
-}
-
-void TMorlPlayer::setHooks(TMorlPlayerHooks hooks) { tmorl_player::playerHooks() = std::move(hooks); }
-
 TMorlPlayer* TMorlPlayer::getPlayer() {
   TMorlGamePlayBase* layer = field();
   if (!layer) return nullptr;

@@ -43,10 +43,10 @@
 // gun node takes the new gun and its picture shrinks from scale 3 to 1 in 0.3 s, after which
 // gunToggleAnimationCompleted plays the gun's name. Movement and shooting wait meanwhile.
 //
-// Calls to parts built later (the intro layer's smoke puff, the tutorial step after a swipe, the
-// in-game menu after a revive) go through TMorlPlayerHooks (tmorl_player_hooks.h); the in-game
-// menu's hideUIForGame through the play layer's TMorlFieldHooks. Timers are this node's own (keys
-// below), so they pause with it. Main thread only.
+// The intro run's smoke puff, the tutorial step after a swipe and the in-game menu (its
+// hideUIForGame at the kick, the end of a revive) are reached through TMorlFieldSeams
+// (tmorl_field_seams.h). Timers are this node's own (keys below), so they pause with it. Main
+// thread only.
 
 #include <cstdint>
 #include <string>
@@ -56,7 +56,6 @@
 #include "engine/scene/node.h"
 #include "game/play/tmorl_collision_delegate.h"
 #include "game/play/tmorl_player_action.h"
-#include "game/play/tmorl_player_hooks.h"
 #include "game/tmorl_gun_types.h"
 
 namespace engine {
@@ -108,8 +107,6 @@ public:
   // A new, autoreleased player for the play layer's current track; null when the play layer or
   // the body frame is missing.
   static TMorlPlayer* getPlayer();
-  // The receivers of the calls to later parts; empty hooks clear them.
-  static void setHooks(TMorlPlayerHooks hooks);
 
   virtual enumPlayerAction getPlayerAnimation() const { return currentAction_; }
   virtual void setPlayerAnimation(enumPlayerAction action) { currentAction_ = action; }

@@ -6,7 +6,6 @@
 #include "engine/platform/random.h"
 #include "game/play/tmorl_auto_focus_shoot.h"
 #include "game/play/tmorl_game_play_context.h"
-#include "game/play/tmorl_player_hooks.h"
 
 namespace tmorl_player {
 
@@ -15,7 +14,5 @@ inline TMorlGamePlayBase* field() { return TMorlGamePlayBase::getExistingGamePla
 inline TMorlAutoFocusShoot& aim() { return *TMorlAutoFocusShoot::getAutoFocusShoot(); }
 // A uniform draw in [0, 1): a 32-bit random number x 2^-32.
 inline double uniform() { return static_cast<double>(engine::random32()) * (1.0 / 4294967296.0); }
-// The hooks set with TMorlPlayer::setHooks.
-TMorlPlayerHooks& playerHooks();
 
 }  // namespace tmorl_player

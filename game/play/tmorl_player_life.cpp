@@ -122,7 +122,7 @@ void TMorlPlayer::gameRevive() {
   sparkle->runAction(engine::Sequence::create(
       {frames, engine::CallFunc::createWith(this, &TMorlPlayer::reviveAnimationCallback),
        engine::FadeOut::create(kRecoverFade),
-       engine::CallFunc::create([] { tmorl_play::callHook(tmorl_player::playerHooks().reviveAnimationCallback); }),
+       engine::CallFunc::create([] { TMorlFieldSeams::menu()->reviveAnimationCallback(); }),
        engine::RemoveSelf::create()}));
 }
 
@@ -153,7 +153,7 @@ void TMorlPlayer::waveCompleted() {
 }
 
 void TMorlPlayer::playKickBarrelAniamtion() {
-  tmorl_play::callHook(tmorl_play::hooks().hideUIForGame);
+  TMorlFieldSeams::menu()->hideUIForGame();
   gameManager().resumeNodeWithChildren(this);
   facingNode_->setPosition({kKickSpot.x * side_, kKickSpot.y * side_});
   setRotation(180);

@@ -109,11 +109,10 @@ void TMorlPlayer::jumpPlayerByUser(float angle) {
   setRotation(-angle);
 
   TMorlGamePlayBase* layer = field();
-  const TMorlPlayerHooks& hooks = tmorl_player::playerHooks();
-  if (layer) tmorl_play::callHook(hooks.playPlayerSmokeAniamtion, layer, getPlayerPosition());
+  if (layer) TMorlFieldSeams::introRun()->playPlayerSmokeAniamtion(layer, getPlayerPosition());
   if (layer && std::find(std::begin(kTutorialJumpSteps), std::end(kTutorialJumpSteps), layer->getTutorialStep()) !=
                    std::end(kTutorialJumpSteps)) {
-    tmorl_play::callHook(hooks.showTutorialStep, gameManager().getScreenPosition(kTutorialJumpPoint));
+    TMorlFieldSeams::tutorial()->showTutorialStep(gameManager().getScreenPosition(kTutorialJumpPoint));
   }
   setFacingRotation(0);
 }

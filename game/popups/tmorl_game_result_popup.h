@@ -29,10 +29,10 @@
 // appreciation line and the bonus (setResultRelationshipDetails); the popup made anew to come
 // back reuses them and shows its final state at once (setFromRelastionship).
 //
-// Not built yet, and what happens at their place (each logs where it is reached): the unlock-gun
-// overlay (the show ends as if no gun had been unlocked), the social manager (never logged in, so
-// no friends row is fetched; the social button shares through the host's sharePhoto /
-// shareMessage). The share sheet and the leaderboard go straight to the host (sendShare with the
+// What the game runs without, and what happens in its place (each logs where it is reached): the
+// unlock-gun overlay (the show ends as if no gun had been unlocked), the social manager (never
+// logged in, so no friends row is fetched; the social button shares through the host's
+// sharePhoto / shareMessage). The share sheet and the leaderboard go straight to the host (sendShare with the
 // challenge message, showLeaderboard) and listen for its onShareClosed / onLeaderBoardClosed;
 // a host without the method gives the buttons back at once.
 //
@@ -185,7 +185,7 @@ public:
   void changeNextScore(bool withEffects);
   void animationCompletedAction();
   void stopAnimation();
-  // Whether the unlock-gun overlay was put up (never, while it is not built).
+  // Whether the unlock-gun overlay was put up (never: the game has none).
   bool enableUnlockPopup();
   void touchInsidePopupDelegate() override;
   void setFromRelastionship() override;
@@ -202,8 +202,8 @@ public:
   void playRetryCoinArcAnimation();
 
   // --- friends ----------------------------------------------------------------------------------
-  // Only when logged in to the social network and online; the social manager is not built, so
-  // never logged in: it logs and shows nothing.
+  // Only when logged in to the social network and online; without the social manager never
+  // logged in: it logs and shows nothing.
   void addFacebookUserFreind();
 
   // --- buttons ----------------------------------------------------------------------------------
@@ -279,7 +279,7 @@ private:
   int bonusCount_ = 0;
   enumGunType bonusGun_ = GUN_NONE;
   engine::Vec2 coinReleasePoint_;  // in the bonus label's space
-  bool unlockOverlayActive_ = false;  // the unlock-gun overlay is not built: always false
+  bool unlockOverlayActive_ = false;  // the game has no unlock-gun overlay: always false
   engine::LayerColor* giftOverlay_ = nullptr;
   engine::Label* giftCoinLabel_ = nullptr;
   QvortalisCustomButton* retryBtn_ = nullptr;

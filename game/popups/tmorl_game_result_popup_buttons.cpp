@@ -82,7 +82,7 @@ bool TMorlGameResultPopup::facebookBtnAction(QvortalisCustomButton* button) {
     return true;
   }
   // The social manager's shareSocialPhotoeWithEnum / shareSocialMessageWithEnum (type 0) are these
-  // host calls; that manager is not built, so the popup makes them itself.
+  // host calls; without that manager the popup makes them itself.
   if (!screenshotPath_.empty()) {
     QvortalisHostBridge::callVoid(QvortalisHostMethods::sharePhoto, screenshotPath_);
   } else {
@@ -97,7 +97,7 @@ bool TMorlGameResultPopup::shareBtnAction(QvortalisCustomButton*) {
   homeBtn_->setUserInteractionEnable(false);
   socialBtn_->setUserInteractionEnable(false);
   retryBtn_->setUserInteractionEnable(false);
-  // The social manager's nativeShare (not built): the host's share sheet with the challenge
+  // The social manager's nativeShare, made here: the host's share sheet with the challenge
   // message; the sheet reports onShareClosed. A host without the sheet gives the buttons back now.
   if (!QvortalisHostBridge::hasMethod(QvortalisHostMethods::sendShare)) {
     engine::log("Result popup: the host has no share sheet (sendShare); sharing skipped");
@@ -117,7 +117,7 @@ bool TMorlGameResultPopup::shareBtnAction(QvortalisCustomButton*) {
 bool TMorlGameResultPopup::leaderboardBtnAction(QvortalisCustomButton* button) {
   QVortalisSoundManager::getInstance()->playGeneralBtnSFX();
   button->setUserInteractionEnable(true);
-  // The social manager's showLeaderboard (not built): online, the loading overlay until the host
+  // The social manager's showLeaderboard, made here: online, the loading overlay until the host
   // reports onLeaderBoardClosed; offline, the network error over this popup.
   if (!TMorlGameManager::getInstance()->getDeviceNetwork()) {
     manager()->addRelationship(POPUP_NETWORK_ERROR, true);

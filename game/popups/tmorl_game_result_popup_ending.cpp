@@ -31,7 +31,7 @@ void TMorlGameResultPopup::animationCompletedAction() {
 bool TMorlGameResultPopup::enableUnlockPopup() {
   if (currentRank_ <= previousRank_ || getUnlockedGuns(previousRank_, currentRank_).empty()) return false;
   // TMorlUnlockGunPopup::showUnlockGun belongs here, with the overlay refusing to close for 2.0 s.
-  engine::log("Result popup: the unlock-gun overlay is not built yet; the show ends without it");
+  engine::log("Result popup: no unlock-gun overlay; the show ends without it");
   return false;
 }
 
@@ -138,5 +138,5 @@ void TMorlGameResultPopup::addFacebookUserFreind() {
   // Logged in (getFacebookLoggedIn) and online: the loading overlay, then the game friends list
   // (getGameFriendsList(0)) and the friends row or the invite button. The social manager is not
   // built, so the player never counts as logged in.
-  engine::logOnce("result friends", "Result popup: the social manager is not built yet; not logged in, no friends row");
+  engine::logOnce("result friends", "Result popup: no social manager; not logged in, no friends row");
 }

@@ -7,6 +7,7 @@
 #include "framework/services/qvortalis_sound_manager.h"
 #include "game/tmorl_game_manager.h"
 #include "game/zombies/tmorl_zombie_kind_table.h"
+#include "game/zombies/tmorl_zombie_seams.h"
 
 namespace {
 
@@ -217,10 +218,9 @@ void TMorlMediumZombie::playThrowProjectileAnimation(float) {
 void TMorlMediumZombie::throwProjectileCallback(engine::Vec2 offset) {
   const engine::Size size = getContentSize();
   const engine::Vec2 point = convertToWorldSpace({size.width * offset.x, size.height * offset.y});
-  const auto& add = hooks().addProjectile;
-  if (!add) return;
-  if (zombieType_ == ZOMBIE_PAPERBOY) add(point, PROJECTILE_PAPERBOY, static_cast<float>(attackValue_));
-  if (zombieType_ == ZOMBIE_TOMATO) add(point, PROJECTILE_TOMATO, static_cast<float>(attackValue_) * 0.5f);
+  TMorlProjectileLauncher& projectiles = TMorlZombieSeams::projectiles().get();
+  if (zombieType_ == ZOMBIE_PAPERBOY) projectiles.addProjectile(point, PROJECTILE_PAPERBOY, static_cast<float>(attackValue_));
+  if (zombieType_ == ZOMBIE_TOMATO) projectiles.addProjectile(point, PROJECTILE_TOMATO, static_cast<float>(attackValue_) * 0.5f);
 }
 
 void TMorlMediumZombie::playProjectileAnimaion(engine::Vec2 target) {

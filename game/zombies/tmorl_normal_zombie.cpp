@@ -5,6 +5,7 @@
 #include "engine/actions/actions.h"
 #include "engine/scene/sprite.h"
 #include "framework/services/qvortalis_sound_manager.h"
+#include "game/play/tmorl_field_seams.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
 #include "game/zombies/tmorl_zombie_kind_table.h"
@@ -48,9 +49,8 @@ void TMorlNormalZombie::gameManagerUpdate(engine::Ref*) {
 
 void TMorlNormalZombie::onEnterScreen() {
   const TMorlGamePlayBase* play = TMorlGamePlayBase::getExistingGamePlayLayer();
-  if (play && play->getHasTutorial() && std::ranges::find(kTutorialSteps, play->getTutorialStep()) != std::end(kTutorialSteps) &&
-      hooks().showTutorialStep) {
-    hooks().showTutorialStep(TMorlGameManager::getInstance()->getScreenPosition(kTutorialPoint));
+  if (play && play->getHasTutorial() && std::ranges::find(kTutorialSteps, play->getTutorialStep()) != std::end(kTutorialSteps)) {
+    TMorlFieldSeams::tutorial()->showTutorialStep(TMorlGameManager::getInstance()->getScreenPosition(kTutorialPoint));
   }
   outsideScreen_ = false;
   objectActive_ = true;

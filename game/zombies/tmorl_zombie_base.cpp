@@ -18,15 +18,8 @@
 using Qvortalis::QvortalisMath;
 
 namespace {
-TMorlZombieHooks& zombieHooks() {
-  static TMorlZombieHooks hooks;
-  return hooks;
-}
 constexpr int kWalkActionTag = 4101;
 }  // namespace
-
-void TMorlZombieBase::setHooks(TMorlZombieHooks hooks) { zombieHooks() = std::move(hooks); }
-const TMorlZombieHooks& TMorlZombieBase::hooks() { return zombieHooks(); }
 
 TMorlZombieBase::~TMorlZombieBase() { objectActive_ = false; }
 

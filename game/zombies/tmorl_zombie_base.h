@@ -38,7 +38,6 @@
 #include "game/play/tmorl_bullet_target.h"
 #include "game/play/tmorl_collision_delegate.h"
 #include "game/play/tmorl_powerup_types.h"
-#include "game/zombies/tmorl_zombie_base_hooks.h"
 #include "game/zombies/tmorl_zombie_base_strokes.h"
 #include "game/zombies/tmorl_zombie_types.h"
 
@@ -97,10 +96,6 @@ public:
   static constexpr float kShadowSizeFactor = 0.55f;
   // The timer key of the end of wandering, on the node.
   static constexpr const char* kStopCardinalTimer = "stopCardinalMove";
-
-  // The receivers of the calls to later parts; empty hooks clear them.
-  static void setHooks(TMorlZombieHooks hooks);
-  static const TMorlZombieHooks& hooks();
 
   // --- getters ----------------------------------------------------------------------------------
   bool getCardinalMove() const override { return cardinalMove_; }

@@ -9,6 +9,7 @@
 #include "game/zombies/tmorl_zombie_base.h"
 #include "game/zombies/tmorl_zombie_death.h"
 #include "game/zombies/tmorl_zombie_kind_table.h"
+#include "game/zombies/tmorl_zombie_seams.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ float fitScale(float part, float own, float scale) { return own > 0 && scale > 0
 
 void TMorlZombieBase::reduceHealthBy(float amount) {
   health_ -= amount;
-  if (TMorlZombieKindTable::isBoss(zombieType_) && hooks().updateBossHealth) hooks().updateBossHealth(this, amount);
+  if (TMorlZombieKindTable::isBoss(zombieType_)) TMorlZombieSeams::bosses()->updateBossHealth(this, amount);
 }
 
 void TMorlZombieBase::healthReduceByBullet(int damage) {

@@ -14,16 +14,12 @@
 #include "game/tmorl_game_manager.h"
 #include "game/zombies/tmorl_medium_zombie.h"
 #include "game/zombies/tmorl_normal_zombie.h"
+#include "game/zombies/tmorl_zombie_seams.h"
 #include "game/zombies/zombie_wave_plan.h"
 
 using Qvortalis::QvortalisMath;
 
 namespace {
-
-TMorlZombieLayerHooks& storedHooks() {
-  static TMorlZombieLayerHooks hooks;
-  return hooks;
-}
 
 int drawInt(int lo, int hi) { return QvortalisMath::rangeRandi(lo, hi); }
 
@@ -37,10 +33,6 @@ TMorlZombieControlLayer* TMorlZombieControlLayer::current() {
   TMorlGamePlayBase* field = TMorlGamePlayBase::getExistingGamePlayLayer();
   return field ? dynamic_cast<TMorlZombieControlLayer*>(field->getZombieLogicBase()) : nullptr;
 }
-
-void TMorlZombieControlLayer::setHooks(TMorlZombieLayerHooks hooks) { storedHooks() = std::move(hooks); }
-
-const TMorlZombieLayerHooks& TMorlZombieControlLayer::hooks() { return storedHooks(); }
 
 TMorlZombieControlLayer::TMorlZombieControlLayer() { setAnchorPoint({0.5f, 0.5f}); }
 
@@ -84,12 +76,12 @@ void TMorlZombieControlLayer::createGameZombie() {
 }
 
 std::vector<enumZombieType> TMorlZombieControlLayer::getZombieGenerationTypes() {
-  const bool pits = static_cast<bool>(hooks().createPitZombie);
+  const bool pits = TMorlZombieSeams::pitZombies()->makesPitZombies();
   zombie_wave_plan::SubWaveChoice choice = zombie_wave_plan::chooseSubWaveKinds(
       waveNumber(), pitZombiesAlive_, pits, [] { return engine::random32(); },
       [this] {
         // The boss check: one boss per stage, and only when there is a boss to make.
-        if (bossesSpawned_ == 0 && bossPending_ == 0 && hooks().createBossZombie) {
+        if (bossesSpawned_ == 0 && bossPending_ == 0 && TMorlZombieSeams::bosses()->makesBosses()) {
           bossPending_ = 1;
           checkBossZombie();
         }
@@ -159,7 +151,7 @@ void TMorlZombieControlLayer::releaseZombieInGame(std::vector<enumZombieType> ki
 void TMorlZombieControlLayer::checkBossZombie() { nextBoss_ = zombie_wave_plan::chooseBoss(engine::random32(), usedBosses_); }
 
 void TMorlZombieControlLayer::checkForBossSpawn() {
-  if (!spawnEnabled_ || !hooks().createBossZombie) return;
+  if (!spawnEnabled_ || !TMorlZombieSeams::bosses()->makesBosses()) return;
   if (static_cast<float>(zombieGenerateCount_) < kBossShare * static_cast<float>(totalZombieCount_)) return;
   bossesSpawned_ += 1;
   zombieGenerateCount_ += 1;
@@ -167,7 +159,7 @@ void TMorlZombieControlLayer::checkForBossSpawn() {
   int angle = QvortalisMath::rangeRandi(-kBossSector, kBossSector);
   if (engine::random32() % 2 == 0) angle += 180;
   if (std::find(usedBosses_.begin(), usedBosses_.end(), nextBoss_) == usedBosses_.end()) usedBosses_.push_back(nextBoss_);
-  if (engine::Node* boss = hooks().createBossZombie(nextBoss_, static_cast<float>(QvortalisMath::absoluteAngle(angle))))
+  if (engine::Node* boss = TMorlZombieSeams::bosses()->createBossZombie(nextBoss_, static_cast<float>(QvortalisMath::absoluteAngle(angle))))
     addChild(boss, kBossZOrder);
 }
 
@@ -176,7 +168,7 @@ void TMorlZombieControlLayer::checkForBossSpawn() {
 void TMorlZombieControlLayer::createPitZombie() {
   if (!spawnEnabled_) return;
   pitPending_ = 0;
-  if (static_cast<int>(pitSlotsUsed_.size()) >= kPitQuadrants || !hooks().createPitZombie) return;
+  if (static_cast<int>(pitSlotsUsed_.size()) >= kPitQuadrants || !TMorlZombieSeams::pitZombies()->makesPitZombies()) return;
   int angle = static_cast<int>(engine::random32() & 3u) * 90 + 45;
   auto taken = [this](int q) { return std::find(pitSlotsUsed_.begin(), pitSlotsUsed_.end(), q) != pitSlotsUsed_.end(); };
   int quadrant = angle / 90;
@@ -184,7 +176,7 @@ void TMorlZombieControlLayer::createPitZombie() {
     angle = QvortalisMath::absoluteAngle(angle + 90);
     quadrant = angle / 90;
   }
-  engine::Node* pit = hooks().createPitZombie();
+  engine::Node* pit = TMorlZombieSeams::pitZombies()->createPitZombie();
   if (!pit) return;  // a pit zombie that cannot be made is not counted, so the stage can end
   pitZombiesAlive_ += 1;
   zombieGenerateCount_ += 1;

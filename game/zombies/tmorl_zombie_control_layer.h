@@ -11,19 +11,18 @@
 // the stage. It also answers which live zombies are near a point (splash damage, power-ups),
 // places the main menu's intro zombies and the tutorial's scripted zombies.
 //
-// Bosses and pit zombies are made through `TMorlZombieLayerHooks`. A stage reserves their places
-// in its total (`bossPending`, `pitPending`: the last walkers wait for them). While a maker is
-// missing its zombie is never asked for: no boss is chosen, and the rules that would bring a pit
-// zombie bring the sub-wave instead, so every place of the total goes to a walker and the stage
-// can be cleared.
+// Bosses and pit zombies come from their makers (TMorlZombieSeams::bosses(), pitZombies()). A
+// stage reserves their places in its total (`bossPending`, `pitPending`: the last walkers wait
+// for them). A maker that makes none is never asked: no boss is chosen, and the rules that would
+// bring a pit zombie bring the sub-wave instead, so every place of the total goes to a walker and
+// the stage can be cleared.
 //
-// `installZombieLayerHooks()` (once at start) makes the play layer build this layer and route its
-// zombie calls here, installs the bullets' getAllZombie and registers the dump section
-// "zombies". Timing uses the layer's actions and timers, so pausing the layer freezes pending
-// releases too. Main thread only.
+// The play field reaches this layer through TMorlZombieFieldLink (tmorl_zombie_field_link.h).
+// The tutorial's steps go to TMorlFieldSeams::tutorial(), its HUD lesson to the HUD. Timing uses
+// the layer's actions and timers, so pausing the layer freezes pending releases too. Main thread
+// only.
 
 #include <deque>
-#include <functional>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -32,20 +31,6 @@
 
 class TMorlDeadZombieAnimation;
 class TMorlZombieBase;
-
-// The layer's calls into later parts; an empty member is skipped (see the class's account).
-struct TMorlZombieLayerHooks {
-  // TMorlBossZombie(kind, angle): a new autoreleased boss at the spawn angle (degrees).
-  std::function<engine::Node*(enumZombieType kind, float angle)> createBossZombie;
-  // TMorlPitZombie: a new autoreleased pit zombie; the layer sets its tag, place and rotation.
-  std::function<engine::Node*()> createPitZombie;
-  // The tutorial: the play layer's next step pointing at a screen point.
-  std::function<void(engine::Vec2 position)> showTutorialStep;
-  // The HUD's tutorial animation for `step`.
-  std::function<void(int step)> playHUDTutorialAnimation;
-  // The play layer's end of the tutorial.
-  std::function<void()> tutorialComplete;
-};
 
 class TMorlZombieControlLayer : public engine::Layer {
 public:
@@ -70,8 +55,6 @@ public:
   static TMorlZombieControlLayer* getZombieLogicBase();
   // The zombie layer of the play field, or null when the field has none of this class.
   static TMorlZombieControlLayer* current();
-  static void setHooks(TMorlZombieLayerHooks hooks);
-  static const TMorlZombieLayerHooks& hooks();
 
   virtual int getTotalZombieCount() const { return totalZombieCount_; }
   virtual int getKilledZombieCount() const { return killedZombieCount_; }
@@ -147,11 +130,3 @@ private:
   int killedZombieCount_ = 0;
   int zombieGenerateCount_ = 0;
 };
-
-// Makes the play layer build a TMorlZombieControlLayer and send its zombie calls to it, installs
-// the bullets' getAllZombie and the dump section "zombies". Call once at start, before the play
-// layer is made; other members of the play layer's hooks are left as they are.
-void installZombieLayerHooks();
-// Undoes installZombieLayerHooks (shutdown, tests): the play layer's zombie members, the bullets'
-// hook and the dump section are cleared.
-void uninstallZombieLayerHooks();

@@ -8,9 +8,11 @@
 
 #include "engine/actions/actions.h"
 #include "engine/platform/random.h"
+#include "framework/qvortalis_hud_manager.h"
 #include "framework/ui/qvortalis_math.h"
 #include "game/play/tmorl_barrel.h"
 #include "game/play/tmorl_coin_base.h"
+#include "game/play/tmorl_field_seams.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
 #include "game/zombies/tmorl_intro_zombie.h"
@@ -36,11 +38,6 @@ constexpr double kTwoToMinus32 = 1.0 / 4294967296.0;
 
 TMorlGameManager& manager() { return *TMorlGameManager::getInstance(); }
 
-template <class F, class... Args>
-void callHook(const F& hook, Args&&... args) {
-  if (hook) hook(std::forward<Args>(args)...);
-}
-
 }  // namespace
 
 // --- kills --------------------------------------------------------------------------------------
@@ -48,7 +45,7 @@ void callHook(const F& hook, Args&&... args) {
 void TMorlZombieControlLayer::zombieKilled(TMorlDeadZombieAnimation* dead) {
   killedZombieCount_ += 1;
   manager().setCurrentProgressValue(PROGRESS_ZOMBIE_KILLED, manager().getCurrentProgressValue(PROGRESS_ZOMBIE_KILLED) + 1);
-  callHook(TMorlGamePlayBase::fieldHooks().updateZombieGravetally);
+  TMorlFieldSeams::menu()->updateZombieGravetally();
 
   TMorlGamePlayBase* field = TMorlGamePlayBase::getExistingGamePlayLayer();
   if (field && field->getHasTutorial()) {
@@ -87,22 +84,22 @@ void TMorlZombieControlLayer::killedInTutorial(TMorlDeadZombieAnimation* dead, i
   if (killedZombieCount_ != totalZombieCount_) return;
   switch (step) {
     case 3:
-      callHook(hooks().showTutorialStep, manager().getScreenPosition(kTutorialStep3Point));
+      TMorlFieldSeams::tutorial()->showTutorialStep(manager().getScreenPosition(kTutorialStep3Point));
       break;
     case 4:
       if (coins > 0) releaseCoinByZombie(where, coins);
-      callHook(hooks().playHUDTutorialAnimation, step);
+      if (QvortalisHUDManager* hud = QvortalisHUDManager::existingHUD()) hud->playTutoruialAnimation(step);
       runAction(engine::Sequence::create({engine::DelayTime::create(kTutorialHUDWait), engine::CallFunc::create([] {
-                                            callHook(hooks().showTutorialStep,
-                                                     manager().getScreenPosition(kTutorialStep4Point));
+                                            TMorlFieldSeams::tutorial()->showTutorialStep(
+                                                manager().getScreenPosition(kTutorialStep4Point));
                                           })}));
       break;
     case 12:
     case 16:
-      callHook(TMorlGamePlayBase::fieldHooks().resumeFromTutorial);
+      TMorlFieldSeams::tutorial()->resumeFromTutorial();
       break;
     case 17:
-      callHook(hooks().tutorialComplete);
+      TMorlFieldSeams::tutorial()->tutorialComplete();
       break;
     default:
       break;

@@ -16,8 +16,8 @@
 //                                             (analytics_log.h); setCustomerId and
 //                                             appNextGameLaunched are logged as well
 //
-// Methods of services not built yet are not registered, so the game skips them. The host gives
-// no analytics service keys (the analytics settings stay empty).
+// Methods of services the game runs without are not registered, so the game skips them. The host
+// gives no analytics service keys (the analytics settings stay empty).
 //
 // Adding a method is one line in desktop_host.cpp's constructor: `add(key, function)` for a method
 // with an answer, `addVoid(key, function)` for one without.

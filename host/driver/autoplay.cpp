@@ -16,6 +16,7 @@
 #include "game/menus/qvortalis_game_menu_scene.h"
 #include "game/play/tmorl_energy.h"
 #include "game/play/tmorl_energy_base.h"
+#include "game/play/tmorl_field_seams.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/play/tmorl_player.h"
 #include "game/tmorl_game_manager.h"
@@ -246,10 +247,9 @@ bool Autoplay::inGame(DriverInput& input) {
   std::vector<float> bearings;
   for (TMorlZombieBase* zombie : inRange) bearings.push_back(bearing(centre, worldPosition(zombie)));
 
-  // Power-ups when crowded: release, then tap the first button that would fire.
-  // Only once the power-ups are built (their hook is filled): without them a tap pauses the
-  // stage for good.
-  if (frame_ >= nextPowerupFrame_ && TMorlGamePlayBase::fieldHooks().activatePowerup &&
+  // Power-ups when crowded: release, then tap the first button that would fire. Only while the
+  // power-ups can fire: a booster the menu keeps would be tapped again and again.
+  if (frame_ >= nextPowerupFrame_ && TMorlFieldSeams::powerups()->canActivatePowerups() &&
       static_cast<int>(zombies->getAllZombie(centre, kCrowdRange).size()) >= kCrowd) {
     if (auto* menu = dynamic_cast<QvortalisGameMenuScene*>(scene->getCurrentScene())) {
       for (enumHUDTypes type : {HUD_SHOCKWAVE_POWERUP, HUD_THUNDER_POWERUP, HUD_NUKE_POWERUP}) {

@@ -2,7 +2,7 @@
 // --autoplay: a bot that plays whole games through the touch screen, as a person would.
 //
 // Before every frame it looks at the game (reading only: it never calls the game to act and
-// never makes a manager that does not exist yet) and touches with touch 0 through the driver's
+// never makes a manager that does not exist) and touches with touch 0 through the driver's
 // input (driver_input.h), so what it does is recorded like any script. What it does:
 //
 //   main menu      taps Play (the button showing "TMorl_MenuToGameTransition_PlayButton_

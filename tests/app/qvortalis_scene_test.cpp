@@ -201,9 +201,9 @@ TEST_F(BaseSceneLaunch, TheSplashEndStartsTheMenusLaunchAppearanceAndTheLateServ
   heardLines().clear();
   engine::setLogSink(&hearLine);
   seconds(1.3);
-  EXPECT_FALSE(heard("local notifications and the network watch"));
+  EXPECT_FALSE(heard("no local notifications and no network watch"));
   seconds(0.2);
-  EXPECT_TRUE(heard("local notifications and the network watch"));
+  EXPECT_TRUE(heard("no local notifications and no network watch"));
   engine::setLogSink(nullptr);
   EXPECT_TRUE(menu->getPlayButton()->getUserInteractionEnable()) << "the buttons are in";
 }

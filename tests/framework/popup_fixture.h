@@ -82,7 +82,7 @@ protected:
 
   // The board height of the test popups of a type (0: the board's own).
   std::map<enumPopupTypes, float> popupHeight;
-  // Types that make no popup, as a type that is not built yet.
+  // Types that make no popup, as a type without a popup class.
   std::set<enumPopupTypes> unbuilt;
   // Runs on every popup as it is made, as a concrete popup's constructor would.
   std::function<void(TestPopup*)> onMake;

@@ -19,7 +19,6 @@
 #include "framework/services/qvortalis_sound_manager.h"
 #include "framework/state_fixture.h"
 #include "framework/ui/qvortalis_custom_button.h"
-#include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
 #include "support/recording_sound_player.h"
 
@@ -191,23 +190,6 @@ TEST_F(HUDTest, ResetEnergyFillsTheBarAndStopsEverything) {
   EXPECT_EQ(hud->getEnergyBar()->getColor(), engine::colors::white);
   hud->stopRedBlinkAnimation();  // nothing running: nothing to do
   EXPECT_EQ(hud->getEnergyBar()->getColor(), engine::colors::white);
-}
-
-TEST_F(HUDTest, ThePlayLayerReachesTheEnergyThroughItsHooksWhileTheDisplayLives) {
-  TMorlFieldHooks& hooks = TMorlGamePlayBase::fieldHooks();
-  ASSERT_TRUE(hooks.updateEnergy);
-  ASSERT_TRUE(hooks.resetEnergy);
-  hooks.updateEnergy(20);
-  EXPECT_FLOAT_EQ(hud->getEnergyBar()->getPercentage(), 20);
-  EXPECT_TRUE(hud->isBlinking());
-  hooks.resetEnergy();
-  EXPECT_FLOAT_EQ(hud->getEnergyBar()->getPercentage(), 100);
-
-  hud->removeFromParent();
-  hud = nullptr;
-  engine::AutoreleasePool::current().drain();
-  EXPECT_FALSE(hooks.updateEnergy);
-  EXPECT_FALSE(hooks.resetEnergy);
 }
 
 TEST_F(HUDTest, TheHeartBurstGrowsFadesAndGoes) {

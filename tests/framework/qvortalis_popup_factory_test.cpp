@@ -44,7 +44,7 @@ TEST_F(PopupFactoryTest, TypesNotBuiltYetSayWhatIsMissingAndMakeNothing) {
   for (enumPopupTypes type : unbuiltTypes) {
     lines.clear();
     EXPECT_EQ(makePopup(type), nullptr) << type;
-    EXPECT_EQ(lines, std::vector<std::string>{"Popup: " + getPopupTypeName(type) + " is not built yet"}) << type;
+    EXPECT_EQ(lines, std::vector<std::string>{"Popup: " + getPopupTypeName(type) + " has no popup"}) << type;
   }
 }
 

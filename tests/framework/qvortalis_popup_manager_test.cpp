@@ -7,7 +7,6 @@
 #include "engine/events/event_listener_touch.h"
 #include "engine/scene/sprite.h"
 #include "framework/qvortalis_popup_manager.h"
-#include "game/play/tmorl_game_play_base.h"
 #include "popup_fixture.h"
 
 namespace gt_testing {
@@ -209,13 +208,6 @@ TEST_F(PopupManagerTest, LeavingPlaysTheDisappearSound) {
   sounds.effects.clear();
   popups()->removePopup(true);
   EXPECT_EQ(sounds.count("UI/Popup_Disappear"), 1);
-}
-
-TEST_F(PopupManagerTest, ThePlayLayerOpensPopupsThroughItsHook) {
-  ASSERT_TRUE(TMorlGamePlayBase::fieldHooks().showPopup);
-  TMorlGamePlayBase::fieldHooks().showPopup(POPUP_GUN_SELECT);
-  ASSERT_NE(current(), nullptr);
-  EXPECT_EQ(current()->getPopupType(), POPUP_GUN_SELECT);
 }
 
 // --- callbacks --------------------------------------------------------------------------------

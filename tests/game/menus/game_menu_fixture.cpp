@@ -57,7 +57,6 @@ void GameMenuTest::SetUp() {
 
 void GameMenuTest::TearDown() {
   if (loop_) {
-    TMorlGamePlayBase::fieldHooks().activatePowerup = nullptr;
     loop_.reset();
     application_.reset();
   }
@@ -93,11 +92,7 @@ void GameMenuTest::launch(const std::function<void()>& beforeLaunch) {
   ASSERT_TRUE(runUntil(
       [&] { return manager().getGameLaunched() && base().getCurrentScreenType() == SCENE_MAIN_MENU; }, kLaunchLimit))
       << "the launch never reached the main menu";
-  // The power-ups are not built: the field's call is recorded and makes no node.
-  TMorlGamePlayBase::fieldHooks().activatePowerup = [this](int type) {
-    powerupsFired.push_back(type);
-    return static_cast<engine::Node*>(nullptr);
-  };
+  TMorlFieldSeams::powerups().fill(&powerups);
 }
 
 void GameMenuTest::enterGame(int stage, bool lessonsPlayed) {

@@ -16,6 +16,7 @@
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/headless_platform.h"
 #include "game/menus/qvortalis_game_menu_scene.h"
+#include "game/play/field_seam_doubles.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
 #include "support/recording_sound_player.h"
@@ -62,8 +63,9 @@ protected:
   MenuSoundRecorder sounds;
   // Every analytics design event, in order.
   std::vector<std::string> analytics;
-  // The power-up type of every activatePowerup the field made (the power-ups are not built).
-  std::vector<int> powerupsFired;
+  // Power-ups that fire: the type of every activatePowerup the field made (none makes a node).
+  RecordingPowerups powerups;
+  std::vector<int>& powerupsFired = powerups.fired;
 
 private:
   std::string folder_;

@@ -73,7 +73,7 @@ void MainMenuTest::start() {
   engine::Director* director = engine::Director::getInstance();
   director->setDesignResolutionSize({1024, 768});
   TMorlGameManager::setServices(&services_);
-  installZombieLayerHooks();
+  seams_.connect();
   QvortalisScene* base = QvortalisScene::getBaseScene();
   ASSERT_NE(base, nullptr);
   TMorlGameManager::getInstance();
@@ -92,7 +92,7 @@ void MainMenuTest::stop() {
   QvortalisPopupManager::destroyInstance();
   QvortalisScene::destroyInstance();
   QvortalisUserDefault::destroyInstance();
-  uninstallZombieLayerHooks();
+  seams_.disconnect();
   engine::destroyEngineSingletons();
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tmorl_game_seams.h"
 #include "app/tmorl_game_services.h"
 #include "engine/platform/clock.h"
 #include "game/menus/qvortalis_main_menu_scene.h"
@@ -56,6 +57,7 @@ private:
   std::string folder_;
   engine::VirtualClock* clock_ = nullptr;  // owned by the clock seam
   TMorlGameServices services_;
+  TMorlGameSeams seams_;
   std::vector<std::string> events_;
   bool running_ = false;
 };

@@ -18,6 +18,7 @@
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
 #include "framework/ui/qvortalis_custom_button.h"
+#include "game/play/tmorl_no_powerups.h"
 #include "game/play/tmorl_player.h"
 #include "game_menu_fixture.h"
 
@@ -65,8 +66,7 @@ TEST_F(GameMenu, EnteringPausesTheGameBouncesTheFieldInAndStartsTheStageWithItsT
   ASSERT_TRUE(runUntil([&] { return menu() != nullptr; }, 5)) << "the main menu hands over to the game menu";
   QvortalisGameMenuScene* gameMenu = menu();
   EXPECT_TRUE(manager().getGamePaused()) << "paused while the menu comes in";
-  ASSERT_TRUE(TMorlGamePlayBase::fieldHooks().getGameMenu);
-  EXPECT_EQ(TMorlGamePlayBase::fieldHooks().getGameMenu(), gameMenu);
+  EXPECT_EQ(QvortalisGameMenuScene::loaded(), gameMenu) << "the field's calls reach it";
   // Every widget starts at its hidden place.
   EXPECT_TRUE(near(gameMenu->getSettingsButton()->getPosition(), screen(0.07f, -0.2f)));
   EXPECT_TRUE(near(gameMenu->getNukeButton()->getPosition(), screen(0.48f, -0.2f)));
@@ -77,7 +77,7 @@ TEST_F(GameMenu, EnteringPausesTheGameBouncesTheFieldInAndStartsTheStageWithItsT
   EXPECT_EQ(title->getString(), "Stage 1");
   EXPECT_TRUE(near(title->getPosition(), screen(-0.3f, 0.85f)));
   EXPECT_EQ(title->getOpacity(), 0);
-  EXPECT_FALSE(field().getHasTutorial()) << "the first game is a normal one until the tutorial exists";
+  EXPECT_FALSE(field().getHasTutorial()) << "the first game is a normal one: the tutorial guides nobody";
   seconds(0.4f);
   EXPECT_TRUE(near(title->getPosition(), screen(0.5f, 0.85f)));
   EXPECT_EQ(title->getOpacity(), 255);
@@ -174,8 +174,8 @@ TEST_F(GameMenu, TheFirstTouchTakesTheHandAway) {
   EXPECT_EQ(hand->getParent(), nullptr) << "faded out and removed";
 }
 
-// The tutorial's rules for fingers (the tutorial itself is not built: the field's step is set
-// by hand and its resume hook counted).
+// The tutorial's rules for fingers (the field's step is set by hand and the tutorial's resumes
+// counted).
 struct TutorialTouch {
   int step;
   bool paused;
@@ -186,8 +186,9 @@ struct TutorialTouch {
 TEST_F(GameMenu, InTheTutorialATouchServesTheStepItWaitsFor) {
   launch();
   enterGame();
-  int resumed = 0;
-  TMorlGamePlayBase::fieldHooks().resumeFromTutorial = [&] { ++resumed; };
+  RecordingTutorial tutorial;
+  SeamFill<TMorlTutorialGuide> guide(TMorlFieldSeams::tutorial(), tutorial);
+  int& resumed = tutorial.resumed;
   field().setHasTutorial(true);
   const TutorialTouch touches[] = {{3, true, true, true},   {11, true, true, true},  {4, true, true, false},
                                    {0, true, true, false},  {8, true, true, false},  {6, true, false, false},
@@ -204,7 +205,6 @@ TEST_F(GameMenu, InTheTutorialATouchServesTheStepItWaitsFor) {
   }
   manager().setGamePaused(false);
   field().setHasTutorial(false);
-  TMorlGamePlayBase::fieldHooks().resumeFromTutorial = nullptr;
 }
 
 struct TutorialSwipe {
@@ -216,8 +216,9 @@ struct TutorialSwipe {
 TEST_F(GameMenu, InTheTutorialOnlyTheAskedForSwipeTurnsTheOldMan) {
   launch();
   enterGame();
-  int resumed = 0;
-  TMorlGamePlayBase::fieldHooks().resumeFromTutorial = [&] { ++resumed; };
+  RecordingTutorial tutorial;
+  SeamFill<TMorlTutorialGuide> guide(TMorlFieldSeams::tutorial(), tutorial);
+  int& resumed = tutorial.resumed;
   field().setHasTutorial(true);
   const engine::Vec2 right{60, 0}, left{-60, 0}, up{0, 60};
   const TutorialSwipe swipes[] = {{9, right, true}, {9, up, false},   {6, left, true}, {13, left, true},
@@ -236,7 +237,6 @@ TEST_F(GameMenu, InTheTutorialOnlyTheAskedForSwipeTurnsTheOldMan) {
     seconds(0.5f);
   }
   field().setHasTutorial(false);
-  TMorlGamePlayBase::fieldHooks().resumeFromTutorial = nullptr;
 }
 
 // --- power-up buttons --------------------------------------------------------------------------
@@ -256,10 +256,11 @@ TEST_F(GameMenu, ATapFiresAPowerupCountsItDownAndSendsItsEvent) {
   EXPECT_TRUE(menu()->getThunderButton()->getUserInteractionEnable()) << "ready for the next tap";
 }
 
-TEST_F(GameMenu, WithoutThePowerupsATapKeepsTheBoosterAndThePlay) {
+TEST_F(GameMenu, PowerupsThatCannotFireKeepTheBoosterAndThePlay) {
   launch();
   enterGame();
-  TMorlGamePlayBase::fieldHooks().activatePowerup = nullptr;
+  TMorlNoPowerups none;
+  SeamFill<TMorlPowerupLauncher> keep(TMorlFieldSeams::powerups(), none);
   manager().updatePower(HUD_THUNDER_POWERUP, 2);
   menu()->showUIForGame();
   seconds(0.6f);
@@ -345,8 +346,9 @@ TEST_F(GameMenu, ATapBetweenGamesDoesNothingButLeavesTheButtonReady) {
 TEST_F(GameMenu, TheLessonsButtonAnswersWhilePausedAndItsTapEndsTheLesson) {
   launch();
   enterGame(1, false);
-  int resumed = 0;
-  TMorlGamePlayBase::fieldHooks().resumeFromTutorial = [&] { ++resumed; };
+  RecordingTutorial tutorial;
+  SeamFill<TMorlTutorialGuide> guide(TMorlFieldSeams::tutorial(), tutorial);
+  int& resumed = tutorial.resumed;
   QvortalisCustomButton* button = menu()->getShockWaveButton();
   EXPECT_TRUE(near(button->getPosition(), screen(0.28f, -0.2f))) << "no lesson yet, no button";
   menu()->showUIForTutorial(HUD_SHOCKWAVE_POWERUP);
@@ -365,7 +367,6 @@ TEST_F(GameMenu, TheLessonsButtonAnswersWhilePausedAndItsTapEndsTheLesson) {
   EXPECT_TRUE(store().getBoolForKey(keys::kPlayedShockWaveTutorial));
   EXPECT_EQ(QvortalisHUDManager::getHUD()->getLocalZOrder(), QvortalisHUDManager::kNormalZ);
   EXPECT_EQ(analytics.back(), "Shock Wave");
-  TMorlGamePlayBase::fieldHooks().resumeFromTutorial = nullptr;
 }
 
 // --- the notice reward -------------------------------------------------------------------------
@@ -623,7 +624,7 @@ TEST_F(GameMenu, RetryStartsTheNextGameFromTheSelectedStage) {
   EXPECT_FLOAT_EQ(field().getScale(), 0.8f);
 }
 
-TEST_F(GameMenu, LeavingFlashesWhiteHandsOverToTheMainMenuAndEmptiesTheHooks) {
+TEST_F(GameMenu, LeavingFlashesWhiteHandsOverToTheMainMenuAndUnloads) {
   launch();
   enterGame();
   menu()->addUIForBonusGun(GUN_SONAR, 5, true);
@@ -639,8 +640,7 @@ TEST_F(GameMenu, LeavingFlashesWhiteHandsOverToTheMainMenuAndEmptiesTheHooks) {
   ASSERT_NE(flash, nullptr) << "a white flash over everything";
   EXPECT_EQ(flash->getColor(), (engine::Color3B{255, 255, 255}));
   ASSERT_TRUE(runUntil([&] { return base().getCurrentScreenType() == SCENE_MAIN_MENU; }, 2));
-  EXPECT_FALSE(TMorlGamePlayBase::fieldHooks().getGameMenu);
-  EXPECT_FALSE(TMorlGamePlayBase::fieldHooks().showRevivePopup);
+  EXPECT_EQ(QvortalisGameMenuScene::loaded(), nullptr) << "the field's calls no longer reach it";
   EXPECT_FLOAT_EQ(physicsSpeed(), 1);
 }
 

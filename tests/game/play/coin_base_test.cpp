@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/base/ref.h"
+#include "framework/qvortalis_hud_manager.h"
 #include "game/play/tmorl_coin_base.h"
 #include "game/tmorl_game_manager.h"
 #include "play_objects_fixture.h"
@@ -14,14 +16,16 @@ class CoinBaseTest : public PlayObjectsTest {
 protected:
   void SetUp() override {
     PlayObjectsTest::SetUp();
-    TMorlCoinBase::setHooks({[this] { return purse_; }});
+    // The coins fly to the HUD's purse.
+    hud_ = QvortalisHUDManager::getHUD();
     coins_ = TMorlCoinBase::getCoinBase();
     scene()->addChild(coins_, TMorlCoinBase::kZOrder);
-    purse_ = screen(0.1f, 0.925f);
+    purse_ = hud_->getHUDCoinPosition();
   }
   int icons() const { return countShowing(coins_, TMorlCoinBase::kCoinIcon); }
   static TMorlGameManager& manager() { return *TMorlGameManager::getInstance(); }
 
+  engine::RefPtr<QvortalisHUDManager> hud_;
   TMorlCoinBase* coins_ = nullptr;
   engine::Vec2 purse_;
 };

@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ref.h"
 #include "engine/physics/physics_body.h"
 #include "engine/physics/physics_contact.h"
 #include "engine/physics/physics_shape.h"
+#include "framework/qvortalis_hud_manager.h"
 #include "game/play/tmorl_collision_delegate.h"
 #include "game/play/tmorl_collision_manager.h"
 #include "game/play/tmorl_energy.h"
 #include "game/play/tmorl_energy_base.h"
+#include "game/play/tmorl_field_seams.h"
 #include "game/play/tmorl_physics_categories.h"
 #include "game/play/tmorl_player.h"
 #include "game/tmorl_game_manager.h"
@@ -53,11 +56,13 @@ protected:
     runFor(1.2f);                      // the stage's first release effect is over
     for (engine::Node* child : releaser_->getChildren()) child->removeFromParent();
     player_ = field()->getPlayer();
-    TMorlEnergy::setHooks({[this] { ++hearts_; }, [this](int step) { hudSteps_.push_back(step); },
-                           [this](engine::Vec2 p) {
-                             lessons_.push_back(p);
-                             field()->setTutorialStep(field()->getTutorialStep() + 1);
-                           }});
+    hud_ = QvortalisHUDManager::getHUD();
+    scene()->addChild(hud_.get(), QvortalisHUDManager::kNormalZ);  // its bursts play in the scene
+    TMorlFieldSeams::tutorial().fill(&tutorial_);
+  }
+  void TearDown() override {
+    TMorlFieldSeams::clear();
+    PlayObjectsTest::TearDown();
   }
 
   // A new drop of the kind on the releaser, run until it has landed.
@@ -81,13 +86,34 @@ protected:
   }
   float energy() { return field()->getCurrentEnergyLevel(); }
   int energyIcons() const { return countShowing(releaser_, TMorlEnergy::kEnergyIcon); }
+  // The HUD's heart bursts showing now (each lasts 0.4 s).
+  int heartBursts() const { return countShowing(hud_->getContainer(), "TMorl_UI_IngameIcon_HeartEnergy"); }
+
+  // The tutorial: each step it shows moves the field to the next one.
+  class AdvancingTutorial final : public TMorlTutorialGuide {
+  public:
+    engine::Node* showGamePlayTutorial(engine::Vec2) override { return nullptr; }
+    void showTutorialStep(engine::Vec2 position) override;
+    void tutorialComplete() override {}
+    void resumeFromTutorial() override {}
+    bool canTeachPowerups() const override { return false; }
+    engine::Node* createPowerupTutorial() override { return nullptr; }
+    void showTutorialForPowerup(engine::Node*, enumHUDTypes, engine::Vec2) override {}
+    std::vector<engine::Vec2> lessons;
+  };
 
   TMorlEnergyBase* releaser_ = nullptr;
   TMorlPlayer* player_ = nullptr;
-  int hearts_ = 0;
-  std::vector<int> hudSteps_;
-  std::vector<engine::Vec2> lessons_;
+  engine::RefPtr<QvortalisHUDManager> hud_;
+  AdvancingTutorial tutorial_;
+  std::vector<engine::Vec2>& lessons_ = tutorial_.lessons;
 };
+
+void EnergyDropTest::AdvancingTutorial::showTutorialStep(engine::Vec2 position) {
+  lessons.push_back(position);
+  TMorlGamePlayBase* field = TMorlGamePlayBase::getExistingGamePlayLayer();
+  field->setTutorialStep(field->getTutorialStep() + 1);
+}
 
 TEST_F(EnergyDropTest, ABeerDropPopsOutOfTheBarrelAndLandsOppositeTheOldMan) {
   player_->setRotation(30);  // he stands at -30 degrees: the drop lands at 150 +- 20
@@ -156,7 +182,6 @@ TEST_F(EnergyDropTest, CollectedExactlyOnceWhicheverSideReportsFirst) {
     const float before = energy();
     const int collects = sounds_.count("UI/Energy_Collect");
     const int absorbs = sounds_.count("Player/MC_Energy_Absorb");
-    const int hearts = hearts_;
     TMorlEnergy* drop = landedDrop(true);
     engine::RefPtr<engine::PhysicsShape> dropShape(shapeOf(drop));
     engine::RefPtr<engine::PhysicsShape> playerShape(shapeOf(player_));
@@ -179,7 +204,7 @@ TEST_F(EnergyDropTest, CollectedExactlyOnceWhicheverSideReportsFirst) {
     EXPECT_EQ(energy(), before);
     runFor(0.1f);
     EXPECT_EQ(energy(), before + 15.0f);
-    EXPECT_EQ(hearts_, hearts + 1);
+    EXPECT_EQ(heartBursts(), 1) << "the HUD's heart bursts";
     EXPECT_EQ(sounds_.count("Player/MC_Energy_Absorb"), absorbs + 1);
     runFor(0.3f);
     EXPECT_EQ(energyIcons(), 0);
@@ -325,7 +350,7 @@ TEST_F(EnergyDropTest, ACollectedBonusGunIsAStrongerGunWithItsShots) {
     for (int gun : guns) EXPECT_EQ(row.guns.count(gun), 1u) << "gun " << gun;
     EXPECT_EQ(guns.size() > 1, row.guns.size() > 1);  // the draw does vary the gun
   }
-  EXPECT_EQ(hearts_, 0);  // guns are no beer
+  EXPECT_EQ(heartBursts(), 0);  // guns are no beer
 }
 
 TEST_F(EnergyDropTest, TheBeerIconFliesItsCurveToTheHeart) {
@@ -347,9 +372,11 @@ TEST_F(EnergyDropTest, TheBeerIconFliesItsCurveToTheHeart) {
   EXPECT_NEAR(icon->getPositionX(), end.x, 0.01f);
   EXPECT_NEAR(icon->getPositionY(), end.y, 0.01f);
   drop->collectEnergy();  // taken once only
-  runFor(0.5f);
+  runFor(0.1f);
+  EXPECT_EQ(heartBursts(), 1);
+  runFor(0.4f);
   EXPECT_EQ(sounds_.count("UI/Energy_Collect"), 1);
-  EXPECT_EQ(hearts_, 1);
+  EXPECT_EQ(heartBursts(), 0);
 }
 
 // The guided stage: the first drop lands in step 0 and shows lesson 1 at the drop; collected in
@@ -371,8 +398,10 @@ TEST_F(EnergyDropTest, TheTutorialsLessonsFollowTheDrops) {
   runFor(0.75f);
   ASSERT_EQ(lessons_.size(), 2u);
   EXPECT_EQ(lessons_[1], screen(0.05f, 0.93f));
-  EXPECT_EQ(hudSteps_, std::vector<int>({2}));
-  EXPECT_EQ(hearts_, 1);
+  // The HUD's lesson 2: over the tutorial's overlay, the energy frame shown.
+  EXPECT_EQ(hud_->getLocalZOrder(), QvortalisHUDManager::kTutorialZ);
+  EXPECT_TRUE(hud_->getContainer()->isVisible());
+  EXPECT_EQ(heartBursts(), 1);
 
   field()->setTutorialStep(5);
   player_->setRotation(40);

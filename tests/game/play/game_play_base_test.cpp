@@ -6,13 +6,17 @@
 #include <vector>
 
 #include "engine/app/director.h"
+#include "engine/base/ref.h"
 #include "engine/platform/random.h"
 #include "engine/scene/label.h"
+#include "engine/scene/progress_bar.h"
 #include "engine/scene/sprite.h"
 #include "field_fixture.h"
+#include "framework/qvortalis_hud_manager.h"
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
 #include "game/play/tmorl_barrel.h"
+#include "game/play/tmorl_field_seams.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/play/tmorl_game_play_bubble_texts.h"
 #include "game/play/tmorl_parallax_bg.h"
@@ -22,35 +26,56 @@
 namespace gt_testing {
 namespace {
 
-// The play layer in the scene, with hooks that note every call to a later part by name.
+// The zombie layer and the in-game menu as the play field calls them: every call noted by name.
+class NotingZombiesAndMenu final : public TMorlFieldZombies, public TMorlFieldMenu {
+public:
+  engine::Node* createZombieLayer() override { return nullptr; }
+  void createIntroZombie() override {}
+  void pushIntroZombie() override {}
+  void createGameZombie() override { note("createGameZombie"); }
+  void backToMainmenu() override {}
+  void gamePaused() override { note("zombies.gamePaused"); }
+  void gameResume() override { note("zombies.gameResume"); }
+  void gameCompleted() override {}
+  std::vector<engine::Node*> getAllZombie(engine::Vec2, float) const override { return {}; }
+
+  void showUIForGame() override { note("showUIForGame"); }
+  void hideUIForGame() override {}
+  void updateWave() override { note("updateWave"); }
+  void updateZombieGravetally() override {}
+  void addUIForBonusGun(enumGunType gun, int bullets, bool visible) override {
+    note("addUIForBonusGun " + std::to_string(gun) + " " + std::to_string(bullets) + (visible ? " shown" : " inactive"));
+  }
+  void updateBullectCount(int) override {}
+  void playPowerupAddAnimation(int, enumHUDTypes) override {}
+  void playHandAnimation() override {}
+  void showUIForTutorial(enumHUDTypes) override {}
+  void showRevivePopup() override { note("showRevivePopup"); }
+  void reviveAnimationCallback() override {}
+
+  void note(const std::string& call) { ++calls[call]; }
+  std::map<std::string, int> calls;
+};
+
+// The play layer in the scene, with its zombie layer and menu noting every call, and the HUD.
 class GamePlayBaseTest : public FieldTest {
 protected:
   void SetUp() override {
     FieldTest::SetUp();
-    TMorlFieldHooks hooks;
-    hooks.createGameZombie = [this] { note("createGameZombie"); };
-    hooks.gamePaused = [this] { note("zombies.gamePaused"); };
-    hooks.gameResume = [this] { note("zombies.gameResume"); };
-    hooks.showRevivePopup = [this] { note("showRevivePopup"); };
-    hooks.updateWave = [this] { note("updateWave"); };
-    hooks.showUIForGame = [this] { note("showUIForGame"); };
-    hooks.updateEnergy = [this](float percent) { energyShown.push_back(percent); };
-    hooks.addUIForBonusGun = [this](enumGunType gun, int bullets, bool visible) {
-      note("addUIForBonusGun " + std::to_string(gun) + " " + std::to_string(bullets) + (visible ? " shown" : " inactive"));
-    };
-    hooks.getKilledCount = [this] { return killed; };
-    hooks.getTotalCount = [this] { return total; };
-    TMorlGamePlayBase::setFieldHooks(hooks);
+    TMorlFieldSeams::zombies().fill(&noted_);
+    TMorlFieldSeams::menu().fill(&noted_);
+    hud_ = QvortalisHUDManager::getHUD();
     layer_ = TMorlGamePlayBase::getGamePlayLayer();
     scene()->addChild(layer_, 4);
   }
   void TearDown() override {
     TMorlGamePlayBase::destroyInstance();
-    TMorlGamePlayBase::setFieldHooks({});
+    TMorlFieldSeams::clear();
     FieldTest::TearDown();
   }
 
-  void note(const std::string& call) { ++calls[call]; }
+  // The energy the HUD's bar shows, in per cent.
+  float energyShown() const { return hud_->getEnergyBar()->getPercentage(); }
   // Frames until `done` holds, at most `seconds`; whether it came to hold.
   template <class F>
   bool runUntil(F done, float seconds) {
@@ -64,7 +89,7 @@ protected:
     return QvortalisUserDefault::getInstance()->getDoubleForKey(QvortalisStoredKeys::kPlayerTurnIntoZombie);
   }
   // Starts a game on `stage` as the in-game menu does and plays it up to the start of the stage
-  // (the intro is not there yet: the game goes on at once; the bubble takes at most 2 s).
+  // (the intro run hands on at once; the bubble takes at most 2 s).
   void startGameOn(int stage) {
     gameManager()->setSelectedCheckPoint(stage);
     layer_->uiForGameMenu();
@@ -79,11 +104,10 @@ protected:
     return found;
   }
 
+  NotingZombiesAndMenu noted_;
+  std::map<std::string, int>& calls = noted_.calls;
+  engine::RefPtr<QvortalisHUDManager> hud_;
   TMorlGamePlayBase* layer_ = nullptr;
-  std::map<std::string, int> calls;
-  std::vector<float> energyShown;
-  int killed = 0;
-  int total = 10;
 };
 
 // --- energy -------------------------------------------------------------------------------------
@@ -95,7 +119,7 @@ TEST_F(GamePlayBaseTest, EnergyDrainsAndIsCappedAtTheMaximum) {
   layer_->changeEnergyValue(-0.5f);
   layer_->changeEnergyValue(-10);
   EXPECT_FLOAT_EQ(layer_->getCurrentEnergyLevel(), start - 10.5f);
-  EXPECT_FLOAT_EQ(energyShown.back(), start - 10.5f);
+  EXPECT_FLOAT_EQ(energyShown(), start - 10.5f);
   layer_->changeEnergyValue(15);
   EXPECT_FLOAT_EQ(layer_->getCurrentEnergyLevel(), 100) << "capped";
   layer_->changeEnergyValue(15);
@@ -172,7 +196,7 @@ TEST_F(GamePlayBaseTest, ReviveRefillsTheEnergy) {
   layer_->setUserTapped(true);
   layer_->gameRevive();
   EXPECT_FLOAT_EQ(layer_->getCurrentEnergyLevel(), 100);
-  EXPECT_FLOAT_EQ(energyShown.back(), 100);
+  EXPECT_FLOAT_EQ(energyShown(), 100);
   EXPECT_FALSE(layer_->getUserTapped());
   EXPECT_FALSE(layer_->getFailureHandled());
   EXPECT_EQ(sounds_.count("UI/Recover_MC_Barrel"), 1);
@@ -300,7 +324,7 @@ TEST_F(GamePlayBaseTest, PauseAndResumeDoNotRestartTheStage) {
 
 TEST_F(GamePlayBaseTest, BonusGunPickedUpAsTheStageClearsIsCarriedOver) {
   startGameOn(2);
-  killed = total;  // the last zombie died in this very step
+  // The last zombie died in this very step.
   layer_->gameCompletedAction();
   layer_->setInGameGunPower(GUN_PLASMA, 25);
   layer_->addInGameBonusGun();
@@ -314,7 +338,6 @@ TEST_F(GamePlayBaseTest, BonusGunPickedUpAsTheStageClearsIsCarriedOver) {
 
 TEST_F(GamePlayBaseTest, BonusGunPickedUpInPlayIsTakenAtOnce) {
   startGameOn(2);
-  killed = 3;
   layer_->setInGameGunPower(GUN_SONAR, 2);
   layer_->addInGameBonusGun();
   EXPECT_EQ(calls["addUIForBonusGun 4 2 shown"], 1);
@@ -338,7 +361,6 @@ TEST_F(GamePlayBaseTest, ClearedStageKicksTheBarrelOnToTheNextStageAndTheme) {
   ASSERT_EQ(calls["createGameZombie"], 1);
   TMorlParallaxBG* first = layer_->getCurrentBG();
   TMorlParallaxBG* second = layer_->getNextBG();
-  killed = total;
   layer_->gameCompletedAction();
   EXPECT_EQ(gameManager()->getWaveCount(), 3);
   EXPECT_TRUE(gameManager()->getGamePaused());
@@ -367,7 +389,6 @@ TEST_F(GamePlayBaseTest, ClearedStageKicksTheBarrelOnToTheNextStageAndTheme) {
   EXPECT_FLOAT_EQ(first->getPositionX(), visibleSize().width / 0.8f);
   EXPECT_EQ(calls["updateWave"], 1);
 
-  killed = 0;
   runFor(1.05f + 2.1f);  // the barrel comes in and waits, then the next stage starts
   EXPECT_TRUE(second->getBarrel()->isVisible());
   EXPECT_EQ(second->getBarrel()->getPosition(), screen(0.5f, 0.5f));
@@ -380,7 +401,6 @@ TEST_F(GamePlayBaseTest, BarrelLifeCarriesOverToTheNextStage) {
   startGameOn(2);
   layer_->getCurrentBarrel()->reduceBarrelLife(50);
   ASSERT_EQ(layer_->getCurrentBarrel()->getLifeValue(), 50);
-  killed = total;
   layer_->gameCompletedAction();
   ASSERT_TRUE(runUntil([&] { return !spritesShowing("Player_Kick_Effect").empty(); }, 5.0f));
   runFor(0.55f);

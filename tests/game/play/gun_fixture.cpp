@@ -59,7 +59,6 @@ void GunFieldTest::SetUp() {
 }
 
 void GunFieldTest::TearDown() {
-  TMorlBullet::setHooks({});
   StageTest::TearDown();
 }
 

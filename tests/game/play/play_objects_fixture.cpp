@@ -10,8 +10,6 @@ namespace gt_testing {
 
 void PlayObjectsTest::TearDown() {
   TMorlGamePlayBase::destroyInstance();
-  TMorlEnergy::setHooks({});
-  TMorlCoinBase::setHooks({});
   FieldTest::TearDown();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/physics_body.h"
 #include "framework/ui/qvortalis_math.h"
 #include "game/play/tmorl_auto_focus_shoot.h"
+#include "game/play/tmorl_field_seams.h"
 #include "game/play/tmorl_physics_categories.h"
 
 using Qvortalis::QvortalisMath;
@@ -28,11 +29,7 @@ AimTestZombie* AimTestZombie::place(engine::Node* parent, engine::Vec2 position,
 
 void PlayerFieldTest::SetUp() {
   FieldTest::SetUp();
-  TMorlPlayerHooks hooks;
-  hooks.playPlayerSmokeAniamtion = [this](engine::Node*, engine::Vec2) { hookCalls_.push_back("smoke"); };
-  hooks.showTutorialStep = [this](engine::Vec2) { hookCalls_.push_back("showTutorialStep"); };
-  hooks.reviveAnimationCallback = [this] { hookCalls_.push_back("menu.reviveAnimationCallback"); };
-  TMorlPlayer::setHooks(hooks);
+  TMorlFieldSeams::introRun().fill(&introRun_);
   layer_ = TMorlGamePlayBase::getGamePlayLayer();
   scene()->addChild(layer_, 4);
   gameManager()->setSelectedCheckPoint(1);
@@ -45,7 +42,7 @@ void PlayerFieldTest::SetUp() {
 void PlayerFieldTest::TearDown() {
   TMorlAutoFocusShoot::destroyAutoFocusShoot();
   TMorlGamePlayBase::destroyInstance();
-  TMorlPlayer::setHooks({});
+  TMorlFieldSeams::clear();
   FieldTest::TearDown();
 }
 

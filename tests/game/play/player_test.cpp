@@ -61,7 +61,7 @@ TEST_F(PlayerTest, ASwipePutsHimOnTheTrackInTheSwipesDirectionFacingOutwards) {
   const Row rows[] = {{0, 0}, {45, 45}, {225, 225}, {359, 359}, {360, 0}, {-10, 350}, {370, 10}, {725, 5}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.angle);
-    hookCalls_.clear();
+    introRun_.puffs = 0;
     player()->jumpPlayerByUser(row.angle);
     EXPECT_FLOAT_EQ(player()->getRotation(), -row.angle);
     EXPECT_LT(arc(exactBearing(), static_cast<float>(row.bearing)), 0.01f);
@@ -69,7 +69,7 @@ TEST_F(PlayerTest, ASwipePutsHimOnTheTrackInTheSwipesDirectionFacingOutwards) {
     EXPECT_EQ(facingOf(player()->getPlayerRotation()), row.bearing);  // looking outwards
     EXPECT_TRUE(player()->getTurned());
     EXPECT_FALSE(player()->getShooting());
-    EXPECT_EQ(hookCalls_, std::vector<std::string>{"smoke"});
+    EXPECT_EQ(introRun_.puffs, 1);
     frames(1, kFrame);
   }
 }

@@ -4,17 +4,47 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/physics_body.h"
 #include "engine/physics/physics_shape.h"
 #include "engine/scene/sprite.h"
 #include "framework/ui/qvortalis_math.h"
+#include "game/play/tmorl_field_seams.h"
 #include "game/play/tmorl_gun_table.h"
 #include "gun_fixture.h"
 
 namespace gt_testing {
 namespace {
+
+// The zombie layer as a splash asks it: its neighbours come from `near`.
+class SplashNeighbours final : public TMorlFieldZombies {
+public:
+  explicit SplashNeighbours(std::function<std::vector<engine::Node*>(engine::Vec2, float)> near)
+      : near_(std::move(near)) {
+    TMorlFieldSeams::zombies().fill(this);
+  }
+  ~SplashNeighbours() override { TMorlFieldSeams::zombies().fill(nullptr); }
+  SplashNeighbours(const SplashNeighbours&) = delete;
+  SplashNeighbours& operator=(const SplashNeighbours&) = delete;
+
+  engine::Node* createZombieLayer() override { return nullptr; }
+  void createIntroZombie() override {}
+  void pushIntroZombie() override {}
+  void createGameZombie() override {}
+  void backToMainmenu() override {}
+  void gamePaused() override {}
+  void gameResume() override {}
+  void gameCompleted() override {}
+  std::vector<engine::Node*> getAllZombie(engine::Vec2 centre, float radiusFactor) const override {
+    return near_(centre, radiusFactor);
+  }
+
+private:
+  std::function<std::vector<engine::Node*>(engine::Vec2, float)> near_;
+};
 
 class BulletTest : public GunFieldTest {
 protected:
@@ -70,10 +100,10 @@ TEST_F(BulletTest, EveryGunsBulletFliesHitsPiercesSplitsAndSplashesAsItsRowSays)
     near = zombieAt(muzzle, 0, 0.4f * w);  // beside the first one, for the splash
     near->setPositionY(near->getPositionY() + 60);
     near->getPhysicsBody()->setBitmasks(0, 0, 0);  // reached only by the splash
-    TMorlBullet::setHooks({[&](engine::Vec2, float radius) {
+    SplashNeighbours neighbours([&](engine::Vec2, float radius) {
       EXPECT_FLOAT_EQ(radius, 0.1f);
       return std::vector<engine::Node*>{line[0], near};
-    }});
+    });
 
     TMorlBullet* bullet = fire(row.gun, muzzle, 0);
     ASSERT_NE(bullet, nullptr);
@@ -228,10 +258,10 @@ TEST_F(BulletTest, AJumboiceHitSplashesFourOnEveryOtherZombieNearby) {
   left->getPhysicsBody()->setBitmasks(0, 0, 0);
   right->getPhysicsBody()->setBitmasks(0, 0, 0);
   engine::Vec2 asked;
-  TMorlBullet::setHooks({[&](engine::Vec2 centre, float) {
+  SplashNeighbours neighbours([&](engine::Vec2 centre, float) {
     asked = centre;
     return std::vector<engine::Node*>{left, hit, right};
-  }});
+  });
   fire(GUN_JUMBOICE, muzzle, 0);
   runFor(0.5f);
   EXPECT_EQ(hit->bulletDamage, std::vector<float>{4.6f});

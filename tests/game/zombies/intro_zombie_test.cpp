@@ -8,10 +8,11 @@
 #include "engine/events/notification_center.h"
 #include "engine/scene/sprite.h"
 #include "framework/qvortalis_game_manager.h"
-#include "game/play/tmorl_bullet.h"
+#include "game/play/tmorl_field_seams.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/zombies/tmorl_intro_zombie.h"
 #include "game/zombies/tmorl_zombie_control_layer.h"
+#include "game/zombies/tmorl_zombie_field_link.h"
 #include "zombie_death_fixture.h"
 
 namespace gt_testing {
@@ -256,14 +257,13 @@ class IntroZombieFieldTest : public CorpseStageTest {
 protected:
   void SetUp() override {
     CorpseStageTest::SetUp();
-    installZombieLayerHooks();
+    TMorlFieldSeams::zombies().fill(&link_);
     field_ = TMorlGamePlayBase::getGamePlayLayer();
     scene()->addChild(field_, 4);
   }
   void TearDown() override {
     TMorlGamePlayBase::destroyInstance();
-    TMorlGamePlayBase::setFieldHooks({});
-    TMorlBullet::setHooks({});
+    TMorlFieldSeams::clear();
     CorpseStageTest::TearDown();
   }
   std::vector<engine::RefPtr<TMorlIntroZombie>> introZombies() const {
@@ -274,6 +274,7 @@ protected:
   }
 
   TMorlGamePlayBase* field_ = nullptr;
+  TMorlZombieFieldLink link_;
 };
 
 TEST_F(IntroZombieFieldTest, TheMenusMinisWanderWhileTheOthersPushAndAllFleeWhenTheGameStarts) {

@@ -8,6 +8,7 @@
 #include "game/play/tmorl_bullet.h"
 #include "game/play/tmorl_physics_categories.h"
 #include "game/play/tmorl_player.h"
+#include "game/zombies/tmorl_zombie_seams.h"
 
 namespace gt_testing {
 
@@ -50,7 +51,7 @@ void ZombieFieldTest::SetUp() {
 }
 
 void ZombieFieldTest::TearDown() {
-  TMorlZombieBase::setHooks({});
+  TMorlZombieSeams::clear();
   TMorlAutoFocusShoot::destroyAutoFocusShoot();
   TMorlGamePlayBase::destroyInstance();
   StageTest::TearDown();

@@ -15,6 +15,7 @@
 #include "game/zombies/tmorl_medium_zombie.h"
 #include "game/zombies/tmorl_normal_zombie.h"
 #include "game/zombies/tmorl_zombie_death.h"
+#include "game/zombies/tmorl_zombie_seams.h"
 #include "walking_zombie_fixture.h"
 
 namespace gt_testing {
@@ -210,12 +211,16 @@ TEST_F(WalkingZombieTest, ATomatoThrowsTwoHalfTomatoesAndAPaperboyOneFullNewspap
     enumZombieProjectileType type;
     float damage;
   };
-  std::vector<Throw> throws;
-  TMorlZombieHooks hooks;
-  hooks.addProjectile = [&throws](engine::Vec2, enumZombieProjectileType type, float damage) {
-    throws.push_back({type, damage});
-  };
-  TMorlZombieBase::setHooks(hooks);
+  // The projectiles that the throws send off.
+  class Launcher final : public TMorlProjectileLauncher {
+  public:
+    void addProjectile(engine::Vec2, enumZombieProjectileType type, float damage) override {
+      throws.push_back({type, damage});
+    }
+    std::vector<Throw> throws;
+  } launcher;
+  std::vector<Throw>& throws = launcher.throws;
+  TMorlZombieSeams::projectiles().fill(&launcher);
   auto* tomato = enterAt(TMorlMediumZombie::getMediumZombie(ZOMBIE_TOMATO, 0), screen(0.9f, 0.8f));
   ASSERT_TRUE(tomato->getHoldingProjectile());
   tomato->playThrowProjectileAnimation(0);

@@ -1,8 +1,10 @@
 #include "zombie_control_layer_fixture.h"
 
 #include "engine/platform/random.h"
+#include "game/play/tmorl_field_seams.h"
 #include "game/zombies/tmorl_zombie_base.h"
 #include "game/zombies/tmorl_zombie_death.h"
+#include "game/zombies/tmorl_zombie_seams.h"
 
 namespace gt_testing {
 
@@ -10,7 +12,8 @@ void ZombieLayerTest::SetUp() {
   CorpseStageTest::SetUp();
   if (HasFatalFailure()) return;
   engine::setRandomSeed(1234);
-  installZombieLayerHooks();
+  TMorlFieldSeams::zombies().fill(&link_);
+  TMorlZombieFieldLink::registerDumpSection();
   field_ = TMorlGamePlayBase::getGamePlayLayer();
   scene()->addChild(field_, 4);
   layer_ = TMorlZombieControlLayer::current();
@@ -19,9 +22,9 @@ void ZombieLayerTest::SetUp() {
 
 void ZombieLayerTest::TearDown() {
   TMorlGamePlayBase::destroyInstance();
-  uninstallZombieLayerHooks();
-  TMorlGamePlayBase::setFieldHooks({});
-  TMorlZombieControlLayer::setHooks({});
+  TMorlFieldSeams::clear();
+  TMorlZombieSeams::clear();
+  TMorlZombieFieldLink::unregisterDumpSection();
   CorpseStageTest::TearDown();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // A play field with the real zombie layer: the corpse stage (sheets, physics world, silent
-// sounds) plus the play layer built through installZombieLayerHooks(), so that its hooks reach
-// the layer as in the game. Every hook is cleared again at the end.
+// sounds) plus the play layer built with the zombie seam filled as at launch, so that its calls
+// reach the layer as in the game. Every seam is emptied again at the end.
 
 #include "game/play/tmorl_game_play_base.h"
 #include "game/zombies/tmorl_zombie_control_layer.h"
+#include "game/zombies/tmorl_zombie_field_link.h"
 #include "zombie_death_fixture.h"
 
 namespace gt_testing {
@@ -23,6 +24,7 @@ protected:
 
   TMorlGamePlayBase* field_ = nullptr;
   TMorlZombieControlLayer* layer_ = nullptr;
+  TMorlZombieFieldLink link_;
 };
 
 }  // namespace gt_testing

@@ -3,20 +3,49 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <functional>
 #include <string>
+#include <utility>
 
+#include "engine/base/ref.h"
 #include "engine/platform/json_writer.h"
 #include "engine/platform/state_dump.h"
+#include "framework/qvortalis_hud_manager.h"
+#include "game/play/field_seam_doubles.h"
 #include "game/play/tmorl_barrel.h"
 #include "game/zombies/tmorl_intro_zombie.h"
 #include "game/zombies/tmorl_zombie_base.h"
 #include "game/zombies/tmorl_zombie_death.h"
+#include "game/zombies/tmorl_zombie_seams.h"
 #include "zombie_control_layer_fixture.h"
 
 namespace gt_testing {
 namespace {
 
 using Layer = TMorlZombieControlLayer;
+
+// A pit-zombie maker whose zombies come from `make`.
+class PitMaker final : public TMorlPitZombies {
+public:
+  explicit PitMaker(std::function<engine::Node*()> make) : make_(std::move(make)) {}
+  bool makesPitZombies() const override { return true; }
+  engine::Node* createPitZombie() override { return make_(); }
+
+private:
+  std::function<engine::Node*()> make_;
+};
+
+// A boss maker whose bosses come from `make`; health bars show nothing.
+class BossMaker final : public TMorlBossZombies {
+public:
+  explicit BossMaker(std::function<engine::Node*(enumZombieType, float)> make) : make_(std::move(make)) {}
+  bool makesBosses() const override { return true; }
+  engine::Node* createBossZombie(enumZombieType kind, float angle) override { return make_(kind, angle); }
+  void updateBossHealth(engine::Node*, float) override {}
+
+private:
+  std::function<engine::Node*(enumZombieType, float)> make_;
+};
 
 TEST_F(ZombieLayerTest, StageOneReleasesTenNormalWalkersInSubWavesOfThree) {
   startStage(1);
@@ -106,15 +135,15 @@ TEST_F(ZombieLayerTest, CrowdedLayerHoldsTheNextSubWaveAndWaitsFourSecondsPerZom
 TEST_F(ZombieLayerTest, EachCorpseCountsOnceAndTheLastKillEndsTheStage) {
   startStage(1);
   const int progress = gameManager()->getCurrentProgressValue(PROGRESS_ZOMBIE_KILLED);
-  int refreshed = 0;
-  TMorlGamePlayBase::fieldHooks().updateZombieGravetally = [&] { ++refreshed; };
+  RecordingMenu menu;
+  TMorlFieldSeams::menu().fill(&menu);
   for (int kill = 1; kill <= 9; ++kill) {
     killByNuke(ZOMBIE_BOTTLE);
     runFor(1.0f);  // the whole ash plays; the kill is not counted again
     EXPECT_EQ(layer_->getKilledZombieCount(), kill);
   }
   EXPECT_EQ(gameManager()->getCurrentProgressValue(PROGRESS_ZOMBIE_KILLED), progress + 9);
-  EXPECT_EQ(refreshed, 9);
+  EXPECT_EQ(menu.killCounts, 9);
   EXPECT_EQ(gameManager()->getWaveCount(), 1);
   EXPECT_TRUE(field_->isWaveRunning());
 
@@ -151,7 +180,7 @@ TEST_F(ZombieLayerTest, FewZombiesAliveBringTheNextSubWaveAtOnce) {
 
 TEST_F(ZombieLayerTest, GameOverStopsEverySpawn) {
   startStage(2);
-  field_->fieldHooks().gameCompleted();
+  link_.gameCompleted();
   const int generated = layer_->getZombieGenerateCount();
   runFor(30);
   EXPECT_FALSE(layer_->getSpawnEnabled());
@@ -162,11 +191,11 @@ TEST_F(ZombieLayerTest, GameOverStopsEverySpawn) {
 
 TEST_F(ZombieLayerTest, PauseFreezesPendingReleases) {
   startStage(2);
-  TMorlGamePlayBase::fieldHooks().gamePaused();
+  link_.gamePaused();
   const int generated = layer_->getZombieGenerateCount();
   runFor(10);
   EXPECT_EQ(layer_->getZombieGenerateCount(), generated);
-  TMorlGamePlayBase::fieldHooks().gameResume();
+  link_.gameResume();
   runFor(3);
   EXPECT_GT(layer_->getZombieGenerateCount(), generated);
 }
@@ -200,12 +229,11 @@ TEST_F(ZombieLayerTest, ABossStageWithoutABossMakerIsClearedByItsWalkers) {
 
 TEST_F(ZombieLayerTest, PitZombiesTakePlacesOfTheStagesTotal) {
   int pits = 0;
-  TMorlZombieLayerHooks hooks;
-  hooks.createPitZombie = [&]() -> engine::Node* {
+  PitMaker maker([&]() -> engine::Node* {
     ++pits;
     return engine::Node::create();
-  };
-  Layer::setHooks(hooks);
+  });
+  TMorlZombieSeams::pitZombies().fill(&maker);
   startStage(5);
   for (float t = 0; layer_->getZombieGenerateCount() < 50 && t < 600; t += 1) runFor(1, 0.1f);
   runFor(20, 0.1f);
@@ -216,12 +244,11 @@ TEST_F(ZombieLayerTest, PitZombiesTakePlacesOfTheStagesTotal) {
 
 TEST_F(ZombieLayerTest, PitZombiesTakeFreeQuadrantsAndLeaveThemWhenKilled) {
   std::vector<engine::Node*> pits;
-  TMorlZombieLayerHooks hooks;
-  hooks.createPitZombie = [&]() -> engine::Node* {
+  PitMaker maker([&]() -> engine::Node* {
     pits.push_back(engine::Node::create());
     return pits.back();
-  };
-  Layer::setHooks(hooks);
+  });
+  TMorlZombieSeams::pitZombies().fill(&maker);
   startStage(5);  // the first sub-wave asks for a pit zombie, made with its first release
   ASSERT_EQ(pits.size(), 1u);
   EXPECT_EQ(layer_->getPitZombiesAlive(), 1);
@@ -252,12 +279,11 @@ TEST_F(ZombieLayerTest, PitZombiesTakeFreeQuadrantsAndLeaveThemWhenKilled) {
 
 TEST_F(ZombieLayerTest, BossWaitsForFortyPercentAndComesFromTheSide) {
   std::vector<std::pair<enumZombieType, float>> bosses;
-  TMorlZombieLayerHooks hooks;
-  hooks.createBossZombie = [&](enumZombieType kind, float angle) -> engine::Node* {
+  BossMaker maker([&](enumZombieType kind, float angle) -> engine::Node* {
     bosses.emplace_back(kind, angle);
     return engine::Node::create();
-  };
-  Layer::setHooks(hooks);
+  });
+  TMorlZombieSeams::bosses().fill(&maker);
   startStage(10);
   ASSERT_EQ(layer_->getBossPending(), 1);
   const enumZombieType chosen = layer_->getNextBoss();
@@ -297,8 +323,8 @@ TEST_F(ZombieLayerTest, AllZombieFindsActiveZombiesNearAPointInChildOrder) {
   ASSERT_FALSE(active.empty());
   // Nobody is within 0 of a far corner.
   EXPECT_TRUE(layer_->getAllZombie(screen(-3, -3), 0).empty());
-  // The play layer's count asks the same question about the screen centre.
-  EXPECT_EQ(TMorlGamePlayBase::fieldHooks().countZombiesNearCentre(2.0f), static_cast<int>(active.size()));
+  // The play field asks the same question through its seam.
+  EXPECT_EQ(link_.getAllZombie(centre(), 2.0f).size(), active.size());
 }
 
 TEST_F(ZombieLayerTest, TutorialStepsPlaceTheirBottles) {
@@ -330,44 +356,40 @@ TEST_F(ZombieLayerTest, TutorialKillsLeadToTheNextStepByTheCurrentOne) {
   };
   const Row rows[] = {
       {3, 0, 1, {0.5f, 0.8f}, 0, 0, 0},   {4, 1, 1, {0.95f, 0.925f}, 1, 0, 0},
-      {6, 2, 0, {}, 0, 0, 0},             {12, 2, 0, {}, 0, 1, 0},
+      // In step 12 the step's own bottles point at (0.8, 0.2) as they come on screen.
+      {6, 2, 0, {}, 0, 0, 0},             {12, 2, 2, {0.8f, 0.2f}, 0, 1, 0},
       {16, 2, 0, {}, 0, 1, 0},            {17, 2, 0, {}, 0, 0, 1},
   };
   gameManager()->setWaveCount(1);
+  engine::RefPtr<QvortalisHUDManager> display(QvortalisHUDManager::getHUD());
   for (const Row& row : rows) {
-    int shown = 0, hud = 0, resumed = 0, completed = 0;
-    engine::Vec2 pointed;
-    TMorlZombieLayerHooks hooks;
-    hooks.showTutorialStep = [&](engine::Vec2 at) {
-      ++shown;
-      pointed = at;
-    };
-    hooks.playHUDTutorialAnimation = [&](int step) { hud += step == row.step; };
-    hooks.tutorialComplete = [&] { ++completed; };
-    Layer::setHooks(hooks);
-    TMorlGamePlayBase::fieldHooks().resumeFromTutorial = [&] { ++resumed; };
+    RecordingTutorial tutorial;
+    TMorlFieldSeams::tutorial().fill(&tutorial);
+    display->setLocalZOrder(QvortalisHUDManager::kNormalZ);
     field_->setHasTutorial(true);
     field_->setTutorialStep(row.step);
     layer_->actionForTutorial(2);
     const int coins = gameManager()->getCoinCollected();
     killByNuke(ZOMBIE_BOTTLE);
-    EXPECT_EQ(shown + hud + resumed + completed, 0) << row.step;
+    EXPECT_EQ(tutorial.steps.size() + tutorial.resumed + tutorial.completed, 0u) << row.step;
+    EXPECT_EQ(display->getLocalZOrder(), QvortalisHUDManager::kNormalZ) << row.step;
     killByNuke(ZOMBIE_BOTTLE);
     runFor(1.4f);  // step 4 points on after 1.3 s
     EXPECT_EQ(gameManager()->getCoinCollected() - coins, row.coins) << row.step;
-    EXPECT_EQ(shown, row.stepsShown) << row.step;
+    EXPECT_EQ(static_cast<int>(tutorial.steps.size()), row.stepsShown) << row.step;
     if (row.stepsShown) {
-      EXPECT_EQ(pointed, screen(row.at.x, row.at.y)) << row.step;
+      EXPECT_EQ(tutorial.steps.back(), screen(row.at.x, row.at.y)) << row.step;
     }
-    EXPECT_EQ(hud, row.hud) << row.step;
-    EXPECT_EQ(resumed, row.resumed) << row.step;
-    EXPECT_EQ(completed, row.completed) << row.step;
+    // The HUD's lesson takes it over the tutorial's overlay.
+    EXPECT_EQ(display->getLocalZOrder() == QvortalisHUDManager::kTutorialZ, row.hud == 1) << row.step;
+    EXPECT_EQ(tutorial.resumed, row.resumed) << row.step;
+    EXPECT_EQ(tutorial.completed, row.completed) << row.step;
     EXPECT_EQ(gameManager()->getWaveCount(), 1) << "a tutorial kill does not clear a stage";
   }
 }
 
 TEST_F(ZombieLayerTest, IntroZombiesStandAroundTheBarrelAndFleeWhenTheGameStarts) {
-  TMorlGamePlayBase::fieldHooks().createIntroZombie();
+  link_.createIntroZombie();
   const engine::Size barrel = field_->getCurrentBarrel()->getContentSize();
   std::vector<TMorlIntroZombie*> attackers, wanderers;
   for (engine::Node* child : layer_->getChildren())
@@ -384,7 +406,7 @@ TEST_F(ZombieLayerTest, IntroZombiesStandAroundTheBarrelAndFleeWhenTheGameStarts
     const float ex = at.x / (0.65f * barrel.width), ey = at.y / (0.65f * barrel.height);
     EXPECT_NEAR(ex * ex + ey * ey, 1.0f, 1e-3f);
   }
-  TMorlGamePlayBase::fieldHooks().pushIntroZombie();
+  link_.pushIntroZombie();
   runFor(0.5f);
   for (engine::Node* child : layer_->getChildren()) EXPECT_EQ(dynamic_cast<TMorlIntroZombie*>(child), nullptr);
 }

@@ -6,10 +6,10 @@
 #include "engine/base/ref.h"
 #include "engine/scene/sprite.h"
 #include "framework/qvortalis_progress_types.h"
+#include "game/play/tmorl_field_seams.h"
 #include "game/play/tmorl_game_play_base.h"
-#include "game/play/tmorl_bullet.h"
-#include "game/play/tmorl_game_play_hooks.h"
 #include "game/zombies/tmorl_zombie_control_layer.h"
+#include "game/zombies/tmorl_zombie_field_link.h"
 #include "game/zombies/tmorl_zombie_death.h"
 #include "game/zombies/tmorl_zombie_kind_table.h"
 #include "zombie_death_fixture.h"
@@ -25,7 +25,7 @@ protected:
 
   void SetUp() override {
     CorpseStageTest::SetUp();
-    installZombieLayerHooks();
+    TMorlFieldSeams::zombies().fill(&link_);
     field_ = TMorlGamePlayBase::getGamePlayLayer();
     scene()->addChild(field_, 4);
     zombies_ = dynamic_cast<TMorlZombieControlLayer*>(field_->getZombieLogicBase());
@@ -33,8 +33,7 @@ protected:
   }
   void TearDown() override {
     TMorlGamePlayBase::destroyInstance();
-    TMorlGamePlayBase::setFieldHooks({});
-    TMorlBullet::setHooks({});
+    TMorlFieldSeams::clear();
     CorpseStageTest::TearDown();
   }
 
@@ -68,6 +67,7 @@ protected:
   static constexpr engine::Vec2 kClose{0.52f, 0.5f};  // within 0.25 x the centre's x of it
 
   TMorlGamePlayBase* field_ = nullptr;
+  TMorlZombieFieldLink link_;
   TMorlZombieControlLayer* zombies_ = nullptr;
 };
 

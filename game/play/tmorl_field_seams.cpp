@@ -1,0 +1,57 @@
+#include "game/play/tmorl_field_seams.h"
+
+#include "game/play/tmorl_idle_tutorial.h"
+#include "game/play/tmorl_instant_intro_run.h"
+#include "game/play/tmorl_no_powerups.h"
+
+namespace {
+
+// No zombie layer: the field keeps a plain layer at its place and nobody is near.
+class NoZombies final : public TMorlFieldZombies {
+public:
+  engine::Node* createZombieLayer() override { return nullptr; }
+  void createIntroZombie() override {}
+  void pushIntroZombie() override {}
+  void createGameZombie() override {}
+  void backToMainmenu() override {}
+  void gamePaused() override {}
+  void gameResume() override {}
+  void gameCompleted() override {}
+  std::vector<engine::Node*> getAllZombie(engine::Vec2, float) const override { return {}; }
+};
+
+// No in-game menu: the main menu shows, and the field's calls change nothing on screen.
+class NoMenu final : public TMorlFieldMenu {
+public:
+  void showUIForGame() override {}
+  void hideUIForGame() override {}
+  void updateWave() override {}
+  void updateZombieGravetally() override {}
+  void addUIForBonusGun(enumGunType, int, bool) override {}
+  void updateBullectCount(int) override {}
+  void playPowerupAddAnimation(int, enumHUDTypes) override {}
+  void playHandAnimation() override {}
+  void showUIForTutorial(enumHUDTypes) override {}
+  void showRevivePopup() override {}
+  void reviveAnimationCallback() override {}
+};
+
+}  // namespace
+
+namespace TMorlFieldSeams {
+
+TMorlSeam<TMorlFieldZombies>& zombies() { return seamWithFallback<TMorlFieldZombies, NoZombies>(); }
+TMorlSeam<TMorlFieldMenu>& menu() { return seamWithFallback<TMorlFieldMenu, NoMenu>(); }
+TMorlSeam<TMorlIntroRun>& introRun() { return seamWithFallback<TMorlIntroRun, TMorlInstantIntroRun>(); }
+TMorlSeam<TMorlTutorialGuide>& tutorial() { return seamWithFallback<TMorlTutorialGuide, TMorlIdleTutorial>(); }
+TMorlSeam<TMorlPowerupLauncher>& powerups() { return seamWithFallback<TMorlPowerupLauncher, TMorlNoPowerups>(); }
+
+void clear() {
+  zombies().fill(nullptr);
+  menu().fill(nullptr);
+  introRun().fill(nullptr);
+  tutorial().fill(nullptr);
+  powerups().fill(nullptr);
+}
+
+}  // namespace TMorlFieldSeams

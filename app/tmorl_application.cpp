@@ -7,8 +7,11 @@
 #include "engine/base/log.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
+#include "framework/qvortalis_popup_maker.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/qvortalis_user_default.h"
+#include "game/play/tmorl_field_display_hooks.h"
+#include "game/popups/tmorl_popup_factory.h"
 #include "game/tmorl_game_manager.h"
 #include "game/zombies/tmorl_zombie_control_layer.h"
 
@@ -20,18 +23,37 @@ constexpr engine::Size kDesignResolution{1024, 768};
 }  // namespace
 
 TMorlApplication::~TMorlApplication() {
-  if (firstScene_ == FirstScene::Game) {
-    // The manager takes the sound manager with it, which stops its sounds; the director releases
-    // the base scene itself when it goes.
-    TMorlGameManager::destroyInstance();
-    TMorlGameManager::setServices(nullptr);
-    // The popup manager keeps a reference to itself besides the base scene's.
-    QvortalisPopupManager::destroyInstance();
-    QvortalisScene::destroyInstance();
-    QvortalisUserDefault::destroyInstance();
-    uninstallZombieLayerHooks();
-  }
+  if (firstScene_ == FirstScene::Game) shutDownGame();
   engine::AudioEngine::destroyInstance();
+}
+
+QvortalisScene* TMorlApplication::startGame(TMorlGameManagerServices& services) {
+  TMorlGameManager::setServices(&services);
+  setPopupMaker(&makeGamePopup);
+  // The play field asks its zombie layer for every stage; it must know it before it is built.
+  installZombieLayerHooks();
+  installFieldDisplayHooks();
+  QvortalisScene* baseScene = QvortalisScene::getBaseScene();
+  if (!baseScene) return nullptr;
+  // The game manager joins the base scene now, so the screen metrics and the stored values are
+  // in place before the sheets load.
+  TMorlGameManager::getInstance();
+  baseScene->initDisplayScene();
+  return baseScene;
+}
+
+void TMorlApplication::shutDownGame() {
+  // The manager takes the sound manager with it, which stops its sounds; the director releases
+  // the base scene itself when it goes.
+  TMorlGameManager::destroyInstance();
+  TMorlGameManager::setServices(nullptr);
+  // The popup manager keeps a reference to itself besides the base scene's.
+  QvortalisPopupManager::destroyInstance();
+  QvortalisScene::destroyInstance();
+  QvortalisUserDefault::destroyInstance();
+  uninstallFieldDisplayHooks();
+  uninstallZombieLayerHooks();
+  setPopupMaker(nullptr);
 }
 
 void TMorlApplication::initSurfaceAttributes() {
@@ -54,15 +76,8 @@ bool TMorlApplication::applicationDidFinishLaunching() {
 }
 
 bool TMorlApplication::launchGame() {
-  TMorlGameManager::setServices(&services_);
-  // The play field asks its zombie layer for every stage; it must know it before it is built.
-  installZombieLayerHooks();
-  QvortalisScene* baseScene = QvortalisScene::getBaseScene();
+  QvortalisScene* baseScene = startGame(services_);
   if (!baseScene) return false;
-  // The game manager joins the base scene now, so the screen metrics and the stored values are
-  // in place before the sheets load.
-  TMorlGameManager::getInstance();
-  baseScene->initDisplayScene();
   engine::Director::getInstance()->runWithScene(baseScene);
   return true;
 }

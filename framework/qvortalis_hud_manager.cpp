@@ -10,11 +10,10 @@
 #include "engine/actions/turn_scale_actions.h"
 #include "engine/scene/progress_bar.h"
 #include "engine/scene/sprite.h"
+#include "framework/qvortalis_game_manager.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/services/qvortalis_sound_manager.h"
 #include "framework/ui/qvortalis_custom_button.h"
-#include "game/play/tmorl_game_play_base.h"
-#include "game/tmorl_game_manager.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ constexpr float kDisplayScale = 0.85f;
 constexpr float kSlideTime = 0.25f;
 constexpr float kBlinkHalfTime = 0.3f;
 
-TMorlGameManager* manager() { return TMorlGameManager::getInstance(); }
+QvortalisGameManager* manager() { return QvortalisGameManager::getInstance(); }
 engine::Vec2 screen(float fx, float fy) { return manager()->getScreenPosition(fx, fy); }
 
 }  // namespace
@@ -43,7 +42,6 @@ QvortalisHUDManager* QvortalisHUDManager::getHUD() {
   if (!instance) {
     instance = engine::autoreleased(new QvortalisHUDManager());
     instance->addUI();
-    instance->installHooks();
   }
   return instance;
 }
@@ -53,10 +51,7 @@ QvortalisHUDManager* QvortalisHUDManager::existingHUD() { return instance; }
 QvortalisHUDManager::QvortalisHUDManager() = default;
 
 QvortalisHUDManager::~QvortalisHUDManager() {
-  if (instance == this) {
-    clearHooks();
-    instance = nullptr;
-  }
+  if (instance == this) instance = nullptr;
 }
 
 // --- construction --------------------------------------------------------------------------------
@@ -103,23 +98,6 @@ void QvortalisHUDManager::addCoinButton() {
   coinButton_->setButtonTouchArea(engine::Vec2{2.0f, 2.0f});
   addChild(coinButton_);
   coinButton_->setScale(kDisplayScale);
-}
-
-// The play layer reaches the display through its hooks while the display exists.
-void QvortalisHUDManager::installHooks() {
-  TMorlFieldHooks& hooks = TMorlGamePlayBase::fieldHooks();
-  hooks.updateEnergy = [](float percent) {
-    if (QvortalisHUDManager* hud = existingHUD()) hud->updateEnergy(percent);
-  };
-  hooks.resetEnergy = [] {
-    if (QvortalisHUDManager* hud = existingHUD()) hud->resetEnergy();
-  };
-}
-
-void QvortalisHUDManager::clearHooks() {
-  TMorlFieldHooks& hooks = TMorlGamePlayBase::fieldHooks();
-  hooks.updateEnergy = nullptr;
-  hooks.resetEnergy = nullptr;
 }
 
 // --- energy --------------------------------------------------------------------------------------

@@ -121,8 +121,6 @@ private:
   // Runs `then` on the display after `delay` seconds.
   void runDelayed(float delay, void (QvortalisHUDManager::*then)());
   void enableCoinButton();
-  void installHooks();
-  void clearHooks();
 
   // Children of the display (kept alive by the tree): plain pointers.
   QvortalisCustomButton* coinButton_ = nullptr;

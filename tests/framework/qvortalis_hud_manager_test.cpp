@@ -19,6 +19,7 @@
 #include "framework/services/qvortalis_sound_manager.h"
 #include "framework/state_fixture.h"
 #include "framework/ui/qvortalis_custom_button.h"
+#include "game/play/tmorl_field_display_hooks.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
 #include "support/recording_sound_player.h"
@@ -194,9 +195,8 @@ TEST_F(HUDTest, ResetEnergyFillsTheBarAndStopsEverything) {
 }
 
 TEST_F(HUDTest, ThePlayLayerReachesTheEnergyThroughItsHooksWhileTheDisplayLives) {
+  installFieldDisplayHooks();
   TMorlFieldHooks& hooks = TMorlGamePlayBase::fieldHooks();
-  ASSERT_TRUE(hooks.updateEnergy);
-  ASSERT_TRUE(hooks.resetEnergy);
   hooks.updateEnergy(20);
   EXPECT_FLOAT_EQ(hud->getEnergyBar()->getPercentage(), 20);
   EXPECT_TRUE(hud->isBlinking());
@@ -206,8 +206,9 @@ TEST_F(HUDTest, ThePlayLayerReachesTheEnergyThroughItsHooksWhileTheDisplayLives)
   hud->removeFromParent();
   hud = nullptr;
   engine::AutoreleasePool::current().drain();
-  EXPECT_FALSE(hooks.updateEnergy);
-  EXPECT_FALSE(hooks.resetEnergy);
+  hooks.updateEnergy(20);  // no display: nothing to show it on
+  hooks.resetEnergy();
+  uninstallFieldDisplayHooks();
 }
 
 TEST_F(HUDTest, TheHeartBurstGrowsFadesAndGoes) {

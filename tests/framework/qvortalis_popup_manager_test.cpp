@@ -7,6 +7,7 @@
 #include "engine/events/event_listener_touch.h"
 #include "engine/scene/sprite.h"
 #include "framework/qvortalis_popup_manager.h"
+#include "game/play/tmorl_field_display_hooks.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "popup_fixture.h"
 
@@ -212,8 +213,9 @@ TEST_F(PopupManagerTest, LeavingPlaysTheDisappearSound) {
 }
 
 TEST_F(PopupManagerTest, ThePlayLayerOpensPopupsThroughItsHook) {
-  ASSERT_TRUE(TMorlGamePlayBase::fieldHooks().showPopup);
+  installFieldDisplayHooks();
   TMorlGamePlayBase::fieldHooks().showPopup(POPUP_GUN_SELECT);
+  uninstallFieldDisplayHooks();
   ASSERT_NE(current(), nullptr);
   EXPECT_EQ(current()->getPopupType(), POPUP_GUN_SELECT);
 }

@@ -5,7 +5,6 @@
 
 #include "app/qvortalis_scene_notification.h"
 #include "app/tmorl_launch_resources.h"
-#include "app/tmorl_mt_green_fog.h"
 #include "app/tmorl_splash_animaiton.h"
 #include "engine/actions/action_instant.h"
 #include "engine/actions/action_interval.h"
@@ -31,6 +30,7 @@
 #include "game/menus/qvortalis_main_menu_scene.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_mt_green_fog.h"
 
 namespace {
 
@@ -45,6 +45,7 @@ QvortalisScene* QvortalisScene::getBaseScene() {
     // The pointer is set before init(), so what init() makes may already ask for the scene.
     auto* scene = new QvortalisScene();
     instance = scene;
+    setCurrent(scene);
     if (!scene->init()) {
       engine::log("base scene: the scene could not be made");
       scene->release();
@@ -76,6 +77,7 @@ QvortalisScene* QvortalisScene::create() {
 QvortalisScene::~QvortalisScene() {
   if (instance == this) {
     instance = nullptr;
+    setCurrent(nullptr);
     QVortalisSoundManager::setScreenTypeSource(nullptr);
   }
   // At shutdown the director may be gone already; it is not brought back for this.

@@ -4,7 +4,7 @@
 // The application runs it at launch and it is never replaced. It owns the physics world of all
 // play (gravity (0, 0), stepped with every frame), and everything else of the game is its child,
 // made once: the game's manager, the analytics manager, the game-play layer (z-order 4), the fog
-// layer (5, app/tmorl_mt_green_fog.h), the current display scene (6), the HUD (10), the splash
+// layer (5, game/tmorl_mt_green_fog.h), the current display scene (6), the HUD (10), the splash
 // layer (30, at launch only, app/tmorl_splash_animaiton.h) and the popup manager (100). Screens
 // change by swapping display scenes inside it (framework/qvortalis_base_display_scene.h has the
 // protocol), never by replacing the scene: the main menu (type 1), the empty level menu (2, which
@@ -61,6 +61,7 @@
 #include "engine/events/event_listener_keyboard.h"
 #include "engine/scene/scene.h"
 #include "framework/qvortalis_base_display_scene.h"
+#include "framework/qvortalis_base_scene.h"
 #include "framework/qvortalis_scene_types.h"
 #include "framework/ui/qvortalis_touch_manager.h"
 
@@ -71,7 +72,7 @@ class Touch;
 
 class TMorlSplashAnimaiton;
 
-class QvortalisScene : public engine::Scene, public QvortalisTouchManager {
+class QvortalisScene : public engine::Scene, public QvortalisTouchManager, public QvortalisBaseScene {
 public:
   // The splash image and the "Loading" label on it.
   static constexpr const char* kSplashImageFile = "SplashImage.png";
@@ -95,7 +96,7 @@ public:
 
   // The singleton, made and initialised on the first call.
   static QvortalisScene* getBaseScene();
-  // The singleton if it has been made; never makes it.
+  // The singleton if it has been made; never makes it (QvortalisBaseScene::current(), typed).
   static QvortalisScene* existingBaseScene();
   // Drops the singleton's reference (tests, shutdown); the scene goes when nobody else keeps it.
   static void destroyInstance();
@@ -115,32 +116,36 @@ public:
   TMorlSplashAnimaiton* getSplashLayer() const { return splash_.get(); }
   // The late services (local notifications, network watch); the main menu calls it 1.4 s into
   // its launch appearance. The game runs without both: it only logs that.
-  void initAllThirtypartySDK();
+  void initAllThirtypartySDK() override;
+  engine::Scene* getScene() override { return this; }
 
   // --- display scenes ---------------------------------------------------------------------------
   // Makes the display scene of `type` (1 main menu, 2 level menu, 3 game menu; any other type
   // leaves no next scene, logged) as the next scene, keeping an extra reference to it, and asks
   // the current one to play its way out.
-  void loadNextScene(enumSceneTypes type);
+  void loadNextScene(enumSceneTypes type) override;
   // Places the next scene at `position`, adds it at z-order 6 and asks it to play its way in.
-  void addNextScene(engine::Vec2 position);
+  void addNextScene(engine::Vec2 position) override;
   // The next scene becomes the current one: the old current one is asked to removeScene(), the
   // extra reference is dropped. Nothing without a next scene.
-  void changeScene();
-  QvortalisBaseDisplayScene* getCurrentScene() const { return currentScene_; }
+  void changeScene() override;
+  QvortalisBaseDisplayScene* getCurrentScene() const override { return currentScene_; }
   QvortalisBaseDisplayScene* getNextScene() const { return nextScene_; }
   // The current display scene's type, SCENE_NONE while there is none.
   enumSceneTypes getCurrentScreenType() const;
 
   // --- pause and lifecycle ----------------------------------------------------------------------
   // Sets (clears) the game manager's paused flag, then tells the current display scene.
-  void handleGamePause();
-  void handleGameResume();
+  void handleGamePause() override;
+  void handleGameResume() override;
   void handleApplicationEnterBackground();
   void handleApplicationEnterForeground();
   bool getDidEnterBackground() const { return didEnterBackground_; }
 
   // --- touches ----------------------------------------------------------------------------------
+  void setUserInteractionEnable(bool enable) override {
+    QvortalisTouchManager::setUserInteractionEnable(enable);
+  }
   // The scene's anchor-relative touch area: its content size or the frame size, whichever is
   // larger on each axis, around the anchor point, so every touch of the screen lies inside.
   engine::Rect getRect() override;
@@ -168,7 +173,7 @@ public:
   // rectangle is converted to frame pixels and clipped to the frame; nothing left fails. Calls
   // onSaved(path) or onFailed(). A second request before that frame replaces the first.
   void getScreenshot(const engine::Rect& rect, std::function<void(const std::string& path)> onSaved,
-                     std::function<void()> onFailed, const std::string& fileName);
+                     std::function<void()> onFailed, const std::string& fileName) override;
 
 protected:
   QvortalisScene() = default;

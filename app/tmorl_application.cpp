@@ -7,8 +7,10 @@
 #include "engine/base/log.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
+#include "framework/qvortalis_popup_maker.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/qvortalis_user_default.h"
+#include "game/popups/tmorl_popup_factory.h"
 #include "game/tmorl_game_manager.h"
 
 namespace {
@@ -19,18 +21,35 @@ constexpr engine::Size kDesignResolution{1024, 768};
 }  // namespace
 
 TMorlApplication::~TMorlApplication() {
-  if (firstScene_ == FirstScene::Game) {
-    // The manager takes the sound manager with it, which stops its sounds; the director releases
-    // the base scene itself when it goes.
-    TMorlGameManager::destroyInstance();
-    TMorlGameManager::setServices(nullptr);
-    // The popup manager keeps a reference to itself besides the base scene's.
-    QvortalisPopupManager::destroyInstance();
-    QvortalisScene::destroyInstance();
-    QvortalisUserDefault::destroyInstance();
-    seams_.disconnect();
-  }
+  if (firstScene_ == FirstScene::Game) shutDownGame(seams_);
   engine::AudioEngine::destroyInstance();
+}
+
+QvortalisScene* TMorlApplication::startGame(TMorlGameManagerServices& services, TMorlGameSeams& seams) {
+  // Every module reaches the ones it calls before any of them is made.
+  TMorlGameManager::setServices(&services);
+  setPopupMaker(&makeGamePopup);
+  seams.connect();
+  QvortalisScene* baseScene = QvortalisScene::getBaseScene();
+  if (!baseScene) return nullptr;
+  // The game manager joins the base scene now, so the screen metrics and the stored values are
+  // in place before the sheets load.
+  TMorlGameManager::getInstance();
+  baseScene->initDisplayScene();
+  return baseScene;
+}
+
+void TMorlApplication::shutDownGame(TMorlGameSeams& seams) {
+  // The manager takes the sound manager with it, which stops its sounds; the director releases
+  // the base scene itself when it goes.
+  TMorlGameManager::destroyInstance();
+  TMorlGameManager::setServices(nullptr);
+  // The popup manager keeps a reference to itself besides the base scene's.
+  QvortalisPopupManager::destroyInstance();
+  QvortalisScene::destroyInstance();
+  QvortalisUserDefault::destroyInstance();
+  seams.disconnect();
+  setPopupMaker(nullptr);
 }
 
 void TMorlApplication::initSurfaceAttributes() {
@@ -56,15 +75,8 @@ bool TMorlApplication::applicationDidFinishLaunching() {
 }
 
 bool TMorlApplication::launchGame() {
-  // Every module reaches the ones it calls before any of them is made.
-  TMorlGameManager::setServices(&services_);
-  seams_.connect();
-  QvortalisScene* baseScene = QvortalisScene::getBaseScene();
+  QvortalisScene* baseScene = startGame(services_, seams_);
   if (!baseScene) return false;
-  // The game manager joins the base scene now, so the screen metrics and the stored values are
-  // in place before the sheets load.
-  TMorlGameManager::getInstance();
-  baseScene->initDisplayScene();
   engine::Director::getInstance()->runWithScene(baseScene);
   return true;
 }

@@ -21,6 +21,9 @@
 #include "app/tmorl_game_services.h"
 #include "engine/platform/application.h"
 
+class QvortalisScene;
+class TMorlGameManagerServices;
+
 class TMorlApplication : public engine::Application {
 public:
   enum class FirstScene { Game, Demo };
@@ -32,6 +35,15 @@ public:
   bool applicationDidFinishLaunching() override;
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;
+
+  // The game's launch without the window and the frame loop: wires the game's modules to each
+  // other (the game manager's services, the popups by type, the seams), makes the
+  // base scene and the game manager in it and starts the base scene's display set-up. Null when
+  // the base scene cannot be made. Tests that run the game without the application call it too.
+  static QvortalisScene* startGame(TMorlGameManagerServices& services, TMorlGameSeams& seams);
+  // The game's end: its singletons down in dependency order, the wiring undone. The engine's own
+  // singletons are the caller's.
+  static void shutDownGame(TMorlGameSeams& seams);
 
 private:
   bool launchGame();

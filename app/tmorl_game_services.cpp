@@ -1,6 +1,5 @@
 #include "app/tmorl_game_services.h"
 
-#include "app/qvortalis_scene.h"
 #include "framework/qvortalis_hud_manager.h"
 #include "framework/services/qvortalis_analytics_manager.h"
 #include "framework/services/qvortalis_sound_manager.h"
@@ -8,8 +7,6 @@
 void TMorlGameServices::preLoadAllSound() { QVortalisSoundManager::getInstance()->preLoadAllSound(); }
 
 void TMorlGameServices::stopAllSound() { QVortalisSoundManager::getInstance()->stopAllSound(); }
-
-engine::Node* TMorlGameServices::getBaseScene() { return QvortalisScene::getBaseScene(); }
 
 void TMorlGameServices::refreshHUDCoins() {
   // Coins can change before the HUD is made (the first launch's store): it reads them when made.

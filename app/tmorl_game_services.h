@@ -1,6 +1,6 @@
 #pragma once
-// The game manager's services, wired to the game's modules: the base scene it lives in, the HUD,
-// the analytics manager and the sound manager.
+// The game manager's services, wired to the game's modules: the HUD, the analytics manager and the
+// sound manager.
 //
 // Refreshing the coins reaches the HUD once it has been made (nothing before). Without a social
 // manager the player reads as not logged in, and scores are not sent to the social service or the
@@ -15,7 +15,6 @@ public:
   void stopAllSound() override;
 
   // --- TMorlGameManagerServices ------------------------------------------------------------------
-  engine::Node* getBaseScene() override;
   void refreshHUDCoins() override;
   void addDesignEventWithId(const std::string& name) override;
   void sendScore(int kills) override;

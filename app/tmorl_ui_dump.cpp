@@ -1,6 +1,7 @@
 #include "app/tmorl_ui_dump.h"
 
 #include "app/qvortalis_scene.h"
+#include "app/tmorl_widget_state.h"
 #include "engine/app/director.h"
 #include "engine/platform/state_dump.h"
 #include "engine/scene/label.h"
@@ -27,13 +28,6 @@ const char* sceneName(enumSceneTypes type) {
   return "none";
 }
 
-bool visibleUpToTheRoot(const engine::Node* node) {
-  for (; node; node = node->getParent()) {
-    if (!node->isVisible()) return false;
-  }
-  return true;
-}
-
 void collect(engine::Node* node, std::vector<TMorlButtonOnScreen>& out) {
   if (auto* button = dynamic_cast<QvortalisCustomButton*>(node)) {
     TMorlButtonOnScreen entry;
@@ -43,8 +37,10 @@ void collect(engine::Node* node, std::vector<TMorlButtonOnScreen>& out) {
     engine::Rect box = button->getNodeToWorldTransform().applyToRect(engine::Rect{0, 0, size.width, size.height});
     entry.centre = {box.midX(), box.midY()};
     entry.size = box.size;
-    entry.visible = visibleUpToTheRoot(button);
-    entry.enabled = button->getUserInteractionEnable();
+    const TMorlWidgetState state = widgetStateOf(button);
+    entry.visible = state.visible;
+    entry.enabled = state.enabled;
+    entry.onScreen = state.onScreen;
     out.push_back(std::move(entry));
   }
   for (engine::Node* child : node->getChildren()) collect(child, out);
@@ -98,6 +94,7 @@ void writeButtons(engine::JsonWriter& w, const Area& area) {
       w.key("size");
       writePair(w, area.extent(entry.size));
       w.key("visible").value(entry.visible).key("enabled").value(entry.enabled);
+      w.key("onScreen").value(entry.onScreen);
       w.key("selected").value(entry.button->getButtonSelected());
       w.key("type").value(static_cast<int>(entry.button->getButtonType()));
       w.endObject();

@@ -13,9 +13,10 @@
 //       {"frame": "TMorl_...NormalState",         scene, in tree order (parents first, children
 //        "position": [0.5, 0.3],                  in their order): slot 0's normal frame, the
 //        "size": [0.2, 0.1],                      centre and the world size in fractions of the
-//        "visible": true, "enabled": true,        visible area (as script points), visible up to
-//        "selected": false, "type": 3}, ...       the root, user interaction on, the selected
-//     ],                                          flag, the button type (1 scene, 2 popup, 3)
+//        "visible": true, "enabled": true,        visible area (as script points), whether it is
+//        "onScreen": true, "selected": false,     visible, enabled and on screen
+//        "type": 3}, ...                          (app/tmorl_widget_state.h), the selected flag,
+//     ],                                          the button type (1 scene, 2 popup, 3)
 //     "hud": {"coins": "100", "energy": 100.0, "blinking": false},   null before the HUD exists
 //     "freeCoins": {"hours": 4, "minutes": 30, "waiting": true, "text": "in 4h 30min"}
 //                                                 the main menu's countdown; null unless the
@@ -41,8 +42,10 @@ struct TMorlButtonOnScreen {
   std::string frame;      // slot 0's normal frame name
   engine::Vec2 centre;    // world point of the button's centre, design points
   engine::Size size;      // its world box, design points
-  bool visible = false;   // it and every ancestor are visible
-  bool enabled = false;   // user interaction enabled
+  // As the driver sees every widget (app/tmorl_widget_state.h).
+  bool visible = false;
+  bool enabled = false;
+  bool onScreen = false;
 };
 
 // Every QvortalisCustomButton in the subtree of `root` (itself included), parents first and

@@ -17,6 +17,7 @@
 namespace {
 
 QvortalisGameManagerServices* services = nullptr;
+QvortalisGameManager* instance = nullptr;
 
 QvortalisUserDefault& stored() { return *QvortalisUserDefault::getInstance(); }
 
@@ -26,12 +27,18 @@ void QvortalisGameManager::setServices(QvortalisGameManagerServices* newServices
   services = newServices;
 }
 
+QvortalisGameManager* QvortalisGameManager::getInstance() { return instance; }
+
 QvortalisGameManager::QvortalisGameManager()
     : leaderboardConnection_(std::make_unique<QvortalisLeaderboardConnection>(
-          [] { QvortalisHostBridge::callVoid(QvortalisHostMethods::connectLeaderboard); })) {}
+          [] { QvortalisHostBridge::callVoid(QvortalisHostMethods::connectLeaderboard); })) {
+  instance = this;
+}
 
 // The leaderboard connection (a member) waits here for a running attempt.
-QvortalisGameManager::~QvortalisGameManager() = default;
+QvortalisGameManager::~QvortalisGameManager() {
+  if (instance == this) instance = nullptr;
+}
 
 void QvortalisGameManager::initBase() {
   // The time makes every launch differ; the run's seed stream makes seeded runs repeat.

@@ -3,8 +3,7 @@
 // reads, and the small factories they all use.
 //
 // One instance exists for the whole run, a node that is a child of the base scene. The game's
-// own manager (TMorlGameManager) derives from it and makes it; reach it through
-// TMorlGameManager::getInstance(). It holds:
+// own manager derives from it and makes it at launch; reach it through getInstance(). It holds:
 //   - the game-state flags: paused, started, success, failure, the revive count and whether the
 //     game has been launched (splash over, main menu shown);
 //   - the screen metrics: frame size in pixels, the visible area in design points (the design
@@ -51,6 +50,8 @@ public:
   // The device class the splash lays itself out for.
   static constexpr int kCurrentDevice = 9;
 
+  // The game's manager of the run; null before the game has made it and after it has gone.
+  static QvortalisGameManager* getInstance();
   // The services the manager calls (sound); set by the application before the first use. Null
   // skips the calls. Not owned.
   static void setServices(QvortalisGameManagerServices* services);

@@ -10,10 +10,10 @@
 #include "engine/actions/turn_scale_actions.h"
 #include "engine/scene/progress_bar.h"
 #include "engine/scene/sprite.h"
+#include "framework/qvortalis_game_manager.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/services/qvortalis_sound_manager.h"
 #include "framework/ui/qvortalis_custom_button.h"
-#include "game/tmorl_game_manager.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ constexpr float kDisplayScale = 0.85f;
 constexpr float kSlideTime = 0.25f;
 constexpr float kBlinkHalfTime = 0.3f;
 
-TMorlGameManager* manager() { return TMorlGameManager::getInstance(); }
+QvortalisGameManager* manager() { return QvortalisGameManager::getInstance(); }
 engine::Vec2 screen(float fx, float fy) { return manager()->getScreenPosition(fx, fy); }
 
 }  // namespace
@@ -51,9 +51,7 @@ QvortalisHUDManager* QvortalisHUDManager::existingHUD() { return instance; }
 QvortalisHUDManager::QvortalisHUDManager() = default;
 
 QvortalisHUDManager::~QvortalisHUDManager() {
-  if (instance == this) {
-    instance = nullptr;
-  }
+  if (instance == this) instance = nullptr;
 }
 
 // --- construction --------------------------------------------------------------------------------

@@ -5,8 +5,8 @@
 #include "engine/events/touch.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "framework/qvortalis_game_manager.h"
 #include "framework/ui/qvortalis_custom_button.h"
-#include "game/tmorl_game_manager.h"
 
 bool QvortalisPopupBase::initBase(enumPopupTypes type, bool withTitle) {
   autorelease();
@@ -41,7 +41,7 @@ engine::Vec2 QvortalisPopupBase::getChildPosition(engine::Vec2 fractions) const 
 }
 
 void QvortalisPopupBase::addTitle(const std::string& text) {
-  title_ = TMorlGameManager::getInstance()->getLabel(text, kTitleFont, kTitleFontSize, kTitleColor);
+  title_ = QvortalisGameManager::getInstance()->getLabel(text, kTitleFont, kTitleFontSize, kTitleColor);
   addChild(title_);
   title_->setPosition(getChildPosition(kTitleFx, kTitleFy));
 }
@@ -51,7 +51,7 @@ void QvortalisPopupBase::changeTitle(const std::string& text) {
 }
 
 void QvortalisPopupBase::addSubtitle(const std::string& text) {
-  subtitle_ = TMorlGameManager::getInstance()->getLabel(text, kSubtitleFont, kSubtitleFontSize, kSubtitleColor);
+  subtitle_ = QvortalisGameManager::getInstance()->getLabel(text, kSubtitleFont, kSubtitleFontSize, kSubtitleColor);
   addChild(subtitle_);
 }
 

@@ -3,12 +3,13 @@
 
 #include <utility>
 
-#include "app/qvortalis_scene.h"
 #include "engine/base/log.h"
+#include "engine/scene/scene.h"
+#include "framework/qvortalis_base_scene.h"
+#include "framework/qvortalis_game_manager.h"
 #include "framework/qvortalis_popup_base.h"
-#include "framework/qvortalis_popup_factory.h"
+#include "framework/qvortalis_popup_maker.h"
 #include "framework/services/qvortalis_sound_manager.h"
-#include "game/tmorl_game_manager.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ QvortalisPopupManager::QvortalisPopupManager() {
   setContentSize({1.0f, 1.0f});
   setVisible(false);
 
-  TMorlGameManager* game = TMorlGameManager::getInstance();
+  QvortalisGameManager* game = QvortalisGameManager::getInstance();
   backdrop_ = QvortalisTouchLayer::create(engine::Color4B{0, 0, 0, kBackdropOpacity}, TOUCH_OBJECT_POPUP);
   backdrop_->setUserTouchArea(game->getVisibleSize());
   backdrop_->setPosition(game->getCenterScreen());
@@ -71,9 +72,9 @@ QvortalisPopupManager::~QvortalisPopupManager() {
 
 void QvortalisPopupManager::joinBaseScene() {
   if (getParent()) return;
-  QvortalisScene* scene = QvortalisScene::existingBaseScene();
+  QvortalisBaseScene* scene = QvortalisBaseScene::current();
   if (!scene) return;
-  scene->addChild(this, kSceneZOrder);
+  scene->getScene()->addChild(this, kSceneZOrder);
   if (std::exchange(gHoldsOwnReference, false)) release();
 }
 

@@ -7,7 +7,7 @@
 // sits at (0, 0), anchor (0, 0), size (1, 1), and is invisible while neither a popup nor the
 // loading overlay is up.
 //
-// Showing. showPopup(type) makes the popup of the type (qvortalis_popup_factory.h), makes it
+// Showing. showPopup(type) makes the popup of the type (qvortalis_popup_maker.h), makes it
 // current and flies it in: it starts at the screen point (0.5, 1.5), above the top edge, with the
 // seven frame pieces "Popup_Pieces_<n>" on it, drops to its landing point in 0.25 s, raises
 // eleven "Popup_Dust" puffs and sheds its pieces along curves, hops twice (0.2 s, 0.1 s) and is

@@ -2,19 +2,19 @@
 #include <array>
 #include <string>
 
-#include "app/qvortalis_scene.h"
 #include "engine/actions/action_instant.h"
 #include "engine/actions/color_actions.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/move_actions.h"
 #include "engine/actions/turn_scale_actions.h"
 #include "engine/scene/sprite.h"
+#include "framework/qvortalis_base_scene.h"
+#include "framework/qvortalis_game_manager.h"
 #include "framework/qvortalis_hud_manager.h"
 #include "framework/qvortalis_popup_base.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/services/qvortalis_sound_manager.h"
 #include "framework/ui/qvortalis_math.h"
-#include "game/tmorl_game_manager.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ engine::BezierConfig pieceCurve(int tag, engine::Vec2 p) {
 }  // namespace
 
 engine::Vec2 QvortalisPopupManager::landingPosition(float height) {
-  TMorlGameManager* game = TMorlGameManager::getInstance();
+  QvortalisGameManager* game = QvortalisGameManager::getInstance();
   const engine::Size visible = game->getVisibleSize();
   const float y = height < visible.height ? kLandingTop * visible.height - kLandingHeightShare * height
                                           : 0.5f * height - kLandingBelowBottom * visible.height;
@@ -77,21 +77,21 @@ engine::Vec2 QvortalisPopupManager::landingPosition(float height) {
 }
 
 void QvortalisPopupManager::pauseGameUnderneath() {
-  if (TMorlGameManager::getInstance()->getGamePaused()) return;
+  if (QvortalisGameManager::getInstance()->getGamePaused()) return;
   QVortalisSoundManager::getInstance()->pauseBGSound();
-  if (QvortalisScene* scene = QvortalisScene::existingBaseScene()) {
+  if (QvortalisBaseScene* scene = QvortalisBaseScene::current()) {
     scene->handleGamePause();
   } else {
     // Before the base scene exists there is no display scene to tell: the flag is all of it.
-    TMorlGameManager::getInstance()->setGamePaused(true);
+    QvortalisGameManager::getInstance()->setGamePaused(true);
   }
 }
 
 void QvortalisPopupManager::resumeGameUnderneath() {
-  if (QvortalisScene* scene = QvortalisScene::existingBaseScene()) {
+  if (QvortalisBaseScene* scene = QvortalisBaseScene::current()) {
     scene->handleGameResume();
   } else {
-    TMorlGameManager::getInstance()->setGamePaused(false);
+    QvortalisGameManager::getInstance()->setGamePaused(false);
   }
 }
 
@@ -102,7 +102,7 @@ void QvortalisPopupManager::playPopupAppearAnimation() {
   pauseGameUnderneath();
   if (QvortalisHUDManager* hud = QvortalisHUDManager::existingHUD()) hud->playDisappearAnimation();
 
-  TMorlGameManager* game = TMorlGameManager::getInstance();
+  QvortalisGameManager* game = QvortalisGameManager::getInstance();
   setVisible(true);
   addChild(popup, kPopupZOrder);
   popup->setPosition(game->getScreenPosition(kOffScreenFx, kOffScreenFy));
@@ -136,7 +136,7 @@ void QvortalisPopupManager::addPices(QvortalisPopupBase* popup, const std::strin
 void QvortalisPopupManager::playDustAnimation() {
   QvortalisPopupBase* popup = currentPopup_;
   if (!popup) return;
-  TMorlGameManager* game = TMorlGameManager::getInstance();
+  QvortalisGameManager* game = QvortalisGameManager::getInstance();
   const engine::Vec2 base = game->getScreenPosition(0.5f, 0.52f);
   const engine::Size size = popup->getContentSize();
   for (const DustPuff& puff : kDustPuffs) {
@@ -211,7 +211,7 @@ void QvortalisPopupManager::playPopupDisappearAnimation(enumPopupTypes next) {
             ? engine::CallFunc::createWith(this, &QvortalisPopupManager::disappearAnimationCompleted)
             : engine::CallFunc::createWith(this, [next](QvortalisPopupManager* manager) { manager->showNextPopup(next); });
     popup->runAction(engine::Sequence::create({
-        engine::MoveTo::create(kMoveTime, TMorlGameManager::getInstance()->getScreenPosition(kOffScreenFx, kOffScreenFy)),
+        engine::MoveTo::create(kMoveTime, QvortalisGameManager::getInstance()->getScreenPosition(kOffScreenFx, kOffScreenFy)),
         then,
         // A popup that left without another taking its place must not stay current once it is gone.
         engine::CallFunc::createWith(this, [popup](QvortalisPopupManager* manager) {

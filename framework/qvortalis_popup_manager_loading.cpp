@@ -1,16 +1,15 @@
 // The full-screen loading overlay: "Loading.." and a turning sand timer over everything.
-#include "app/qvortalis_scene.h"
 #include "engine/actions/animation.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/turn_scale_actions.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "framework/qvortalis_game_manager.h"
 #include "framework/qvortalis_popup_manager.h"
-#include "game/tmorl_game_manager.h"
 
 void QvortalisPopupManager::showLoadingPopup() {
   if (loadingPopup_) return;
-  TMorlGameManager* game = TMorlGameManager::getInstance();
+  QvortalisGameManager* game = QvortalisGameManager::getInstance();
   game->setGamePaused(true);
 
   loadingPopup_ = QvortalisTouchLayer::create(engine::Color4B{0, 0, 0, kBackdropOpacity}, TOUCH_OBJECT_POPUP);

@@ -4,6 +4,8 @@
 #include <climits>
 #include <utility>
 
+#include "engine/scene/scene.h"
+#include "framework/qvortalis_base_scene.h"
 #include "framework/qvortalis_saturate.h"
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
@@ -38,8 +40,7 @@ TMorlGameManager* TMorlGameManager::getInstance() {
   if (!instance) {
     // The singleton keeps its own reference; the base scene keeps another as its parent.
     instance = new TMorlGameManager();
-    if (engine::Node* baseScene = services ? services->getBaseScene() : nullptr)
-      baseScene->addChild(instance);
+    if (QvortalisBaseScene* baseScene = QvortalisBaseScene::current()) baseScene->getScene()->addChild(instance);
     instance->initClass();
     instance->initFromBaseScene();
   }

@@ -40,8 +40,8 @@ public:
   // A running stretch of play up to this long counts as a short game (ms).
   static constexpr int kShortGameMilliseconds = 59'999;
 
-  // The singleton: the first call makes it, adds it to the base scene, reads the store and the
-  // screen metrics.
+  // The singleton: the first call makes it, adds it to the base scene (when there is one), reads
+  // the store and the screen metrics.
   static TMorlGameManager* getInstance();
   // Takes the singleton down (tests, shutdown): it leaves the base scene and waits for a running
   // leaderboard attempt.

@@ -1,6 +1,5 @@
 #pragma once
-// What the game's manager asks of the rest of the game: the base scene it lives in, the HUD,
-// analytics, the social manager and the sound manager.
+// What the game's manager asks of the rest of the game: the HUD, analytics, the social manager and the sound manager.
 //
 // These live in their own modules; the application hands TMorlGameManager an object that
 // forwards to them before the manager is first used. With no services set the calls are
@@ -11,14 +10,8 @@
 
 #include "framework/qvortalis_game_manager_services.h"
 
-namespace engine {
-class Node;
-}
-
 class TMorlGameManagerServices : public QvortalisGameManagerServices {
 public:
-  // The base scene, which the manager joins as a child when it is made; null leaves it parentless.
-  virtual engine::Node* getBaseScene() = 0;
   // The HUD shows the new coin count.
   virtual void refreshHUDCoins() = 0;
   // Analytics: a design event by name, the kill count of a game, the stage it reached.

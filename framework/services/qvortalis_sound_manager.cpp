@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/platform/random.h"
+#include "framework/qvortalis_game_manager.h"
 #include "framework/services/sound_player.h"
 #include "framework/services/sound_preload_list.h"
-#include "game/tmorl_game_manager.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ QVortalisSoundManager* QVortalisSoundManager::getInstance() {
     // The pointer is set first: making the game's manager below may already ask for sound.
     instance = new QVortalisSoundManager();
     QVortalisSoundManager* manager = instance;
-    TMorlGameManager::getInstance()->addChild(manager);
+    QvortalisGameManager::getInstance()->addChild(manager);
     // From here the game's manager holds the only reference: the sound manager goes with it.
     manager->release();
   }
@@ -55,7 +55,7 @@ QVortalisSoundManager::~QVortalisSoundManager() {
 }
 
 bool QVortalisSoundManager::checkSoundToPlay() const {
-  return !TMorlGameManager::getInstance()->getPlaySound();
+  return !QvortalisGameManager::getInstance()->getPlaySound();
 }
 
 std::string QVortalisSoundManager::soundFile(const std::string& name) {
@@ -105,7 +105,7 @@ void QVortalisSoundManager::resumeBGSound() {
     soundPlayer->resumeBackgroundMusic();
     return;
   }
-  if (!TMorlGameManager::getInstance()->getGameLaunched()) return;
+  if (!QvortalisGameManager::getInstance()->getGameLaunched()) return;
   switch (currentScreenType()) {
     case SCENE_MAIN_MENU:
       playMenuBGMusic();

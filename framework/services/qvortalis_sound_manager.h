@@ -1,8 +1,8 @@
 #pragma once
 // The sound manager: the one place through which the game plays music and sound effects.
 //
-// Every part of the game asks for a sound by a named operation (playPlayerHurtSFX,
-// playZombieDeathSFX(kind), ...). The manager turns the operation into a file,
+// Every part of the game asks for a sound by a named operation (playPlayerHurtSFX, ...; the sounds
+// of guns and zombie kinds through game/tmorl_sounds.h). The manager turns the operation into a file,
 // "res/sound/" + name + ".mp3" (numbers in names are plain decimal, no leading zeros), checks the
 // game's one sound switch and hands the file to the audio player. The operations below are the
 // game's whole sound vocabulary; each names its file.
@@ -28,8 +28,8 @@
 // when the new gun has no sound. Gun-name and final-explosion sounds overlap freely.
 //
 // Lifetime. One instance per run, made by the first getInstance(). It is a plain node that joins
-// the game's manager (TMorlGameManager) as a child while being built, so it lives as long as
-// that node; it sets the music volume to 0.7 and the effects volume to 1.0, the only volumes it
+// the game's manager (QvortalisGameManager::getInstance()) as a child while being built, so it
+// lives as long as that node; it sets the music volume to 0.7 and the effects volume to 1.0, the only volumes it
 // ever sets. When it is destroyed it shuts the audio player down and forgets the instance.
 //
 // Main thread only.
@@ -39,9 +39,6 @@
 
 #include "engine/scene/node.h"
 #include "framework/qvortalis_scene_types.h"
-#include "game/tmorl_gun_types.h"
-#include "game/zombies/tmorl_projectile_types.h"
-#include "game/zombies/tmorl_zombie_types.h"
 
 class QvortalisSoundPlayer;
 
@@ -150,33 +147,15 @@ public:
   void playReviveTimerSFX();            // "UI/Recover_Timer"
   void playStorePopupAppearSFX();       // "UI/Store_Popup_Display"
 
-  // --- guns: "Guns/" + gun word + "_gun_" + suffix ----------------------------------------------
-  // Gun words for guns 1..11: Default, Powerbolt, Electro, Sonar, Pepper, Plasma, Sniper,
-  // Zombiespray, Jumboice, Skullbow, Radical. Any other gun has no sound.
-  void playGunShootSFX(enumGunType gun);        // "shoot"; cuts off the last shoot sound
-  void playGunEffectSFX(enumGunType gun);       // "effect" (a bullet hits); cuts off the last hit
-  void playGunNameSFX(enumGunType gun);         // "Name"
-  void playGunExplositionSFX(enumGunType gun);  // "final_effect" (a zombie killed by the gun)
+  // --- by name -----------------------------------------------------------------------------------
+  // The sounds of the game's guns and zombie kinds (game/tmorl_sounds.h) come through here.
+  // Plays the catalogue sound `name` once, unless sound is off; an empty name plays nothing.
+  void playSound(const std::string& name);
+  // A gun's shoot (hit) sound: first stops the last shoot (hit) sound, even when `name` is empty.
+  void playGunShootSound(const std::string& name) { playReplacing(lastGunShootSoundId, name); }
+  void playGunHitSound(const std::string& name) { playReplacing(lastGunEffectSoundId, name); }
 
-  // --- zombies: "Zombies/" + a name of the kind -------------------------------------------------
-  // Entry, attack and death are "<Word>_Zombie_Entry", "_Attack", "_Death" with the words
-  //   1 Bottle "Bottle_Cable_Door", 2 Cable "Cable", 3 Door "Door", 4 Mini "Mini",
-  //   5 Blindfolded "Blind", 6 Box "Box", 7 Wheel "Wheelchair", 8 Paperboy "Paperboy",
-  //   9 Tomato "Tomato", 10 Chef "Chef", 11 Pit "Pit", 12 Lollipop "Lolypop", 13 Nurse "Doctor",
-  //   14 Driller "Driller", 15 Rugby "Rugby",
-  // except that Cable and Door die with "Bottle_Cable_Door_Zombie_Death", the pit zombie enters
-  // with "Pit_Zombie_Activate" and has no attack sound. Kinds outside 1..15 play nothing.
-  void playZombieEntrySFX(enumZombieType kind);
-  void playZombieAttackSFX(enumZombieType kind);
-  void playZombieDeathSFX(enumZombieType kind);
-  // Chef "Chef_Zombie_Eating", Lollipop "Lolypop_Zombie_Licking"; other kinds nothing.
-  void playZombieEatSFX(enumZombieType kind);
-  // Paperboy, Tomato and Pit: "<Kind>_Zombie_Projectile_Throw"; other kinds nothing.
-  void playZombieThrowProjectileSFX(enumZombieType kind);
-  // Pit only: "Pit_Zombie_Teleport".
-  void playZombieTeleportSFX(enumZombieType kind);
-  // Newspaper, tomato, pit cup, pit bottle hit sounds; other values nothing.
-  void playZombieProjectileAttackSFX(enumZombieProjectileType projectile);
+  // --- zombies ----------------------------------------------------------------------------------
   void playZombieEnergyAbsorb();        // "Zombies/Generic_Zombie_Energy_Absorb"
 
 protected:
@@ -186,8 +165,6 @@ protected:
 private:
   // "res/sound/" + name + ".mp3".
   static std::string soundFile(const std::string& name);
-  // Plays the catalogue sound `name` once, unless sound is off; an empty name plays nothing.
-  void playSound(const std::string& name);
   // The gun sounds that cut themselves off: stops the effect in `lastId` (unless -1), then plays
   // `name` (if any) and keeps its id there. Nothing at all when sound is off.
   void playReplacing(int& lastId, const std::string& name);

@@ -49,3 +49,5 @@ void QVortalisSoundManager::playPlayerBubbleSFX() {
   const std::uint32_t n = 1 + engine::random32() % 5;
   playSound("Player/MC_bubble_fx_" + std::to_string(n));
 }
+
+void QVortalisSoundManager::playZombieEnergyAbsorb() { playSound("Zombies/Generic_Zombie_Energy_Absorb"); }

@@ -5,7 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/label.h"
 #include "engine/scene/node.h"
-#include "game/tmorl_game_manager.h"
+#include "framework/qvortalis_game_manager.h"
 
 QvortalisButtonLabels::~QvortalisButtonLabels() = default;
 
@@ -13,7 +13,7 @@ std::vector<engine::Color4B> QvortalisButtonLabels::opaqueColors(const std::vect
   std::vector<engine::Color4B> opaque;
   opaque.reserve(colors.size());
   for (unsigned hex : colors) {
-    engine::Color3B rgb = TMorlGameManager::getInstance()->getColorByHex(hex);
+    engine::Color3B rgb = QvortalisGameManager::getInstance()->getColorByHex(hex);
     opaque.push_back({rgb.r, rgb.g, rgb.b, 255});
   }
   return opaque;
@@ -25,7 +25,7 @@ void QvortalisButtonLabels::add(const std::vector<std::string>& texts, const std
   if (complete < texts.size())
     engine::log("button labels: %zu of %zu texts lack a font, size or colour and are skipped",
                 texts.size() - complete, texts.size());
-  TMorlGameManager* manager = TMorlGameManager::getInstance();
+  QvortalisGameManager* manager = QvortalisGameManager::getInstance();
   engine::Size size = owner_->getContentSize();
   for (std::size_t i = 0; i < complete; ++i) {
     float points = static_cast<float>(sizes[i]);
@@ -68,7 +68,7 @@ void QvortalisButtonLabels::hide(int number) {
 void QvortalisButtonLabels::setColor(unsigned rgb, int number) {
   engine::Label* label = get(number);
   if (!label) return;
-  engine::Color3B color = TMorlGameManager::getInstance()->getColorByHex(rgb);
+  engine::Color3B color = QvortalisGameManager::getInstance()->getColorByHex(rgb);
   label->setTextColor({color.r, color.g, color.b, label->getTextColor().a});
 }
 

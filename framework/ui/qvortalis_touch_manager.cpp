@@ -6,7 +6,7 @@
 #include "engine/events/event_listener_touch.h"
 #include "engine/events/touch.h"
 #include "engine/scene/node.h"
-#include "game/tmorl_game_manager.h"
+#include "framework/qvortalis_game_manager.h"
 
 QvortalisTouchManager::~QvortalisTouchManager() {
   // The listeners call back into this object: they go before it does. The director may already be
@@ -33,7 +33,7 @@ void QvortalisTouchManager::addEventListenerForSingleTouch(engine::Node* node) {
 
 bool QvortalisTouchManager::zTouchBegan(engine::Touch* touch) {
   if (!userInteractionEnable_ || !targetNode_) return false;
-  if (!TMorlGameManager::getInstance()->hasVisibleParents(targetNode_)) return false;
+  if (!QvortalisGameManager::getInstance()->hasVisibleParents(targetNode_)) return false;
   if (!targetNode_->isVisible()) return false;
   // One flag for every finger: a new touch-down forgets an earlier press before its own test.
   touchCaptured_ = false;
@@ -79,7 +79,7 @@ engine::Rect QvortalisTouchManager::getRectCalculation(engine::Vec2 anchor, engi
 }
 
 bool QvortalisTouchManager::acceptsTouchDown(enumTouchObjectState state) {
-  return state != TOUCH_OBJECT_SCENE || !TMorlGameManager::getInstance()->getGamePaused();
+  return state != TOUCH_OBJECT_SCENE || !QvortalisGameManager::getInstance()->getGamePaused();
 }
 
 bool QvortalisTouchManager::isInsideRect(engine::Touch* touch) {

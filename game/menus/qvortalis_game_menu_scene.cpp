@@ -83,7 +83,7 @@ void QvortalisGameMenuScene::removeScene() {
 
 void QvortalisGameMenuScene::playAppearTransitionAnimation() {
   QvortalisBaseDisplayScene::playAppearTransitionAnimation();
-  if (QvortalisScene* base = baseScene()) base->changeScene();
+  if (QvortalisBaseScene* base = baseScene()) base->changeScene();
   gameManager().setGamePaused(true);
   field().playUIBounceAnimation(kEnterDuration, kPlayScale, kPlayOvershoot, false);
   if (TMorlMTGreenFog* layer = fog()) layer->playAnimationForGamePlay(kEnterDuration);
@@ -160,11 +160,11 @@ void QvortalisGameMenuScene::playDisappearTransitionAnimation() {
   QvortalisBaseDisplayScene::playDisappearTransitionAnimation();
   gameManager().resetBonusGun();
   removeBonusGunLabel();
-  if (QvortalisScene* base = baseScene()) {
+  if (QvortalisBaseScene* base = baseScene()) {
     const engine::Size size = gameManager().getVisibleSize();
     engine::LayerColor* flash = engine::LayerColor::create({255, 255, 255, 255}, size.width, size.height);
     flash->setPosition(gameManager().getScreenPosition());
-    base->addChild(flash, kFlashZOrder);
+    base->getScene()->addChild(flash, kFlashZOrder);
     flash->runAction(engine::Sequence::create({engine::FadeOut::create(kFlashDuration), engine::RemoveSelf::create()}));
   }
   playUIDisappearAnimation();
@@ -180,6 +180,6 @@ void QvortalisGameMenuScene::playUIDisappearAnimation() {
 }
 
 void QvortalisGameMenuScene::uiDisappearAnimationCompleted() {
-  if (QvortalisScene* base = baseScene()) base->addNextScene({0, 0});
+  if (QvortalisBaseScene* base = baseScene()) base->addNextScene({0, 0});
   sound().pauseBGSound();
 }

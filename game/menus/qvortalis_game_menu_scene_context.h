@@ -4,15 +4,16 @@
 
 #include <string>
 
-#include "app/qvortalis_scene.h"
-#include "app/tmorl_mt_green_fog.h"
 #include "engine/base/geometry.h"
+#include "engine/scene/scene.h"
+#include "framework/qvortalis_base_scene.h"
 #include "framework/qvortalis_hud_manager.h"
 #include "framework/qvortalis_user_default.h"
 #include "framework/services/qvortalis_sound_manager.h"
 #include "game/play/tmorl_field_seams.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_mt_green_fog.h"
 
 namespace game_menu {
 
@@ -22,7 +23,7 @@ inline QvortalisUserDefault& stored() { return *QvortalisUserDefault::getInstanc
 inline QvortalisHUDManager& hud() { return *QvortalisHUDManager::getHUD(); }
 inline TMorlGamePlayBase& field() { return *TMorlGamePlayBase::getGamePlayLayer(); }
 // The base scene: null only in a run that never made one.
-inline QvortalisScene* baseScene() { return QvortalisScene::existingBaseScene(); }
+inline QvortalisBaseScene* baseScene() { return QvortalisBaseScene::current(); }
 // The fog layer belongs to the base scene; null until the base scene has made it.
 inline TMorlMTGreenFog* fog() { return TMorlMTGreenFog::existingFogLayer(); }
 // Fractions of the visible area in points.

@@ -97,7 +97,7 @@ void QvortalisGameMenuScene::closeSettingForPopup() {
   // No settings panel can be open; the screen is left to the popup.
   gameManager().setGamePaused(true);
   pausePlay();
-  if (QvortalisScene* base = baseScene()) base->setUserInteractionEnable(false);
+  if (QvortalisBaseScene* base = baseScene()) base->setUserInteractionEnable(false);
   hidePowerupUI();
 }
 
@@ -163,7 +163,7 @@ void QvortalisGameMenuScene::addContentForRetry() { field().uiBackToMainMenu(); 
 
 void QvortalisGameMenuScene::backToMainMenu() {
   gameManager().setGameStarted(false);
-  QvortalisScene* base = baseScene();
+  QvortalisBaseScene* base = baseScene();
   if (settingsBtn_->getButtonSelected()) {
     // Home from the settings panel: the game was left in the middle.
     settingsBtn_->setButtonNormal();

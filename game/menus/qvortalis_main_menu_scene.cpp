@@ -2,14 +2,14 @@
 
 #include "game/menus/qvortalis_main_menu_scene.h"
 
-#include "app/qvortalis_scene.h"
-#include "app/tmorl_mt_green_fog.h"
 #include "engine/actions/action_instant.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/move_actions.h"
 #include "engine/base/log.h"
 #include "engine/events/notification_center.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/scene.h"
+#include "framework/qvortalis_base_scene.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
@@ -17,6 +17,7 @@
 #include "framework/ui/qvortalis_custom_button.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_mt_green_fog.h"
 
 namespace {
 
@@ -46,14 +47,14 @@ void QvortalisMainMenuScene::playGameLaunchAniation() {
       engine::DelayTime::create(kButtonsDelay),
       engine::CallFunc::create([this] { playUIAppearAnimation(); }),
       engine::DelayTime::create(kLateServicesDelay),
-      engine::CallFunc::create([] { QvortalisScene::getBaseScene()->initAllThirtypartySDK(); }),
+      engine::CallFunc::create([] { QvortalisBaseScene::current()->initAllThirtypartySDK(); }),
   }));
 }
 
 void QvortalisMainMenuScene::playAppearTransitionAnimation() {
-  QvortalisScene* base = QvortalisScene::getBaseScene();
+  QvortalisBaseScene* base = QvortalisBaseScene::current();
   // The field of the last game leaves nothing behind in the world.
-  if (engine::PhysicsWorld* world = base->getPhysicsWorld()) world->removeAllBodies();
+  if (engine::PhysicsWorld* world = base->getScene()->getPhysicsWorld()) world->removeAllBodies();
   QvortalisBaseDisplayScene::playAppearTransitionAnimation();
   base->changeScene();
   manager()->setGamePaused(true);
@@ -142,7 +143,7 @@ void QvortalisMainMenuScene::playUIDisappearAnimation() {
 }
 
 void QvortalisMainMenuScene::uiDisappearAnimationCompleted() {
-  QvortalisScene::getBaseScene()->addNextScene({0, 0});
+  QvortalisBaseScene::current()->addNextScene({0, 0});
   QVortalisSoundManager::getInstance()->pauseBGSound();
 }
 

@@ -1,7 +1,7 @@
 // The main menu's button targets (each answers true and re-enables its button).
 
-#include "app/qvortalis_scene.h"
 #include "engine/base/log.h"
+#include "framework/qvortalis_base_scene.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
@@ -29,7 +29,7 @@ bool QvortalisMainMenuScene::playBtnAction(QvortalisCustomButton* button) {
   sound()->playGeneralBtnSFX();
   manager()->handleGameRestart();
   button->setUserInteractionEnable(true);
-  QvortalisScene::getBaseScene()->loadNextScene(SCENE_GAME_MENU);
+  QvortalisBaseScene::current()->loadNextScene(SCENE_GAME_MENU);
   return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "app/qvortalis_scene.h"
 #include "engine/actions/action_instant.h"
 #include "engine/actions/color_actions.h"
 #include "engine/actions/composite_actions.h"

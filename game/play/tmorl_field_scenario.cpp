@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/qvortalis_scene.h"
 #include "engine/base/log.h"
 #include "engine/platform/state_dump.h"
 #include "engine/scene/sprite.h"
+#include "framework/qvortalis_base_scene.h"
 #include "game/play/tmorl_barrel.h"
 #include "game/play/tmorl_bullet.h"
 #include "game/play/tmorl_energy.h"
@@ -85,7 +85,7 @@ void writeField(engine::JsonWriter& w) {
 }  // namespace
 
 bool startFieldScenario(int stage) {
-  QvortalisScene* base = QvortalisScene::existingBaseScene();
+  QvortalisBaseScene* base = QvortalisBaseScene::current();
   if (!base) {
     engine::log("startFieldScenario: there is no base scene to start a game in");
     return false;

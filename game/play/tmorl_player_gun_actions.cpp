@@ -6,6 +6,7 @@
 #include "game/play/tmorl_gun_table.h"
 #include "game/play/tmorl_player_gun.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_sounds.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void TMorlPlayerGun::playShootAnimaiton() {
   playMuzzleEffect();
   if (gun_ != GUN_SKULLBOW) runAction(bob({0, getContentSize().height * kRecoil}, kRecoilUpTime, kRecoilDownTime));
   releaseBullet();
-  QVortalisSoundManager::getInstance()->playGunShootSFX(gun_);
+  game_sounds::playGunShootSFX(gun_);
 }
 
 void TMorlPlayerGun::playSpark() {

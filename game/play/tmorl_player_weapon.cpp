@@ -10,6 +10,7 @@
 #include "game/play/tmorl_player.h"
 #include "game/play/tmorl_player_context.h"
 #include "game/play/tmorl_player_gun.h"
+#include "game/tmorl_sounds.h"
 
 using tmorl_play::gameManager;
 using tmorl_play::sound;
@@ -69,7 +70,7 @@ void TMorlPlayer::gunToggleAnimationCompleted(enumGunType gun) {
   gunSwitching_ = false;
   currentAction_ = PLAYER_NONE;
   setGunVisible(true);
-  sound().playGunNameSFX(gun);
+  game_sounds::playGunNameSFX(gun);
   turned_ = false;
   shooting_ = false;
   walking_ = false;

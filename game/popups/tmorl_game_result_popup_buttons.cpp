@@ -1,8 +1,8 @@
 // The result popup's buttons: retry, home, social, share, leaderboard.
 #include <string>
 
-#include "app/qvortalis_scene.h"
 #include "engine/base/log.h"
+#include "framework/qvortalis_base_scene.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/services/qvortalis_analytics_manager.h"
 #include "framework/services/qvortalis_host_bridge.h"
@@ -20,7 +20,7 @@ QvortalisPopupManager* manager() { return QvortalisPopupManager::getInstance(); 
 
 // The in-game menu when it is the screen on show.
 QvortalisGameMenuScene* gameMenu() {
-  QvortalisScene* base = QvortalisScene::existingBaseScene();
+  QvortalisBaseScene* base = QvortalisBaseScene::current();
   return base ? dynamic_cast<QvortalisGameMenuScene*>(base->getCurrentScene()) : nullptr;
 }
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <system_error>
 
-#include "app/qvortalis_scene.h"
 #include "engine/actions/action.h"
 #include "engine/base/log.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/table_view.h"
+#include "framework/qvortalis_base_scene.h"
 #include "game/popups/tmorl_game_result_popup.h"
 #include "game/tmorl_game_manager.h"
 
@@ -95,7 +95,7 @@ void TMorlGameResultPopup::setFromRelastionship() {
 }
 
 void TMorlGameResultPopup::takeScreenshot() {
-  QvortalisScene* base = QvortalisScene::existingBaseScene();
+  QvortalisBaseScene* base = QvortalisBaseScene::current();
   if (!base) {
     engine::log("Result popup: no base scene, no capture of the result");
     screenshotPath_.clear();

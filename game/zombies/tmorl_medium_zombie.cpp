@@ -4,14 +4,12 @@
 
 #include "engine/platform/random.h"
 #include "engine/scene/sprite.h"
-#include "framework/services/qvortalis_sound_manager.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_sounds.h"
 #include "game/zombies/tmorl_zombie_kind_table.h"
 #include "game/zombies/tmorl_zombie_seams.h"
 
 namespace {
-
-QVortalisSoundManager& sound() { return *QVortalisSoundManager::getInstance(); }
 
 // Seconds to the next meal (3 to 7) and the next throw (3 to 6).
 float nextMealDelay() { return static_cast<float>(engine::random32() % 5u + 3u); }
@@ -74,7 +72,7 @@ void TMorlMediumZombie::onEnterScreen() {
   outsideScreen_ = false;
   objectActive_ = true;
   enterPosition_ = getPosition();
-  sound().playZombieEntrySFX(zombieType_);
+  game_sounds::playZombieEntrySFX(zombieType_);
   if (zombieType_ == ZOMBIE_BLINDFOLDED) {
     startWandering(kBlindfoldedZOrder, previousPosition_);
   } else {
@@ -128,7 +126,7 @@ void TMorlMediumZombie::onCollidedWithBullet(float damage) {
     return;
   }
   playHitAnimation();
-  sound().playGunEffectSFX(TMorlGameManager::getInstance()->getPlayerGun());
+  game_sounds::playGunEffectSFX(TMorlGameManager::getInstance()->getPlayerGun());
 }
 
 void TMorlMediumZombie::onCollidedWithShield() { stopEverything(); }
@@ -192,7 +190,7 @@ void TMorlMediumZombie::playEatAnimation(float) {
   if (zombieAction_ == ACTION_WALK) {
     holdStill();
     playFrames(TMorlZombieStrokes::eat(zombieType_), false, [this] { changeZombieAnimation(); });
-    sound().playZombieEatSFX(zombieType_);
+    game_sounds::playZombieEatSFX(zombieType_);
   }
   scheduleNextMeal();
 }
@@ -210,7 +208,7 @@ void TMorlMediumZombie::playThrowProjectileAnimation(float) {
                  throwProjectileCallback(zombieType_ == ZOMBIE_TOMATO ? kTomatoReleases[n % 2] : kPaperboyRelease);
                },
                0, [this] { changeZombieAnimation(); });
-    sound().playZombieThrowProjectileSFX(zombieType_);
+    game_sounds::playZombieThrowProjectileSFX(zombieType_);
   }
   scheduleNextThrow();
 }

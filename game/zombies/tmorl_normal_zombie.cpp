@@ -8,6 +8,7 @@
 #include "game/play/tmorl_field_seams.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_sounds.h"
 #include "game/zombies/tmorl_zombie_kind_table.h"
 
 TMorlNormalZombie* TMorlNormalZombie::getNormalZombie(enumZombieType kind, float angle) {
@@ -55,7 +56,7 @@ void TMorlNormalZombie::onEnterScreen() {
   outsideScreen_ = false;
   objectActive_ = true;
   enterPosition_ = getPosition();
-  QVortalisSoundManager::getInstance()->playZombieEntrySFX(zombieType_);
+  game_sounds::playZombieEntrySFX(zombieType_);
   if (zombieType_ != ZOMBIE_MINI) {
     moveTowardsBarrel();
     return;
@@ -94,7 +95,7 @@ void TMorlNormalZombie::onCollidedWithBullet(float damage) {
     return;
   }
   playHitAnimation();
-  QVortalisSoundManager::getInstance()->playGunEffectSFX(TMorlGameManager::getInstance()->getPlayerGun());
+  game_sounds::playGunEffectSFX(TMorlGameManager::getInstance()->getPlayerGun());
 }
 
 void TMorlNormalZombie::onCollidedWithShield() {}

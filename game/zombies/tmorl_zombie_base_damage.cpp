@@ -6,6 +6,7 @@
 #include "game/play/tmorl_game_play_base.h"
 #include "game/play/tmorl_player.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_sounds.h"
 #include "game/zombies/tmorl_zombie_base.h"
 #include "game/zombies/tmorl_zombie_death.h"
 #include "game/zombies/tmorl_zombie_kind_table.h"
@@ -54,13 +55,13 @@ void TMorlZombieBase::healthReduceByBullet(int damage) {
     return;
   }
   playHitAnimation();
-  sound().playGunEffectSFX(gameManager().getPlayerGun());
+  game_sounds::playGunEffectSFX(gameManager().getPlayerGun());
 }
 
 void TMorlZombieBase::playDeathAnimation() {
   objectActive_ = false;
-  sound().playZombieDeathSFX(zombieType_);
-  sound().playGunExplositionSFX(gameManager().getPlayerGun());
+  game_sounds::playZombieDeathSFX(zombieType_);
+  game_sounds::playGunExplositionSFX(gameManager().getPlayerGun());
   funcCallToDeadZombieAnimaion();
 }
 

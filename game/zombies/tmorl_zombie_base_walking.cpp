@@ -9,6 +9,7 @@
 #include "game/play/tmorl_game_play_base.h"
 #include "game/play/tmorl_player.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_sounds.h"
 #include "game/zombies/tmorl_zombie_base.h"
 #include "game/zombies/tmorl_zombie_kind_table.h"
 
@@ -54,7 +55,7 @@ void TMorlZombieBase::tellPlayerChangeFocus() {
 }
 
 void TMorlZombieBase::landStroke() {
-  QVortalisSoundManager::getInstance()->playZombieAttackSFX(zombieType_);
+  game_sounds::playZombieAttackSFX(zombieType_);
   TMorlGamePlayBase* play = TMorlGamePlayBase::getExistingGamePlayLayer();
   if (!play) return;
   if (zombieAction_ == ACTION_PUSH || zombieAction_ == ACTION_PULL || zombieAction_ == ACTION_ATTACK_BARREL) {

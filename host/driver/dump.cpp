@@ -30,7 +30,7 @@ void writeNodes(engine::JsonWriter& w) {
     w.beginObject().key("frame").value(node.frame ? node.frame->getName() : std::string()).key("label").value(node.labelText);
     w.key("rect");
     writeRect(w, area.toFraction(node.worldRect));
-    w.key("enabled").value(node.enabled).endObject();
+    w.key("enabled").value(node.enabled).key("onScreen").value(node.onScreen).endObject();
   }
   w.endArray();
 }

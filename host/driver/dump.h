@@ -6,7 +6,8 @@
 //     "gameTime": 1.983333,              seconds, Director::getGameTime
 //     "clock": "2026-01-05T10:00:02Z",   the game's wall clock
 //     "background": false,
-//     "nodes": [ {"frame": "...", "label": "...", "rect": [x, y, w, h], "enabled": true}, ... ],
+//     "nodes": [ {"frame": "...", "label": "...", "rect": [x, y, w, h], "enabled": true,
+//                 "onScreen": true}, ... ],   (app/tmorl_widget_state.h says what the flags mean)
 //     "physics": [ {"name", "tag", "position": [x, y], "category", "contactTest", "collision",
 //                   "mass", "dynamic"}, ... ]   (null when the running scene has no world)
 //     "store": { "<key>": {"type": "int", "value": 3}, ... },

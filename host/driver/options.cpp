@@ -310,7 +310,7 @@ fractions of the visible area, 0..1, origin at the bottom left.
   tap X Y                    down, one frame, up, one frame
   swipe X1 Y1 X2 Y2 [FRAMES] down at 1, moves over FRAMES frames (default 10), up at 2
   tap-frame NAME             taps the centre of the front-most visible, enabled touchable node
-                             that shows sprite frame NAME (fails when there is none)
+                             on screen that shows sprite frame NAME (fails when there is none)
   key back|backspace         presses and releases the key (one frame each)
   background / foreground    the app goes to / comes back from the background
   screenshot FILE.png        draws the next frame and saves it as PNG

@@ -9,8 +9,8 @@
 //   down X Y | move X Y | up X Y    touch 0, one frame each
 //   tap X Y                     down, a frame, up, a frame
 //   swipe X1 Y1 X2 Y2 [FRAMES]  down at 1, FRAMES moves (default 10) ending at 2, then up
-//   tap-frame NAME              taps the front-most visible, enabled touchable node showing the
-//                               sprite frame NAME
+//   tap-frame NAME              taps the front-most visible, enabled touchable node on screen
+//                               showing the sprite frame NAME
 //   key back | key backspace    press and release
 //   background | foreground
 //   screenshot FILE.png         draws the next frame and saves it

@@ -1,8 +1,9 @@
 #include "host/driver/touchables.h"
 
 #include <algorithm>
-#include <map>
+#include <set>
 
+#include "app/tmorl_widget_state.h"
 #include "engine/app/director.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/events/event_listener_touch.h"
@@ -15,13 +16,6 @@
 
 namespace host {
 namespace {
-
-bool visibleUpToTheRoot(const engine::Node* node) {
-  for (; node; node = node->getParent()) {
-    if (!node->isVisible()) return false;
-  }
-  return true;
-}
 
 // The first node of the subtree (itself first, then in draw order) that `pick` accepts.
 template <class Pick>
@@ -47,19 +41,21 @@ std::vector<TouchableNode> listTouchables() {
   std::uint64_t counter = 0;
   scene->assignDrawOrder(counter);
 
-  std::map<engine::Node*, bool> enabledOf;  // one entry per node, however many listeners it has
+  std::set<engine::Node*> touchable;  // one entry per node, however many listeners it has
   for (const auto& listener : director->getEventDispatcher()->getListeners()) {
     if (listener->getType() != engine::EventListener::Type::TouchOneByOne) continue;
     engine::Node* node = listener->getNode();
-    if (!node || node->getScene() != scene || !node->isRunning() || !visibleUpToTheRoot(node)) continue;
-    enabledOf[node] = enabledOf[node] || (listener->isEnabled() && !node->isPaused());
+    if (node && node->getScene() == scene && node->isRunning()) touchable.insert(node);
   }
 
   std::vector<TouchableNode> nodes;
-  for (const auto& [node, enabled] : enabledOf) {
+  for (engine::Node* node : touchable) {
+    const TMorlWidgetState state = widgetStateOf(node);
+    if (!state.visible) continue;
     TouchableNode entry;
     entry.node = node;
-    entry.enabled = enabled;
+    entry.enabled = state.enabled;
+    entry.onScreen = state.onScreen;
     entry.worldRect = worldBox(node);
     entry.frame = firstInSubtree(node, [](engine::Node* n) -> const engine::SpriteFrame* {
       auto* sprite = dynamic_cast<engine::Sprite*>(n);
@@ -82,7 +78,7 @@ const TouchableNode* findTouchableShowing(const std::vector<TouchableNode>& node
   const engine::SpriteFrame* wanted = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
   if (!wanted) return nullptr;
   for (const auto& entry : nodes) {
-    if (entry.enabled && entry.frame == wanted) return &entry;
+    if (entry.enabled && entry.onScreen && entry.frame == wanted) return &entry;
   }
   return nullptr;
 }

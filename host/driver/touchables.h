@@ -2,8 +2,8 @@
 // The touchable nodes on screen: what `tap-frame` looks for and what a dump lists.
 //
 // A node is touchable when a one-touch listener is registered for it. It is listed when it is in
-// the running scene and it and all its ancestors are visible. It is enabled when one of its touch
-// listeners is enabled and the node is not paused (the dispatcher then offers it touches). The
+// the running scene and it and all its ancestors are visible; whether it is enabled and on screen
+// is the driver's one view of widgets (app/tmorl_widget_state.h), which tap-frame follows too. The
 // list is front-most first (the dispatcher's order), so the first match is the one a finger at
 // its centre would reach first.
 //
@@ -29,11 +29,13 @@ struct TouchableNode {
   std::string labelText;
   engine::Rect worldRect;                      // world bounding box of its content, design points
   bool enabled = false;
+  bool onScreen = false;
 };
 
 std::vector<TouchableNode> listTouchables();
 
-// The front-most listed, enabled node that shows the cached frame `frameName`; null when none.
+// The front-most listed, enabled node on screen that shows the cached frame `frameName`; null when
+// none.
 const TouchableNode* findTouchableShowing(const std::vector<TouchableNode>& nodes, const std::string& frameName);
 
 }  // namespace host

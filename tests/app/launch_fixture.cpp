@@ -22,13 +22,11 @@ void silentLog(const std::string&) {}
 
 void LaunchTest::SetUp() {
   engine::setLogSink(&silentLog);
-  std::string pattern = (std::filesystem::temp_directory_path() / "gt-launch-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  folder_ = pattern;
+  ASSERT_FALSE(folder_.path().empty());
   engine::FileUtils* files = engine::FileUtils::getInstance();
   const char* resources = std::getenv("GT_RESOURCES");
   files->setResourceRoot(resources ? resources : "");
-  ASSERT_TRUE(files->setWritablePath(folder_));
+  ASSERT_TRUE(files->setWritablePath(folder_.path()));
   engine::AudioEngine::setDefaultBackend(engine::AudioEngine::Backend::Silent);
   QVortalisSoundManager::setSoundPlayer(&sound);
 }
@@ -38,8 +36,6 @@ void LaunchTest::TearDown() {
   QVortalisSoundManager::setSoundPlayer(nullptr);
   engine::FileUtils::destroyInstance();
   engine::setLogSink(nullptr);
-  std::error_code error;
-  std::filesystem::remove_all(folder_, error);
 }
 
 void LaunchTest::launch(const host::TestHostConfig& config, engine::Size frame) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 #include "app/qvortalis_scene.h"
 #include "app/tmorl_application.h"
 #include "engine/platform/frame_loop.h"
@@ -63,7 +65,7 @@ protected:
   host::TestHost& hostCalls() const { return *host_; }
   // The names of every analytics event sent so far, in order.
   std::vector<std::string> analyticsEvents() const;
-  const std::string& dataDirectory() const { return folder_; }
+  const std::string& dataDirectory() const { return folder_.path(); }
 
   // A host whose one answer is the notice tag of this launch.
   static host::TestHostConfig openedByNotice(int tag);
@@ -71,7 +73,7 @@ protected:
   CountingSoundPlayer sound;
 
 private:
-  std::string folder_;
+  TempDir folder_;
   std::unique_ptr<host::TestHost> host_;
   std::unique_ptr<engine::HeadlessPlatform> platform_;
   std::unique_ptr<TMorlApplication> application_;

@@ -4,8 +4,8 @@
 // screen capture.
 #include "app/qvortalis_scene.h"
 
-#include "app/tmorl_mt_green_fog.h"
 #include "app/tmorl_splash_animaiton.h"
+#include "game/tmorl_mt_green_fog.h"
 
 #include <SDL_image.h>
 #include <gmock/gmock.h>

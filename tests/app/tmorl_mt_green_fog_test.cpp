@@ -1,6 +1,6 @@
 // The toxic fog through a launch: how it is built, the eyes of the menu look, and the looks of a
 // game starting, of the result popup and of the way back to the menu.
-#include "app/tmorl_mt_green_fog.h"
+#include "game/tmorl_mt_green_fog.h"
 
 #include <gtest/gtest.h>
 

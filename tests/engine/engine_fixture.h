@@ -1,40 +1,18 @@
 #pragma once
-// Helpers for the tests of every engine module: a fresh temporary folder, files written in one
-// go, and a capture of the engine log (engine/base/log.h) for as long as the capture object lives.
+// Helpers for the tests of every engine module: a fresh temporary folder (support/temp_dir.h),
+// files written in one go, and a capture of the engine log (engine/base/log.h) for as long as the
+// capture object lives.
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "engine/base/log.h"
+#include "support/temp_dir.h"
 
 namespace engine::testing {
 
-// A fresh folder under the system temp folder, removed with everything in it at the end.
-class TempDir {
-public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gt-test-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  // `name` inside the folder (nothing is created).
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-  // Empty when no folder could be made.
-  const std::string& path() const { return path_; }
-
-private:
-  std::string path_;
-};
+using gt_testing::TempDir;
 
 // Replaces the file at `path` by exactly `bytes`.
 inline void writeFile(const std::string& path, const std::string& bytes) {

@@ -6,7 +6,7 @@
 #include "engine/app/director.h"
 #include "engine/files/file_utils.h"
 #include "engine/gfx/sprite_frame_cache.h"
-#include "framework/qvortalis_popup_factory.h"
+#include "framework/qvortalis_popup_maker.h"
 #include "framework/services/qvortalis_sound_manager.h"
 
 namespace gt_testing {

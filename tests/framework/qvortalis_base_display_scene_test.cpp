@@ -52,6 +52,7 @@ protected:
   void SetUp() override {
     GameStateTest::SetUp();
     QVortalisSoundManager::setSoundPlayer(&player);
+    TMorlGameManager::getInstance();  // the sound manager lives in the game's manager
   }
   void TearDown() override {
     TMorlGameManager::destroyInstance();

@@ -5,9 +5,6 @@
 // Header-only, so the game tests can share it.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,6 +18,7 @@
 #include "engine/store/user_default.h"
 #include "framework/qvortalis_user_default.h"
 #include "framework/services/qvortalis_host_bridge.h"
+#include "support/temp_dir.h"
 
 namespace gt_testing {
 
@@ -31,11 +29,9 @@ protected:
   void SetUp() override {
     engine::setLogSink(&silentLog);
     engine::setClock(std::make_unique<engine::VirtualClock>(engine::kDefaultVirtualClockStart));
-    std::string pattern = (std::filesystem::temp_directory_path() / "gt-state-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    ASSERT_FALSE(folder_.path().empty());
     engine::UserDefault::destroyInstance();
-    engine::UserDefault::setDataDirectory(folder_);
+    engine::UserDefault::setDataDirectory(folder_.path());
     director_ = engine::Director::getInstance();
     scene_ = engine::Scene::create();
     director_->runWithScene(scene_);
@@ -53,8 +49,6 @@ protected:
     QvortalisHostBridge::uninstall();
     engine::setClock(nullptr);
     engine::setLogSink(nullptr);
-    std::error_code error;
-    std::filesystem::remove_all(folder_, error);
   }
 
   // Closes the store as the end of a run does; the next use opens it again.
@@ -69,10 +63,10 @@ protected:
     for (int i = 0; i < count; ++i) frame(dt);
   }
   engine::Scene* scene() const { return scene_; }
-  const std::string& folder() const { return folder_; }
+  const std::string& folder() const { return folder_.path(); }
 
 private:
-  std::string folder_;
+  TempDir folder_;
   engine::Director* director_ = nullptr;
   engine::Scene* scene_ = nullptr;
 };

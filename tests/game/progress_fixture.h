@@ -17,7 +17,6 @@ class MockGameServices : public TMorlGameManagerServices {
 public:
   MOCK_METHOD(void, preLoadAllSound, (), (override));
   MOCK_METHOD(void, stopAllSound, (), (override));
-  MOCK_METHOD(engine::Node*, getBaseScene, (), (override));
   MOCK_METHOD(void, refreshHUDCoins, (), (override));
   MOCK_METHOD(void, addDesignEventWithId, (const std::string& name), (override));
   MOCK_METHOD(void, sendScore, (int kills), (override));
@@ -32,7 +31,6 @@ class ProgressTest : public GameStateTest {
 protected:
   void SetUp() override {
     GameStateTest::SetUp();
-    ON_CALL(services, getBaseScene()).WillByDefault(::testing::Return(scene()));
     TMorlGameManager::setServices(&services);
   }
   void TearDown() override {
@@ -40,7 +38,12 @@ protected:
     TMorlGameManager::setServices(nullptr);
     GameStateTest::TearDown();
   }
-  TMorlGameManager* gameManager() { return TMorlGameManager::getInstance(); }
+  // The game's manager lives in the base scene; the test's running scene stands in for it.
+  TMorlGameManager* gameManager() {
+    TMorlGameManager* manager = TMorlGameManager::getInstance();
+    if (!manager->getParent()) scene()->addChild(manager);
+    return manager;
+  }
   void restartProgram() {
     TMorlGameManager::destroyInstance();
     restartStore();

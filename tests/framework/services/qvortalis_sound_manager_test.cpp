@@ -13,6 +13,7 @@
 #include "engine/files/file_utils.h"
 #include "engine/platform/random.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_sounds.h"
 #include "sound_manager_fixture.h"
 
 namespace {
@@ -102,14 +103,14 @@ const std::vector<std::string> kGunWords = {"Default", "Powerbolt", "Electro",  
 
 struct GunOperation {
   const char* operation;
-  void (QVortalisSoundManager::*play)(enumGunType);
+  void (*play)(enumGunType);
   const char* suffix;
 };
 const GunOperation kGunOperations[] = {
-    {"playGunShootSFX", &QVortalisSoundManager::playGunShootSFX, "shoot"},
-    {"playGunEffectSFX", &QVortalisSoundManager::playGunEffectSFX, "effect"},
-    {"playGunNameSFX", &QVortalisSoundManager::playGunNameSFX, "Name"},
-    {"playGunExplositionSFX", &QVortalisSoundManager::playGunExplositionSFX, "final_effect"},
+    {"playGunShootSFX", &game_sounds::playGunShootSFX, "shoot"},
+    {"playGunEffectSFX", &game_sounds::playGunEffectSFX, "effect"},
+    {"playGunNameSFX", &game_sounds::playGunNameSFX, "Name"},
+    {"playGunExplositionSFX", &game_sounds::playGunExplositionSFX, "final_effect"},
 };
 
 std::vector<CatalogueRow> gunRows() {
@@ -119,7 +120,7 @@ std::vector<CatalogueRow> gunRows() {
       const bool hasWord = gun >= 1 && gun <= 11;
       const auto play = op.play;
       rows.push_back({std::string(op.operation) + "(" + std::to_string(gun) + ")",
-                      [play, gun](QVortalisSoundManager& s) { (s.*play)(static_cast<enumGunType>(gun)); },
+                      [play, gun](QVortalisSoundManager&) { play(static_cast<enumGunType>(gun)); },
                       hasWord ? "Guns/" + kGunWords[gun - 1] + "_gun_" + op.suffix : ""});
     }
   return rows;
@@ -155,34 +156,34 @@ std::string zombieName(const std::string& name) { return name.empty() ? "" : "Zo
 std::vector<CatalogueRow> zombieRows() {
   using Manager = QVortalisSoundManager;
   std::vector<CatalogueRow> rows;
-  auto add = [&rows](const char* operation, void (Manager::*play)(enumZombieType), int kind,
+  auto add = [&rows](const char* operation, void (*play)(enumZombieType), int kind,
                      const std::string& name) {
     rows.push_back({std::string(operation) + "(" + std::to_string(kind) + ")",
-                    [play, kind](Manager& s) { (s.*play)(static_cast<enumZombieType>(kind)); },
+                    [play, kind](Manager&) { play(static_cast<enumZombieType>(kind)); },
                     zombieName(name)});
   };
   for (int kind = 0; kind <= 16; ++kind) {
     const bool known = kind >= 1 && kind <= 15;
     const KindNames names = known ? kKindNames[kind - 1] : KindNames{"", "", ""};
-    add("playZombieEntrySFX", &Manager::playZombieEntrySFX, kind, names.entry);
-    add("playZombieAttackSFX", &Manager::playZombieAttackSFX, kind, names.attack);
-    add("playZombieDeathSFX", &Manager::playZombieDeathSFX, kind, names.death);
-    add("playZombieEatSFX", &Manager::playZombieEatSFX, kind,
+    add("playZombieEntrySFX", &game_sounds::playZombieEntrySFX, kind, names.entry);
+    add("playZombieAttackSFX", &game_sounds::playZombieAttackSFX, kind, names.attack);
+    add("playZombieDeathSFX", &game_sounds::playZombieDeathSFX, kind, names.death);
+    add("playZombieEatSFX", &game_sounds::playZombieEatSFX, kind,
         kind == 10 ? "Chef_Zombie_Eating" : kind == 12 ? "Lolypop_Zombie_Licking" : "");
-    add("playZombieThrowProjectileSFX", &Manager::playZombieThrowProjectileSFX, kind,
+    add("playZombieThrowProjectileSFX", &game_sounds::playZombieThrowProjectileSFX, kind,
         kind == 8    ? "Paperboy_Zombie_Projectile_Throw"
         : kind == 9  ? "Tomato_Zombie_Projectile_Throw"
         : kind == 11 ? "Pit_Zombie_Projectile_Throw"
                      : "");
-    add("playZombieTeleportSFX", &Manager::playZombieTeleportSFX, kind,
+    add("playZombieTeleportSFX", &game_sounds::playZombieTeleportSFX, kind,
         kind == 11 ? "Pit_Zombie_Teleport" : "");
   }
   const char* hits[] = {"", "Paperboy_Zombie_Projectile_Hit", "Tomato_Zombie_Projectile_Hit",
                         "Pit_Zombie_Projectile_Cup_Hit", "Pit_Zombie_Projectile_Bottle_Hit", ""};
   for (int projectile = 0; projectile <= 5; ++projectile)
     rows.push_back({"playZombieProjectileAttackSFX(" + std::to_string(projectile) + ")",
-                    [projectile](Manager& s) {
-                      s.playZombieProjectileAttackSFX(static_cast<enumZombieProjectileType>(projectile));
+                    [projectile](Manager&) {
+                      game_sounds::playZombieProjectileAttackSFX(static_cast<enumZombieProjectileType>(projectile));
                     },
                     zombieName(hits[projectile])});
   return rows;
@@ -291,10 +292,10 @@ TEST_F(SoundManagerTest, ShootAndHitSoundsStopTheirPreviousOneFirst) {
   EXPECT_EQ(sound().getLastGunShootSoundId(), -1);
   EXPECT_EQ(sound().getLastGunEffectSoundId(), -1);
 
-  sound().playGunShootSFX(GUN_POWERBOLT);  // #1: nothing to stop yet
-  sound().playGunEffectSFX(GUN_POWERBOLT);  // #2: the hit sounds are a chain of their own
-  sound().playGunShootSFX(GUN_ELECTRO);     // stops #1, plays #3
-  sound().playGunEffectSFX(GUN_SONAR);      // stops #2, plays #4
+  game_sounds::playGunShootSFX(GUN_POWERBOLT);  // #1: nothing to stop yet
+  game_sounds::playGunEffectSFX(GUN_POWERBOLT);  // #2: the hit sounds are a chain of their own
+  game_sounds::playGunShootSFX(GUN_ELECTRO);     // stops #1, plays #3
+  game_sounds::playGunEffectSFX(GUN_SONAR);      // stops #2, plays #4
   EXPECT_THAT(player().calls(),
               ElementsAre("play effect res/sound/Guns/Powerbolt_gun_shoot.mp3 #1",
                           "play effect res/sound/Guns/Powerbolt_gun_effect.mp3 #2", "stop effect #1",
@@ -305,22 +306,24 @@ TEST_F(SoundManagerTest, ShootAndHitSoundsStopTheirPreviousOneFirst) {
 }
 
 TEST_F(SoundManagerTest, AGunWithoutSoundStillStopsThePreviousOne) {
-  sound().playGunShootSFX(GUN_PEPPER);
-  sound().playGunEffectSFX(GUN_PEPPER);
+  sound();
+  game_sounds::playGunShootSFX(GUN_PEPPER);
+  game_sounds::playGunEffectSFX(GUN_PEPPER);
   player().clear();
-  sound().playGunShootSFX(GUN_ULTIMATE);
-  sound().playGunEffectSFX(static_cast<enumGunType>(0));
+  game_sounds::playGunShootSFX(GUN_ULTIMATE);
+  game_sounds::playGunEffectSFX(static_cast<enumGunType>(0));
   EXPECT_THAT(player().calls(), ElementsAre("stop effect #1", "stop effect #2"));
 }
 
 TEST_F(SoundManagerTest, NameAndFinalExplosionSoundsOverlapFreely) {
-  sound().playGunShootSFX(GUN_SNIPER);
-  sound().playGunEffectSFX(GUN_SNIPER);
+  sound();
+  game_sounds::playGunShootSFX(GUN_SNIPER);
+  game_sounds::playGunEffectSFX(GUN_SNIPER);
   player().clear();
-  sound().playGunNameSFX(GUN_SNIPER);
-  sound().playGunNameSFX(GUN_RADICAL);
-  sound().playGunExplositionSFX(GUN_SNIPER);
-  sound().playGunExplositionSFX(GUN_SNIPER);
+  game_sounds::playGunNameSFX(GUN_SNIPER);
+  game_sounds::playGunNameSFX(GUN_RADICAL);
+  game_sounds::playGunExplositionSFX(GUN_SNIPER);
+  game_sounds::playGunExplositionSFX(GUN_SNIPER);
   EXPECT_THAT(player().callsStartingWith("stop"), IsEmpty());
   EXPECT_EQ(player().effectsPlayed().size(), 4u);
   EXPECT_EQ(sound().getLastGunShootSoundId(), 1) << "untouched by the other gun sounds";
@@ -540,7 +543,7 @@ TEST_F(SoundManagerTest, ReturnFromTheBackgroundRestartsTheScreensMusic) {
 // Lifetime
 
 TEST_F(SoundManagerTest, BuildingSetsTheVolumesOnceAndJoinsTheGameManager) {
-  QVortalisSoundManager* manager = QVortalisSoundManager::getInstance();
+  QVortalisSoundManager* manager = &sound();
   EXPECT_THAT(player().calls(), ElementsAre("music volume 0.7", "effects volume 1"));
   EXPECT_EQ(QVortalisSoundManager::getInstance(), manager);
   EXPECT_EQ(manager->getParent(), TMorlGameManager::getInstance());
@@ -603,11 +606,11 @@ TEST_F(SoundManagerOnEngineTest, ASecondShotCutsTheFirstOffOnTheDevice) {
   sound();
   if (audio().backend() != engine::AudioEngine::Backend::Mixer)
     GTEST_SKIP() << "no audio device (SDL_AUDIODRIVER=dummy gives one)";
-  sound().playGunShootSFX(GUN_PLASMA);
+  game_sounds::playGunShootSFX(GUN_PLASMA);
   const auto firstShot = static_cast<engine::AudioEngine::EffectId>(sound().getLastGunShootSoundId());
   ASSERT_NE(firstShot, engine::AudioEngine::kNoEffect) << "the generated shoot sound plays";
   ASSERT_TRUE(audio().isEffectPlaying(firstShot));
-  sound().playGunShootSFX(GUN_PLASMA);
+  game_sounds::playGunShootSFX(GUN_PLASMA);
   EXPECT_FALSE(audio().isEffectPlaying(firstShot)) << "cut off by the second shot";
 }
 

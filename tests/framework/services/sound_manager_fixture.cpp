@@ -20,6 +20,11 @@ void SoundManagerTest::TearDown() {
   GameStateTest::TearDown();
 }
 
+QVortalisSoundManager& SoundManagerTest::sound() {
+  TMorlGameManager::getInstance();
+  return *QVortalisSoundManager::getInstance();
+}
+
 void SoundManagerTest::setSoundSwitch(bool on) { TMorlGameManager::getInstance()->setPlaySound(on); }
 
 void SoundManagerTest::setGameLaunched(bool launched) {

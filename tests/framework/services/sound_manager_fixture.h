@@ -18,8 +18,9 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
-  // The manager, made on first use (so its start-up calls are recorded then).
-  QVortalisSoundManager& sound() { return *QVortalisSoundManager::getInstance(); }
+  // The manager, made on first use (so its start-up calls are recorded then) with the game's
+  // manager it lives in.
+  QVortalisSoundManager& sound();
   RecordingSoundPlayer& player() { return player_; }
   void setSoundSwitch(bool on);
   void setGameLaunched(bool launched);

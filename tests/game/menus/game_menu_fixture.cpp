@@ -35,16 +35,14 @@ constexpr float kEntryLimit = 10.0f;
 
 void GameMenuTest::SetUp() {
   engine::setLogSink(&silentLog);
-  std::string pattern = (std::filesystem::temp_directory_path() / "gt-game-menu-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  folder_ = pattern;
+  ASSERT_FALSE(folder_.path().empty());
   engine::FileUtils* files = engine::FileUtils::getInstance();
   const char* resources = std::getenv("GT_RESOURCES");
   ASSERT_NE(resources, nullptr) << "the tests read the generated sheets from GT_RESOURCES";
   files->setResourceRoot(resources);
-  ASSERT_TRUE(files->setWritablePath(folder_));
+  ASSERT_TRUE(files->setWritablePath(folder_.path()));
   engine::UserDefault::destroyInstance();
-  engine::UserDefault::setDataDirectory(folder_);
+  engine::UserDefault::setDataDirectory(folder_.path());
   engine::AudioEngine::setDefaultBackend(engine::AudioEngine::Backend::Silent);
   QVortalisSoundManager::setSoundPlayer(&sounds);
   QvortalisHostBridge::registerMethod(QvortalisHostMethods::addEventAnalytics,
@@ -76,8 +74,6 @@ void GameMenuTest::TearDown() {
   QVortalisSoundManager::setSoundPlayer(nullptr);
   engine::FileUtils::destroyInstance();
   engine::setLogSink(nullptr);
-  std::error_code error;
-  std::filesystem::remove_all(folder_, error);
 }
 
 void GameMenuTest::launch(const std::function<void()>& beforeLaunch) {

@@ -20,6 +20,7 @@
 #include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
 #include "support/recording_sound_player.h"
+#include "support/temp_dir.h"
 
 namespace gt_testing {
 
@@ -58,7 +59,7 @@ protected:
   TMorlGamePlayBase& field() const { return *TMorlGamePlayBase::getGamePlayLayer(); }
   TMorlGameManager& manager() const { return *TMorlGameManager::getInstance(); }
   engine::Vec2 screen(float fx, float fy) const { return manager().getScreenPosition(fx, fy); }
-  const std::string& dataDirectory() const { return folder_; }
+  const std::string& dataDirectory() const { return folder_.path(); }
 
   MenuSoundRecorder sounds;
   // Every analytics design event, in order.
@@ -68,7 +69,7 @@ protected:
   std::vector<int>& powerupsFired = powerups.fired;
 
 private:
-  std::string folder_;
+  TempDir folder_;
   std::unique_ptr<engine::HeadlessPlatform> platform_;
   std::unique_ptr<TMorlApplication> application_;
   std::unique_ptr<engine::FrameLoop> loop_;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/qvortalis_scene.h"
+#include "app/tmorl_application.h"
 #include "engine/app/director.h"
 #include "engine/app/engine_singletons.h"
 #include "engine/audio/audio_engine.h"
@@ -37,16 +38,14 @@ void MainMenuTest::SetUp() {
   auto clock = std::make_unique<engine::VirtualClock>(engine::kDefaultVirtualClockStart);
   clock_ = clock.get();
   engine::setClock(std::move(clock));
-  std::string pattern = (std::filesystem::temp_directory_path() / "gt-menu-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  folder_ = pattern;
+  ASSERT_FALSE(folder_.path().empty());
   engine::UserDefault::destroyInstance();
-  engine::UserDefault::setDataDirectory(folder_);
+  engine::UserDefault::setDataDirectory(folder_.path());
   engine::FileUtils* files = engine::FileUtils::getInstance();
   const char* resources = std::getenv("GT_RESOURCES");
   ASSERT_NE(resources, nullptr) << "the tests read the generated sheets from GT_RESOURCES";
   files->setResourceRoot(resources);
-  ASSERT_TRUE(files->setWritablePath(folder_));
+  ASSERT_TRUE(files->setWritablePath(folder_.path()));
   engine::AudioEngine::setDefaultBackend(engine::AudioEngine::Backend::Silent);
   QVortalisSoundManager::setSoundPlayer(&sound);
   QvortalisHostBridge::registerMethod(QvortalisHostMethods::addEventAnalytics,
@@ -64,20 +63,14 @@ void MainMenuTest::TearDown() {
   engine::FileUtils::destroyInstance();
   engine::setClock(nullptr);
   engine::setLogSink(nullptr);
-  std::error_code error;
-  std::filesystem::remove_all(folder_, error);
 }
 
 void MainMenuTest::start() {
   // The application's launch, without its window.
   engine::Director* director = engine::Director::getInstance();
   director->setDesignResolutionSize({1024, 768});
-  TMorlGameManager::setServices(&services_);
-  seams_.connect();
-  QvortalisScene* base = QvortalisScene::getBaseScene();
+  QvortalisScene* base = TMorlApplication::startGame(services_, seams_);
   ASSERT_NE(base, nullptr);
-  TMorlGameManager::getInstance();
-  base->initDisplayScene();
   director->runWithScene(base);
   director->runFrame(0, nullptr);
   running_ = true;
@@ -87,12 +80,7 @@ void MainMenuTest::stop() {
   if (!running_) return;
   running_ = false;
   // The application's end, then the engine's own.
-  TMorlGameManager::destroyInstance();
-  TMorlGameManager::setServices(nullptr);
-  QvortalisPopupManager::destroyInstance();
-  QvortalisScene::destroyInstance();
-  QvortalisUserDefault::destroyInstance();
-  seams_.disconnect();
+  TMorlApplication::shutDownGame(seams_);
   engine::destroyEngineSingletons();
 }
 

@@ -17,6 +17,7 @@
 #include "engine/platform/clock.h"
 #include "game/menus/qvortalis_main_menu_scene.h"
 #include "support/recording_sound_player.h"
+#include "support/temp_dir.h"
 
 namespace gt_testing {
 
@@ -54,7 +55,7 @@ private:
   void start();
   void stop();
 
-  std::string folder_;
+  TempDir folder_;
   engine::VirtualClock* clock_ = nullptr;  // owned by the clock seam
   TMorlGameServices services_;
   TMorlGameSeams seams_;

@@ -9,7 +9,6 @@
 #include <ostream>
 
 #include "app/qvortalis_scene.h"
-#include "app/tmorl_mt_green_fog.h"
 #include "engine/events/notification_center.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/random.h"
@@ -18,6 +17,7 @@
 #include "framework/qvortalis_user_default.h"
 #include "framework/ui/qvortalis_custom_button.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_mt_green_fog.h"
 #include "main_menu_fixture.h"
 
 namespace gt_testing {

@@ -7,10 +7,12 @@
 #include "engine/gfx/sdl_renderer.h"
 #include "engine/platform/random.h"
 #include "framework/qvortalis_hud_manager.h"
+#include "framework/qvortalis_popup_maker.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/qvortalis_progress_types.h"
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
+#include "game/popups/tmorl_popup_factory.h"
 
 namespace gt_testing {
 
@@ -22,10 +24,12 @@ void ResultPopupTest::SetUp() {
   base_ = QvortalisScene::getBaseScene();
   ASSERT_NE(base_, nullptr);
   engine::Director::getInstance()->runWithScene(base_);
-  ON_CALL(services, getBaseScene()).WillByDefault(::testing::Return(base_));
+  // As the application at launch: the game's popups by type.
+  setPopupMaker(&makeGamePopup);
 }
 
 void ResultPopupTest::TearDown() {
+  setPopupMaker(nullptr);
   QvortalisPopupManager::destroyInstance();
   QvortalisScene::destroyInstance();
   StageTest::TearDown();

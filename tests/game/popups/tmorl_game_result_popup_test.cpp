@@ -15,7 +15,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/table_view.h"
-#include "framework/qvortalis_popup_factory.h"
+#include "framework/qvortalis_popup_maker.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/services/qvortalis_host_bridge.h"
 #include "framework/services/qvortalis_host_bridge_entries.h"

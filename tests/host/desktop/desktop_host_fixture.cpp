@@ -26,9 +26,7 @@ void sink(const std::string& line) {
 }  // namespace
 
 void DesktopHostFixture::SetUp() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "gt-desktop-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  dir_ = pattern;
+  ASSERT_FALSE(dir_.path().empty());
   engine::setClock(std::make_unique<engine::VirtualClock>(engine::kDefaultVirtualClockStart));
   {
     std::lock_guard lock(logMutex);
@@ -43,8 +41,6 @@ void DesktopHostFixture::TearDown() {
   engine::AutoreleasePool::current().drain();
   engine::Director::destroyInstance();
   engine::setClock(nullptr);
-  std::error_code error;
-  std::filesystem::remove_all(dir_, error);
 }
 
 std::string DesktopHostFixture::readFile(const std::string& path) {

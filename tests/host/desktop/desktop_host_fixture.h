@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace host::testing {
 
 class DesktopHostFixture : public ::testing::Test {
@@ -14,13 +16,13 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
-  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+  std::string path(const std::string& name) const { return dir_ / name; }
   static std::string readFile(const std::string& path);
   static std::vector<std::string> readLines(const std::string& path);
   // Log lines so far that contain `text`.
   static std::size_t logCount(const std::string& text);
 
-  std::string dir_;
+  gt_testing::TempDir dir_;
 };
 
 }  // namespace host::testing

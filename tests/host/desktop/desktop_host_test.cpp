@@ -21,7 +21,7 @@ class DesktopHostTest : public DesktopHostFixture {
 protected:
   std::unique_ptr<DesktopHost> install(int launchTag = 0) {
     DesktopHostOptions options;
-    options.dataDirectory = dir_;
+    options.dataDirectory = dir_.path();
     options.launchNotificationTag = launchTag;
     std::string error;
     std::unique_ptr<DesktopHost> host = installDesktopHost(options, &error);
@@ -33,7 +33,7 @@ protected:
 TEST_F(DesktopHostTest, AnalyticsCallsBecomeJsonLines) {
   auto host = install();
   ASSERT_TRUE(host);
-  EXPECT_EQ(host->analyticsLogPath(), dir_ + "/host/analytics.log");
+  EXPECT_EQ(host->analyticsLogPath(), dir_.path() + "/host/analytics.log");
   // Kept here as the base scene keeps it; the frame's release pool would free it otherwise.
   engine::RefPtr<QVortalisAnalyticsManager> analytics(QVortalisAnalyticsManager::getInstance());
   analytics->initializeAnalyticsWithKey("", "", "");
@@ -113,7 +113,7 @@ TEST_F(DesktopHostTest, OneHostAtATime) {
   auto host = install();
   ASSERT_TRUE(host);
   DesktopHostOptions options;
-  options.dataDirectory = dir_;
+  options.dataDirectory = dir_.path();
   std::string error;
   EXPECT_EQ(installDesktopHost(options, &error), nullptr);
   EXPECT_EQ(error, "a host is installed already");

@@ -10,17 +10,13 @@
 namespace host::testing {
 
 void HostFixture::SetUp() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "gt-host-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  dir_ = pattern;
+  ASSERT_FALSE(dir_.path().empty());
 }
 
 void HostFixture::TearDown() {
   QvortalisHostBridge::uninstall();
   QvortalisHostBridgeEntries::unsubscribeAll();
   engine::Director::destroyInstance();
-  std::error_code error;
-  std::filesystem::remove_all(dir_, error);
 }
 
 void HostFixture::writeFile(const std::string& name, const std::string& text) const {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "support/temp_dir.h"
+
 namespace host::testing {
 
 class HostFixture : public ::testing::Test {
@@ -12,11 +14,11 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
-  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+  std::string path(const std::string& name) const { return dir_ / name; }
   void writeFile(const std::string& name, const std::string& text) const;
   static void runFrame();
 
-  std::string dir_;
+  gt_testing::TempDir dir_;
 };
 
 }  // namespace host::testing

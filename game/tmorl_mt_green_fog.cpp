@@ -1,4 +1,4 @@
-#include "app/tmorl_mt_green_fog.h"
+#include "game/tmorl_mt_green_fog.h"
 
 #include "engine/actions/action_instant.h"
 #include "engine/actions/color_actions.h"

@@ -1,17 +1,10 @@
-#include "framework/qvortalis_popup_factory.h"
-
-#include <utility>
+#include "game/popups/tmorl_popup_factory.h"
 
 #include "engine/base/log.h"
 #include "framework/qvortalis_popup_base.h"
 #include "game/popups/tmorl_game_result_popup.h"
 
 namespace {
-
-QvortalisPopupMaker& replacementMaker() {
-  static QvortalisPopupMaker maker;
-  return maker;
-}
 
 QvortalisPopupBase* noPopupFor(enumPopupTypes type) {
   engine::log("Popup: %s has no popup", getPopupTypeName(type).c_str());
@@ -20,10 +13,7 @@ QvortalisPopupBase* noPopupFor(enumPopupTypes type) {
 
 }  // namespace
 
-void setPopupMaker(QvortalisPopupMaker maker) { replacementMaker() = std::move(maker); }
-
-QvortalisPopupBase* makePopup(enumPopupTypes type) {
-  if (replacementMaker()) return replacementMaker()(type);
+QvortalisPopupBase* makeGamePopup(enumPopupTypes type) {
   switch (type) {
     case POPUP_GAME_RESULT:
       return TMorlGameResultPopup::create();

@@ -1,4 +1,6 @@
 // The gun sounds: "Guns/" + the gun's word + "_gun_" + what happens.
+#include "game/tmorl_sounds.h"
+
 #include <iterator>
 #include <string>
 
@@ -22,18 +24,24 @@ std::string gunSound(enumGunType gun, const char* suffix) {
   return word ? std::string("Guns/") + word + "_gun_" + suffix : std::string();
 }
 
+QVortalisSoundManager& sound() { return *QVortalisSoundManager::getInstance(); }
+
 }  // namespace
 
-void QVortalisSoundManager::playGunShootSFX(enumGunType gun) {
-  playReplacing(lastGunShootSoundId, gunSound(gun, "shoot"));
+namespace game_sounds {
+
+void playGunShootSFX(enumGunType gun) {
+  sound().playGunShootSound(gunSound(gun, "shoot"));
 }
 
-void QVortalisSoundManager::playGunEffectSFX(enumGunType gun) {
-  playReplacing(lastGunEffectSoundId, gunSound(gun, "effect"));
+void playGunEffectSFX(enumGunType gun) {
+  sound().playGunHitSound(gunSound(gun, "effect"));
 }
 
-void QVortalisSoundManager::playGunNameSFX(enumGunType gun) { playSound(gunSound(gun, "Name")); }
+void playGunNameSFX(enumGunType gun) { sound().playSound(gunSound(gun, "Name")); }
 
-void QVortalisSoundManager::playGunExplositionSFX(enumGunType gun) {
-  playSound(gunSound(gun, "final_effect"));
+void playGunExplositionSFX(enumGunType gun) {
+  sound().playSound(gunSound(gun, "final_effect"));
 }
+
+}  // namespace game_sounds

@@ -61,18 +61,12 @@ ProgramRun runProgramAt(const std::string& executable, const std::vector<std::st
   return run;
 }
 
-void ProgramTest::SetUp() {
-  char pattern[] = "/tmp/gt_program_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  dir_ = pattern;
-}
-
-void ProgramTest::TearDown() { std::filesystem::remove_all(dir_); }
+void ProgramTest::SetUp() { ASSERT_FALSE(dir_.path().empty()); }
 
 ProgramRun ProgramTest::run(std::vector<std::string> arguments) {
   bool store = !arguments.empty() && arguments[0] == "store";
   arguments.insert(arguments.begin() + (store ? 2 : 0), {"--data-dir", path("data")});
-  return runGravetally(arguments, dir_);
+  return runGravetally(arguments, dir_.path());
 }
 
 }  // namespace host::testing

@@ -22,10 +22,14 @@ protected:
     ProgramRun r = run({"--headless", "--seed", "1", "--script", "s.txt"});
     ASSERT_EQ(r.status, 0) << r.err;
   }
+  JsonValue dump(const std::string& name) {
+    JsonParseResult parsed = parseJson(readFile(path(name)));
+    EXPECT_TRUE(parsed.ok()) << parsed.error;
+    return parsed.value;
+  }
   JsonValue ui(const std::string& name) {
-    JsonParseResult dump = parseJson(readFile(path(name)));
-    EXPECT_TRUE(dump.ok()) << dump.error;
-    const JsonValue* section = dump.value.find("ui");
+    JsonValue whole = dump(name);
+    const JsonValue* section = whole.find("ui");
     return section ? *section : JsonValue();
   }
   static const JsonValue* button(const JsonValue& ui, const std::string& frame) {
@@ -88,6 +92,49 @@ TEST_F(UiDump, TheResultPopupIsThePopupManagersCurrentOneWithItsButtons) {
     EXPECT_EQ(entry->find("type")->asInteger(), 2) << frame << ": a popup's button";
     EXPECT_TRUE(entry->find("enabled")->asBool()) << frame << ": the show ended long ago";
   }
+}
+
+// The power-up buttons wait below the bottom edge until the player has power-ups to fire.
+constexpr const char* kPowerupFrames[] = {"TMorl_UI_GeneralIcons_BoostOrange_NormalState",
+                                          "TMorl_UI_GeneralIcons_BoostBlue_NormalState",
+                                          "TMorl_UI_GeneralIcons_BoostBrown_NormalState"};
+
+TEST_F(UiDump, TheButtonsAndTheTouchableNodesAgreeOnEveryWidget) {
+  for (const char* name : {"menu.json", "game.json", "result.json"}) {
+    JsonValue whole = dump(name);
+    for (const JsonValue& entry : whole.find("ui")->find("buttons")->items()) {
+      const std::string frame = entry.find("frame")->asString();
+      for (const JsonValue& node : whole.find("nodes")->items()) {
+        if (node.find("frame")->asString() != frame) continue;
+        EXPECT_EQ(node.find("enabled")->asBool(), entry.find("enabled")->asBool()) << name << ": " << frame;
+        EXPECT_EQ(node.find("onScreen")->asBool(), entry.find("onScreen")->asBool()) << name << ": " << frame;
+      }
+    }
+  }
+  JsonValue menu = ui("menu.json");
+  const JsonValue* video = button(menu, "TMorl_UI_Option_General_Icons_Video_NormalState");
+  ASSERT_TRUE(video);
+  EXPECT_TRUE(video->find("onScreen")->asBool());
+}
+
+TEST_F(UiDump, AWidgetBelowTheScreenIsListedOffScreenAndIsNoTapTarget) {
+  JsonValue game = ui("game.json");
+  for (const char* frame : kPowerupFrames) {
+    const JsonValue* entry = button(game, frame);
+    ASSERT_TRUE(entry) << frame;
+    EXPECT_LT(entry->find("position")->items()[1].asNumber(), 0) << frame;
+    EXPECT_FALSE(entry->find("onScreen")->asBool()) << frame;
+  }
+  EXPECT_TRUE(button(game, "UI_settingUp")->find("onScreen")->asBool());
+
+  writeFile(path("tap.txt"), std::string("wait-seconds 6\ntap-frame ") + kPlay + "\nwait-seconds 5\ntap-frame " +
+                                 kPowerupFrames[0] + "\n");
+  ProgramRun r = run({"--headless", "--seed", "1", "--script", "tap.txt"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find(std::string("tap.txt:4: tap-frame: no visible, enabled touchable node shows '") +
+                       kPowerupFrames[0] + "'"),
+            std::string::npos)
+      << r.err;
 }
 
 }  // namespace

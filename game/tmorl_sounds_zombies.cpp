@@ -1,4 +1,6 @@
 // The zombie sounds, all in "Zombies/": by kind, and the thrown objects' hits.
+#include "game/tmorl_sounds.h"
+
 #include <iterator>
 #include <string>
 
@@ -43,75 +45,77 @@ std::string zombieSound(const char* name) {
   return name ? std::string("Zombies/") + name : std::string();
 }
 
+QVortalisSoundManager& sound() { return *QVortalisSoundManager::getInstance(); }
+
 }  // namespace
 
-void QVortalisSoundManager::playZombieEntrySFX(enumZombieType kind) {
+namespace game_sounds {
+
+void playZombieEntrySFX(enumZombieType kind) {
   const KindSounds* sounds = soundsOf(kind);
-  playSound(zombieSound(sounds ? sounds->entry : nullptr));
+  sound().playSound(zombieSound(sounds ? sounds->entry : nullptr));
 }
 
-void QVortalisSoundManager::playZombieAttackSFX(enumZombieType kind) {
+void playZombieAttackSFX(enumZombieType kind) {
   const KindSounds* sounds = soundsOf(kind);
-  playSound(zombieSound(sounds ? sounds->attack : nullptr));
+  sound().playSound(zombieSound(sounds ? sounds->attack : nullptr));
 }
 
-void QVortalisSoundManager::playZombieDeathSFX(enumZombieType kind) {
+void playZombieDeathSFX(enumZombieType kind) {
   const KindSounds* sounds = soundsOf(kind);
-  playSound(zombieSound(sounds ? sounds->death : nullptr));
+  sound().playSound(zombieSound(sounds ? sounds->death : nullptr));
 }
 
-void QVortalisSoundManager::playZombieEatSFX(enumZombieType kind) {
+void playZombieEatSFX(enumZombieType kind) {
   switch (kind) {
     case ZOMBIE_CHEF:
-      playSound(zombieSound("Chef_Zombie_Eating"));
+      sound().playSound(zombieSound("Chef_Zombie_Eating"));
       break;
     case ZOMBIE_LOLLIPOP:
-      playSound(zombieSound("Lolypop_Zombie_Licking"));
+      sound().playSound(zombieSound("Lolypop_Zombie_Licking"));
       break;
     default:
       break;
   }
 }
 
-void QVortalisSoundManager::playZombieThrowProjectileSFX(enumZombieType kind) {
+void playZombieThrowProjectileSFX(enumZombieType kind) {
   switch (kind) {
     case ZOMBIE_PAPERBOY:
-      playSound(zombieSound("Paperboy_Zombie_Projectile_Throw"));
+      sound().playSound(zombieSound("Paperboy_Zombie_Projectile_Throw"));
       break;
     case ZOMBIE_TOMATO:
-      playSound(zombieSound("Tomato_Zombie_Projectile_Throw"));
+      sound().playSound(zombieSound("Tomato_Zombie_Projectile_Throw"));
       break;
     case ZOMBIE_PIT:
-      playSound(zombieSound("Pit_Zombie_Projectile_Throw"));
+      sound().playSound(zombieSound("Pit_Zombie_Projectile_Throw"));
       break;
     default:
       break;
   }
 }
 
-void QVortalisSoundManager::playZombieTeleportSFX(enumZombieType kind) {
-  if (kind == ZOMBIE_PIT) playSound(zombieSound("Pit_Zombie_Teleport"));
+void playZombieTeleportSFX(enumZombieType kind) {
+  if (kind == ZOMBIE_PIT) sound().playSound(zombieSound("Pit_Zombie_Teleport"));
 }
 
-void QVortalisSoundManager::playZombieProjectileAttackSFX(enumZombieProjectileType projectile) {
+void playZombieProjectileAttackSFX(enumZombieProjectileType projectile) {
   switch (projectile) {
     case PROJECTILE_PAPERBOY:
-      playSound(zombieSound("Paperboy_Zombie_Projectile_Hit"));
+      sound().playSound(zombieSound("Paperboy_Zombie_Projectile_Hit"));
       break;
     case PROJECTILE_TOMATO:
-      playSound(zombieSound("Tomato_Zombie_Projectile_Hit"));
+      sound().playSound(zombieSound("Tomato_Zombie_Projectile_Hit"));
       break;
     case PROJECTILE_PIT_CUP:
-      playSound(zombieSound("Pit_Zombie_Projectile_Cup_Hit"));
+      sound().playSound(zombieSound("Pit_Zombie_Projectile_Cup_Hit"));
       break;
     case PROJECTILE_PIT_BOTTLE:
-      playSound(zombieSound("Pit_Zombie_Projectile_Bottle_Hit"));
+      sound().playSound(zombieSound("Pit_Zombie_Projectile_Bottle_Hit"));
       break;
     case PROJECTILE_NONE:
       break;
   }
 }
 
-void QVortalisSoundManager::playZombieEnergyAbsorb() {
-  playSound(zombieSound("Generic_Zombie_Energy_Absorb"));
-}
+}  // namespace game_sounds

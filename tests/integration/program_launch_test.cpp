@@ -49,7 +49,7 @@ TEST_F(ProgramLaunchTest, AnInstalledCopyFindsItsResourcesBesideItself) {
   unsetenv("GT_RESOURCES");
   writeFile(path("shot.txt"), "wait-seconds 2\nscreenshot splash.png\n");
   ProgramRun r = runProgramAt(path("prefix/bin/gravetally"),
-                              {"--headless", "--data-dir", path("data"), "--script", "shot.txt"}, dir_);
+                              {"--headless", "--data-dir", path("data"), "--script", "shot.txt"}, dir_.path());
   setenv("GT_RESOURCES", resources.c_str(), 1);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(fs::exists(path("splash.png")));

@@ -5,8 +5,9 @@
 
 #include "engine/base/log.h"
 #include "framework/qvortalis_popup_base.h"
-#include "framework/qvortalis_popup_factory.h"
-#include "popup_fixture.h"
+#include "framework/qvortalis_popup_manager.h"
+#include "game/popups/tmorl_popup_factory.h"
+#include "result_popup_fixture.h"
 
 namespace gt_testing {
 namespace {
@@ -16,19 +17,17 @@ void captureLine(const std::string& line) {
   if (gLines) gLines->push_back(line);
 }
 
-// The real table, not the fixture's test popups.
-class PopupFactoryTest : public PopupTest {
+class PopupFactoryTest : public ResultPopupTest {
 protected:
   void SetUp() override {
-    PopupTest::SetUp();
-    setPopupMaker(nullptr);
+    ResultPopupTest::SetUp();
     gLines = &lines;
     engine::setLogSink(&captureLine);
   }
   void TearDown() override {
     engine::setLogSink(&silentLog);
     gLines = nullptr;
-    PopupTest::TearDown();
+    ResultPopupTest::TearDown();
   }
   std::vector<std::string> lines;
 };
@@ -43,27 +42,28 @@ TEST_F(PopupFactoryTest, TypesNotBuiltYetSayWhatIsMissingAndMakeNothing) {
       POPUP_INVITE_FRIENDS,      POPUP_FRIENDS_SCORES};
   for (enumPopupTypes type : unbuiltTypes) {
     lines.clear();
-    EXPECT_EQ(makePopup(type), nullptr) << type;
+    EXPECT_EQ(makeGamePopup(type), nullptr) << type;
     EXPECT_EQ(lines, std::vector<std::string>{"Popup: " + getPopupTypeName(type) + " has no popup"}) << type;
   }
 }
 
 TEST_F(PopupFactoryTest, NumbersOutsideTheShownPopupsMakeNothingQuietly) {
   for (int type : {0, 1, 2, 6, 26, 99}) {
-    EXPECT_EQ(makePopup(static_cast<enumPopupTypes>(type)), nullptr) << type;
+    EXPECT_EQ(makeGamePopup(static_cast<enumPopupTypes>(type)), nullptr) << type;
   }
   EXPECT_TRUE(lines.empty());
 }
 
 TEST_F(PopupFactoryTest, AnUnbuiltTypeShowsNothingThroughTheManager) {
+  gameManager();
   popups()->showPopup(POPUP_COINS_STORE);
   EXPECT_EQ(popups()->getCurrentPopup(), nullptr);
   EXPECT_FALSE(popups()->isVisible());
-  EXPECT_FALSE(TMorlGameManager::getInstance()->getGamePaused());
+  EXPECT_FALSE(gameManager()->getGamePaused());
 }
 
 TEST_F(PopupFactoryTest, TheGameResultTypeMakesTheResultPopup) {
-  QvortalisPopupBase* popup = makePopup(POPUP_GAME_RESULT);
+  QvortalisPopupBase* popup = makeGamePopup(POPUP_GAME_RESULT);
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->getPopupType(), POPUP_GAME_RESULT);
   EXPECT_EQ(popup->getTitle(), nullptr) << "made without title";

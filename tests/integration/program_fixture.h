@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace host::testing {
 
 struct ProgramRun {
@@ -27,12 +29,11 @@ void writeFile(const std::string& path, const std::string& text);
 class ProgramTest : public ::testing::Test {
 protected:
   void SetUp() override;
-  void TearDown() override;
   // Runs with --data-dir inside the scratch folder, from the scratch folder.
   ProgramRun run(std::vector<std::string> arguments);
-  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+  std::string path(const std::string& name) const { return dir_ / name; }
 
-  std::string dir_;
+  gt_testing::TempDir dir_;
 };
 
 }  // namespace host::testing

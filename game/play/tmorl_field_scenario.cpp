@@ -53,6 +53,8 @@ void writeField(engine::JsonWriter& w) {
   if (TMorlPlayer* player = layer->getPlayer()) {
     w.beginObject();
     w.key("angle").value(trackAngle(player->getRotation()));
+    const engine::Vec2 spot = player->getPlayerPosition();
+    w.key("position").beginArray().value(spot.x).value(spot.y).endArray();
     w.key("action").value(static_cast<int>(player->getPlayerAnimation()));
     w.key("gun").value(static_cast<int>(manager->getPlayerGun()));
     w.endObject();

@@ -72,15 +72,20 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
     flush();
     batchTexture_ = sdlTexture;
   }
-  if (texture && drawLargeQuadInCells(texture, vertices, vertexCount, indices, indexCount)) return;
+  if (texture && drawLargeQuadInCells(vertices, vertexCount, indices, indexCount)) return;
   const int base = static_cast<int>(batchVertices_.size());
-  for (int i = 0; i < vertexCount; ++i) {
-    const Vertex& v = vertices[i];
-    Vec2 p = viewport_.toPixels(v.position);
-    batchVertices_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y},
-                                        SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
-                                        SDL_FPoint{v.texCoord.x, v.texCoord.y}});
-  }
+  for (int i = 0; i < vertexCount; ++i) batchVertices_.push_back(toSdlVertex(vertices[i], false));
+  appendIndices(base, vertexCount, indices, indexCount);
+}
+
+SDL_Vertex SdlRenderer::toSdlVertex(const Vertex& v, bool onWholePixels) const {
+  Vec2 p = viewport_.toPixels(v.position);
+  if (onWholePixels) p = Vec2{std::round(p.x), std::round(p.y)};
+  return SDL_Vertex{SDL_FPoint{p.x, p.y}, SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
+                    SDL_FPoint{v.texCoord.x, v.texCoord.y}};
+}
+
+void SdlRenderer::appendIndices(int base, int vertexCount, const int* indices, int indexCount) {
   if (indices) {
     for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
   } else {
@@ -119,20 +124,23 @@ Vertex quadPoint(const Vertex q[4], float u, float w) {
 
 }  // namespace
 
-bool SdlRenderer::drawLargeQuadInCells(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
-                                       int indexCount) {
+bool SdlRenderer::drawLargeQuadInCells(const Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
   if (!isQuad(vertexCount, indices, indexCount)) return false;
   const Vec2 p0 = viewport_.toPixels(vertices[0].position);
   const float side = std::max(p0.distance(viewport_.toPixels(vertices[1].position)),
                               p0.distance(viewport_.toPixels(vertices[3].position)));
   if (!(side > kLargestCellPixels)) return false;
   const int n = static_cast<int>(std::ceil(side / kLargestCellPixels));
-  std::vector<Vertex> grid;
+  // The software renderer blits an upright cell as a rectangle whose corner and size it truncates
+  // to whole pixels each on its own, which can leave a one-pixel gap between two cells; cells
+  // whose corners all lie on whole pixels meet exactly.
+  std::vector<SDL_Vertex> grid;
   grid.reserve(static_cast<std::size_t>((n + 1) * (n + 1)));
   for (int j = 0; j <= n; ++j)
     for (int i = 0; i <= n; ++i)
-      grid.push_back(quadPoint(vertices, static_cast<float>(i) / static_cast<float>(n),
-                               static_cast<float>(j) / static_cast<float>(n)));
+      grid.push_back(toSdlVertex(quadPoint(vertices, static_cast<float>(i) / static_cast<float>(n),
+                                           static_cast<float>(j) / static_cast<float>(n)),
+                                 true));
   std::vector<int> cells;
   cells.reserve(static_cast<std::size_t>(6 * n * n));
   for (int j = 0; j < n; ++j)
@@ -140,7 +148,9 @@ bool SdlRenderer::drawLargeQuadInCells(Texture* texture, const Vertex* vertices,
       const int a = j * (n + 1) + i;
       cells.insert(cells.end(), {a, a + 1, a + n + 2, a, a + n + 2, a + n + 1});
     }
-  drawTriangles(texture, grid.data(), static_cast<int>(grid.size()), cells.data(), static_cast<int>(cells.size()));
+  const int base = static_cast<int>(batchVertices_.size());
+  batchVertices_.insert(batchVertices_.end(), grid.begin(), grid.end());
+  appendIndices(base, static_cast<int>(grid.size()), cells.data(), static_cast<int>(cells.size()));
   return true;
 }
 

@@ -9,7 +9,8 @@
 // when the clip changes, and on `flush`, `readPixels` and `present`.
 //
 // Textured quads larger than 256 pixels on a side are drawn as a grid of smaller ones: SDL 2.26's
-// software renderer overflows on large textured triangles (stats count the grid's triangles).
+// software renderer overflows on large textured triangles (stats count the grid's triangles). The
+// grid's corners lie on whole pixels, so its cells meet without a seam.
 //
 // Blending is normal alpha blending everywhere (no other blend modes are used by the game).
 // Clip rectangles come in world space, axis-aligned; nested ones intersect, and a clip that leaves
@@ -82,9 +83,14 @@ public:
 private:
   SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface);
   // A textured quad (the indices 0 1 2 0 2 3) more than 256 pixels on a side goes out as a grid
-  // of smaller quads, which SDL's software renderer draws right; false for anything else.
-  bool drawLargeQuadInCells(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
-                            int indexCount);
+  // of smaller quads with corners on whole pixels, which SDL's software renderer draws right and
+  // without seams; false for anything else.
+  bool drawLargeQuadInCells(const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+  // A vertex in frame pixels, its position rounded to whole pixels if asked.
+  SDL_Vertex toSdlVertex(const Vertex& vertex, bool onWholePixels) const;
+  // Adds the triangles of the `vertexCount` vertices just put in the batch from `base` on
+  // (indices null: every three vertices a triangle).
+  void appendIndices(int base, int vertexCount, const int* indices, int indexCount);
   void applyClip();
 
   SDL_Renderer* renderer_ = nullptr;

@@ -115,6 +115,15 @@ void TMorlAutoFocusShoot::removeZombie(engine::Node* zombie) {
   checkZombieInTrack();
 }
 
+void TMorlAutoFocusShoot::loseSight(engine::Node* zombie) {
+  TMorlAimTarget* target = TMorlAimTarget::of(zombie);
+  if (target && (target->getHittingPlayer() || target->getHittingBarrel()) && attackingZombies_.contains(zombie)) {
+    movingZombies_.erase(zombie);
+    return;
+  }
+  removeZombie(zombie);
+}
+
 void TMorlAutoFocusShoot::resetBase() {
   isAttackingZombie_ = false;
   isVeryCloseZombie_ = false;
@@ -154,7 +163,8 @@ void TMorlAutoFocusShoot::checkZombieInTrack() {
   int ahead = QvortalisMath::absoluteAngle(at - 90);
   TMorlPlayer* player = fieldPlayer();
   for (const auto& zombie : attackingZombies_) {
-    if (!activeTarget(zombie.get())) continue;
+    TMorlAimTarget* target = activeTarget(zombie.get());
+    if (!target || !target->getHittingPlayer()) continue;
     int bearing = QvortalisMath::angleAtPoint(centre, fieldPosition(zombie.get()));
     if (!QvortalisMath::angleBewteen2Angles(at, ahead, bearing)) continue;
     bool force = !held_;

@@ -5,12 +5,16 @@
 // The user never aims. `TMorlAutoFocusShoot` keeps two lists of zombie nodes (each retains what it
 // holds, in the order the zombies arrived):
 //   attacking zombies  zombies that have started attacking the player or the barrel
-//                      (addAttackingZombie, from the zombie base when it touches the player)
+//                      (addAttackingZombie, from the zombie base when it touches the player or
+//                      starts battering the barrel)
 //   moving zombies     zombies inside the long-range sensor (addMovingZombie, every physics step
 //                      of the overlap, tmorl_long_focus_indicator.h)
-// A zombie is added to a list only once; removeZombie drops it from both (the long-range sensor
-// when the overlap ends, the player when a zombie leaves him or dies) and resetBase empties both
-// (stage end, death, revive, reset).
+// A zombie is added to a list only once; removeZombie drops it from both (the player when a
+// zombie leaves him or dies) and resetBase empties both (stage end, death, revive, reset). When
+// the long-range sensor loses sight of a zombie (loseSight) it leaves the moving list, and the
+// attacking list too unless it is still attacking: an attacker stays a target wherever the
+// sensor's cone points, so a zombie at the barrel behind the man is still shot, and one at his
+// side still holds him.
 //
 // The choice (getFocusShootZombie), by priority, with p = the player's track spot in the play
 // layer and W = the visible width:
@@ -30,7 +34,8 @@
 //
 // Blocking the run (checkZombieInTrack, after every addAttackingZombie and removeZombie): with
 // a = the bearing of p from the screen centre, the quarter of the track from a clockwise to a - 90
-// is where the running man goes next. The first active attacker whose bearing from the centre
+// is where the running man goes next. The first active attacker of the man (the barrel's
+// attackers stand inside the track and are no obstacle) whose bearing from the centre
 // lies in it stops him (the player's stopMovingByAttackZombie, forcing the turn unless he was
 // already held) and sets held; if none does, held clears and he may run again
 // (startMovingByClearingZombie).
@@ -69,6 +74,8 @@ public:
   void addAttackingZombie(engine::Node* zombie);
   void addMovingZombie(engine::Node* zombie);
   void removeZombie(engine::Node* zombie);
+  // The long-range sensor no longer sees `zombie`.
+  void loseSight(engine::Node* zombie);
   void resetBase();
   const engine::RetainedList<engine::Node>& getAttackingZombies() const { return attackingZombies_; }
   const engine::RetainedList<engine::Node>& getMovingZombies() const { return movingZombies_; }

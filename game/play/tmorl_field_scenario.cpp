@@ -53,6 +53,11 @@ void writeField(engine::JsonWriter& w) {
   if (TMorlPlayer* player = layer->getPlayer()) {
     w.beginObject();
     w.key("angle").value(trackAngle(player->getRotation()));
+    const engine::Sprite* body = player->getBodySprite();
+    const engine::Size size = body->getContentSize();
+    const engine::Vec2 centre =
+        layer->convertToNodeSpace(body->convertToWorldSpace({0.5f * size.width, 0.5f * size.height}));
+    w.key("position").beginArray().value(centre.x).value(centre.y).endArray();
     w.key("action").value(static_cast<int>(player->getPlayerAnimation()));
     w.key("gun").value(static_cast<int>(manager->getPlayerGun()));
     w.endObject();

@@ -15,8 +15,8 @@
 // state_dump.h), once per program; it reads the play layer when the dump is written:
 //   {"stage": int, "energy": {"current": float, "max": float}, "tapped": bool,
 //    "powerupActive": bool,
-//    "player": {"angle": degrees ccw from +x on the track, "action": enumPlayerAction,
-//               "gun": enumGunType} or null,
+//    "player": {"angle": degrees ccw from +x on the track, "position": [x, y] of his body's
+//               centre in the play layer, "action": enumPlayerAction, "gun": enumGunType} or null,
 //    "barrel": {"health": int, "active": bool, "visible": bool} or null,
 //    "bullets": int, "energyDrops": int,
 //    "theme": {"type": enumThemeType, "ground": frame name, "tint": [r, g, b]}}

@@ -60,7 +60,7 @@ bool TMorlLongFocusIndicator::contactPreSolve(engine::Node* other, const engine:
 void TMorlLongFocusIndicator::contactEnd(engine::Node* other) {
   if (!TMorlAimTarget::of(other)) return;
   runAction(engine::CallFunc::create([this, zombie = engine::RefPtr<engine::Node>(other)]() {
-    TMorlAutoFocusShoot::getAutoFocusShoot()->removeZombie(zombie.get());
-    if (TMorlPlayer* player = owner()) player->forceCheckAutoFocus(zombie.get());
+    TMorlAutoFocusShoot::getAutoFocusShoot()->loseSight(zombie.get());
+    if (TMorlPlayer* player = owner()) player->forceCheckAutoFocus(nullptr);
   }));
 }

@@ -17,8 +17,9 @@
 // Every physics step while it overlaps a zombie (pre-solve) it answers false and queues a call
 // action on itself that adds the zombie to the aim's moving list if it is active then
 // (TMorlAutoFocusShoot::addMovingZombie). When the overlap ends (contactEnd, also when the zombie's
-// body leaves the world) it queues: the zombie leaves the aim's lists (removeZombie) and the player
-// picks its focus again without it (TMorlPlayer::forceCheckAutoFocus). What is no zombie
+// body leaves the world) it queues: the aim loses sight of the zombie (TMorlAutoFocusShoot::
+// loseSight: out of the lists unless it is still attacking) and the player picks its focus again
+// (TMorlPlayer::forceCheckAutoFocus). What is no zombie
 // (TMorlAimTarget::of is null: the pit zombie's tomb, whose end reports arrive too) is ignored.
 
 #include "engine/base/geometry.h"

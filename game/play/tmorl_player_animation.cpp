@@ -98,6 +98,7 @@ void TMorlPlayer::hitByZombie(float damage) {
   reduceHealth(static_cast<int>(damage));
   if (currentAction_ == PLAYER_HURT) return;
   stopAllActions();
+  unschedule(kRunTimer);  // a run due after a turn would start in the middle of the hurt
   playPlayerAnimation(PLAYER_HURT);
   sound().playPlayerHurtSFX();
 }
@@ -107,6 +108,7 @@ void TMorlPlayer::hitByProjectile(float damage) {
   reduceHealth(static_cast<int>(damage));
   if (currentAction_ == PLAYER_HURT) return;
   stopAllActions();
+  unschedule(kRunTimer);
   playPlayerAnimation(PLAYER_HURT);
 }
 

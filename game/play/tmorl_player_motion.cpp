@@ -194,9 +194,9 @@ void TMorlPlayer::stopMovingByAttackZombie(engine::Node* zombie, bool force) {
     return;
   }
   heldByAttacker_ = true;
+  unschedule(kRunTimer);  // also a run still waiting out the delay after a turn
   if (walking_) {
     stopAllActions();
-    unschedule(kRunTimer);
     walking_ = false;
   }
   if (!focusZombie_ || force) {

@@ -54,6 +54,7 @@ void TMorlZombieBase::onContactBegin(engine::Node* other) {
   if (objectActive_ && !hittingPlayer_ && hittingBarrel_) {  // a shot restarts the barrel attack too
     holdStill();
     onCollidedWithBarrel();
+    TMorlAutoFocusShoot::getAutoFocusShoot()->addAttackingZombie(this);
   }
   if (auto* bullet = dynamic_cast<TMorlBullet*>(other); bullet && objectActive_) {
     const float damage = bullet->getDamageValue();
@@ -84,5 +85,6 @@ void TMorlZombieBase::onContactEnd(engine::Node* other) {
     moveTowardsBarrel();
   } else if (!hittingPlayer_ && hittingBarrel_) {
     onCollidedWithBarrel();
+    TMorlAutoFocusShoot::getAutoFocusShoot()->addAttackingZombie(this);
   }
 }

@@ -13,10 +13,10 @@
 namespace host::testing {
 namespace {
 
-// Seed 1 finishes its third game (the first one home) near frame 8800 and taps Play again near
-// 9000; 9500 frames keep the run short under the sanitizers.
-constexpr const char* kSeed = "1";
-constexpr const char* kFrames = "9500";
+// Seed 12 finishes its third game (the first one home) near frame 13470 and taps Play again near
+// 13660; 14200 frames keep the run short under the sanitizers.
+constexpr const char* kSeed = "12";
+constexpr const char* kFrames = "14200";
 
 int count(const std::string& text, const std::string& what) {
   int n = 0;

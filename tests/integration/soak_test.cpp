@@ -24,7 +24,7 @@ namespace {
 
 // A case runs until the bot has played `games` whole games (seen their result popups) and then
 // kFramesAfterLastGame more, so that the last result popup is left again; it fails when that takes
-// more than kMaxFrames. Frames are of 1/60 s; with the bot a game lasts 2500 to 6000 frames from
+// more than kMaxFrames. Frames are of 1/60 s; with the bot a game lasts 2500 to 17000 frames from
 // the main menu's Play (the frames at which each seed's games end, run alone, are noted beside it).
 constexpr long long kFramesAfterLastGame = 300;
 constexpr long long kMaxFrames = 20000;
@@ -45,17 +45,17 @@ struct SoakCase {
 };
 
 const SoakCase kCases[] = {
-    // Near 3750, 6030, 8810 (the third goes home and Play starts the fourth) and 12340.
-    {"FourGamesWithATripHome", 1, 4},
-    // Near 3080 and 6100.
+    // Near 7240, 9940, 13470 (the third goes home and Play starts the fourth) and 16220.
+    {"FourGamesWithATripHome", 12, 4},
+    // Near 7100 to 7480 and 10040.
     {"Seed2", 2, 2},
-    // Near 2660 and 5350.
+    // Near 6660 to 14400 and 10110 to 17550.
     {"Seed42", 42, 2},
-    // Near 6080: one long game.
+    // Near 16860: one long game.
     {"Seed7", 7, 1},
-    // The first game ends near 3500 without the trip.
+    // The first game ends near 11890 without the trip.
     {"BackgroundAndBackInAGame", 3, 1, Trip::InAGame},
-    // The first result popup lands near 3050; the bot goes on from it after the return.
+    // The first result popup lands near 7100; the bot goes on from it after the return.
     {"BackAndBackgroundOverTheResult", 2, 2, Trip::OverTheResult},
 };
 

@@ -2,11 +2,15 @@
 // through the in-game menu as Play does): shooting in bursts the
 // old man kills stage 1's ten walkers, their corpses pay out and the barrel kick brings stage 2; on
 // stage 3, after a few seconds of fire, the walkers reach the barrel and the old man and batter
-// both.
+// both; a finger held down from 4 s shoots the zombies that batter the barrel, wherever they
+// are, and clears stage 1.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "host/test/json_reader.h"
 #include "program_fixture.h"
@@ -67,6 +71,43 @@ TEST_F(ZombieStage, OnStageThreeTheWalkersReachTheBarrelAndTheOldManOnceTheFireS
   // 28.5 s of drain cost 28.5 points; anything beyond that came from blows on the old man.
   EXPECT_LT(field->find("energy")->find("current")->asNumber(), 100 - 28.5 - 10) << "zombies hit the old man";
   EXPECT_GT(std::filesystem::file_size(path("end.png")), 0u);
+}
+
+TEST_F(ZombieStage, HeldFireShootsTheZombiesBatteringTheBarrelAndClearsTheFirstStage) {
+  // Held from 4 s, he never moves: most batterers stand outside his cone of sight.
+  constexpr int kSeconds = 60;
+  std::string script = "wait-seconds 4\ndown 0.5 0.5\n";
+  for (int s = 1; s <= kSeconds; ++s) script += "wait-seconds 1\ndump d" + std::to_string(s) + ".json\n";
+  writeFile(path("s.txt"), script);
+  ProgramRun r = run({"--headless", "--seed", "3", "--field", "1", "--script", "s.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  // A batterer stands still while it pushes or pulls: kind and spot tell one from another (or one
+  // from the next at the same spot). Unaimed, the first of them batters on for half a minute.
+  std::map<std::tuple<long long, long, long>, int> batteredSeconds;
+  int clearedAt = 0;
+  for (int s = 1; s <= kSeconds && !clearedAt; ++s) {
+    JsonParseResult dump = parseJson(readFile(path("d" + std::to_string(s) + ".json")));
+    ASSERT_TRUE(dump.ok()) << dump.error;
+    const JsonValue* field = dump.value.find("field");
+    ASSERT_TRUE(field && field->isObject()) << "second " << s;
+    if (field->find("stage")->asInteger() == 2) {
+      clearedAt = s;
+      break;
+    }
+    EXPECT_GT(field->find("barrel")->find("health")->asInteger(), 0) << "second " << s;
+    for (const JsonValue& zombie : dump.value.find("zombies")->find("field")->items()) {
+      const long long state = zombie.find("state")->asInteger();
+      if (state != 3 && state != 4) continue;
+      const auto& at = zombie.find("position")->items();
+      ++batteredSeconds[{zombie.find("kind")->asInteger(), std::lround(at[0].asNumber() / 8),
+                         std::lround(at[1].asNumber() / 8)}];
+    }
+  }
+  EXPECT_GT(clearedAt, 0) << "stage 1 cleared within " << kSeconds << " s of fire";
+  EXPECT_FALSE(batteredSeconds.empty()) << "zombies reached the barrel";
+  for (const auto& [zombie, seconds] : batteredSeconds)
+    EXPECT_LE(seconds, 12) << "a kind " << std::get<0>(zombie) << " zombie battered the barrel for " << seconds << " s";
 }
 
 }  // namespace

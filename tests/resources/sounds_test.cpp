@@ -1,11 +1,13 @@
 // The generated sounds: every file the sound manifest lists is under GT_RESOURCES, is MPEG audio
-// that SDL_mixer decodes, and has the length the game's timing relies on.
+// that SDL_mixer decodes, has the length the game's timing relies on, sounds the moment it is
+// played, and leaves room for the others in the game's mix.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -96,6 +98,12 @@ class SoundFilesTest : public ::testing::Test {
     return end > begin ? std::sqrt(sum / static_cast<double>(end - begin)) : 0.0;
   }
 
+  static double levelOf(const std::vector<Sint16>& samples) {
+    double sum = 0.0;
+    for (Sint16 s : samples) sum += std::pow(s / 32768.0, 2.0);
+    return samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(samples.size()));
+  }
+
   static constexpr int kRate = 44100;
   static inline bool audioOpen_ = false;
   static inline int rate_ = 0, channels_ = 0;
@@ -172,6 +180,76 @@ TEST_F(SoundFilesTest, EffectLengthsFitHowTheGamePlaysThem) {
     }
     EXPECT_GT(matched, 0) << "no sound ends in " << rule.nameEnd;
   }
+}
+
+// The decoded samples of one file (interleaved as the mixer holds them).
+std::vector<Sint16> decoded(const std::string& name) {
+  Mix_Chunk* chunk = Mix_LoadWAV(soundFile(name).c_str());
+  EXPECT_NE(chunk, nullptr) << name << ": " << Mix_GetError();
+  if (!chunk) return {};
+  const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
+  std::vector<Sint16> out(samples, samples + chunk->alen / sizeof(Sint16));
+  Mix_FreeChunk(chunk);
+  return out;
+}
+
+double peakOf(const std::vector<Sint16>& samples) {
+  int peak = 0;
+  for (Sint16 s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  return peak / 32768.0;
+}
+
+double decibels(double level) { return 20.0 * std::log10(std::max(level, 1e-9)); }
+
+TEST_F(SoundFilesTest, EffectsSoundTheMomentTheyArePlayed) {
+  // Gunfire follows the finger: heard within 10 ms of the shot; every other effect within 15 ms
+  // (heard: above a fiftieth of its peak).
+  for (const auto& row : rows()) {
+    if (row.kind != "sound") continue;
+    const std::vector<Sint16> samples = decoded(row.name);
+    const double threshold = 0.02 * peakOf(samples) * 32768.0;
+    std::size_t first = 0;
+    while (first < samples.size() && std::abs(static_cast<int>(samples[first])) < threshold) ++first;
+    const double ms = 1000.0 * static_cast<double>(first / static_cast<std::size_t>(channels_)) / rate_;
+    const bool gunshot = row.name.find("_gun_shoot") != std::string::npos;
+    EXPECT_LE(ms, gunshot ? 10.0 : 15.0) << row.name << " starts " << ms << " ms late";
+  }
+}
+
+TEST_F(SoundFilesTest, EffectsAndMusicLeaveRoomForEachOtherInTheMix) {
+  double loudestGun = 0;
+  std::string loudestGunName, loudestTrack;
+  double loudestMusic = 0;
+  for (const auto& row : rows()) {
+    const std::vector<Sint16> samples = decoded(row.name);
+    const double peak = peakOf(samples);
+    if (row.kind == "music") {
+      EXPECT_LE(decibels(peak), -11.0) << row.name;
+      EXPECT_LE(decibels(levelOf(samples)), -17.0) << row.name << " RMS";
+      if (peak > loudestMusic) loudestMusic = peak, loudestTrack = row.name;
+    } else {
+      EXPECT_LE(decibels(peak), -7.0) << row.name;
+      if (row.name.find("_gun_shoot") != std::string::npos && peak > loudestGun) loudestGun = peak, loudestGunName = row.name;
+    }
+  }
+  // The loudest gun firing at its fastest (a shot every 0.2 s) through the ambience and the
+  // loudest track, as the mixer adds them: never at full scale.
+  const std::vector<Sint16> gun = decoded(loudestGunName), music = decoded(loudestTrack),
+                            ambience = decoded("Gameplay_Music/Generic_Zombie_noise_1");
+  ASSERT_FALSE(gun.empty() || music.empty() || ambience.empty());
+  const std::size_t shotEvery = static_cast<std::size_t>(0.2 * rate_) * static_cast<std::size_t>(channels_);
+  const std::size_t length = std::min(music.size(), ambience.size());
+  int clipped = 0, loudest = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    int sum = music[i] + ambience[i];
+    for (std::size_t shot = i % shotEvery; shot < gun.size() && shot <= i; shot += shotEvery) sum += gun[shot];
+    loudest = std::max(loudest, std::abs(sum));
+    if (std::abs(sum) >= 32767) ++clipped;
+  }
+  EXPECT_EQ(clipped, 0) << loudestGunName << " over " << loudestTrack << ": loudest " << decibels(loudest / 32768.0)
+                        << " dBFS";
+  std::printf("gun %s, music %s: the mix peaks at %.1f dBFS\n", loudestGunName.c_str(), loudestTrack.c_str(),
+              decibels(loudest / 32768.0));
 }
 
 TEST_F(SoundFilesTest, MusicLoadsThroughTheMp3DecoderAndLoops) {

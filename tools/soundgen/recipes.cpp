@@ -1,5 +1,6 @@
 #include "recipes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -20,11 +21,28 @@ constexpr NamedRecipe kRecipes[] = {
     {"groan", groan},     {"mumble", mumble},   {"song", song},
 };
 
-// Effects peak just under full scale (MP3 overshoots a little); music leaves room for effects.
-constexpr float kEffectPeak = 0.89f;
-constexpr float kMusicPeak = 0.8f;
+// The game mixes several effects at once (a gun fires every few tenths of a second, zombies groan
+// and strike, kills come in bursts) over the music, and the mixer adds them up: each leaves room
+// for the others, so a burst of three effects with the music stays under full scale (effects peak
+// at -11 dBFS, the music at -14 dBFS, near -21 dB RMS).
+constexpr float kEffectPeak = 0.28f;
+constexpr float kMusicPeak = 0.2f;
 // Long steady tones would be far louder than clicks at the same peak: cap their RMS level.
-constexpr float kEffectRms = 0.3f;
+constexpr float kEffectRms = 0.09f;
+// An effect sounds the moment the game plays it: what comes before its first sample above this
+// share of its peak is cut (the file keeps its length, the end gets the silence).
+constexpr float kOnsetShare = 0.02f;
+
+void trimLeadingSilence(Samples& samples) {
+  float peak = 0.0f;
+  for (float s : samples) peak = std::max(peak, std::fabs(s));
+  const auto onset = std::find_if(samples.begin(), samples.end(),
+                                  [&](float s) { return std::fabs(s) >= kOnsetShare * peak; });
+  const auto lead = std::distance(samples.begin(), onset);
+  if (lead == 0 || onset == samples.end()) return;
+  std::rotate(samples.begin(), onset, samples.end());
+  std::fill(samples.end() - lead, samples.end(), 0.0f);
+}
 
 float rmsOf(const Samples& samples) {
   double sum = 0.0;
@@ -55,6 +73,7 @@ Samples render(const ManifestEntry& entry) {
   if (entry.kind == "music") {
     normalise(samples, kMusicPeak * level);  // no fades: the track loops onto itself
   } else {
+    trimLeadingSilence(samples);
     normalise(samples, kEffectPeak * level);
     const float rms = rmsOf(samples);
     if (rms > kEffectRms * level) {

@@ -192,5 +192,63 @@ TEST_F(AimingTest, AnAttackerInTheQuarterAheadStopsTheRunUntilItIsGone) {
   EXPECT_GT(player()->getRotation(), stopped);
 }
 
+TEST_F(AimingTest, AnAttackerHoldsHimThroughAHurtEvenWhenTheSightLosesIt) {
+  player()->jumpPlayerByUser(90);
+  runFor(1.2f);
+  ASSERT_TRUE(player()->getWalking());
+  const float bearing = static_cast<float>(playerBearing()) - 20;
+  const float radians = bearing * QvortalisMath::kDegreesToRadians;
+  const engine::Vec2 centre = layer_->convertToNodeSpace(screen(0.5f, 0.5f));
+  AimTestZombie* attacker = AimTestZombie::place(
+      zombieLayer(), inZombieLayer(centre + engine::Vec2{std::cos(radians), std::sin(radians)} * 150));
+  attacker->hittingPlayer = true;
+  aim().addAttackingZombie(attacker);
+  ASSERT_TRUE(player()->getHeldByAttacker());
+  const float stopped = player()->getRotation();
+
+  // The cone no longer overlaps it (a body that shifted as it turned), but it still attacks.
+  player()->getLongFocusIndicator()->contactEnd(attacker);
+  frames(3, kFrame);
+  EXPECT_TRUE(aim().getAttackingZombies().contains(attacker));
+  EXPECT_TRUE(player()->getHeldByAttacker());
+
+  // Its blows land; through the hurt and after it he stands, facing it.
+  for (int blow = 0; blow < 3; ++blow) {
+    player()->hitByZombie(5);
+    EXPECT_EQ(player()->getPlayerAnimation(), PLAYER_HURT);
+    runFor(1.5f);
+    EXPECT_FLOAT_EQ(player()->getRotation(), stopped) << "blow " << blow;
+  }
+  EXPECT_EQ(player()->getFocusZombie(), attacker);
+
+  // Once it stops attacking and the sight drops it, he runs again.
+  attacker->hittingPlayer = false;
+  player()->getLongFocusIndicator()->contactEnd(attacker);
+  runFor(1.5f);
+  EXPECT_FALSE(aim().getAttackingZombies().contains(attacker));
+  EXPECT_GT(player()->getRotation(), stopped);
+}
+
+TEST_F(AimingTest, AZombieBatteringTheBarrelOutOfSightIsStillTheTargetAndNoObstacle) {
+  player()->jumpPlayerByUser(0);  // right of the barrel, facing out to the right
+  layer_->setUserTapped(true);
+  frames(1, kFrame);
+  ASSERT_TRUE(player()->getShooting());
+  AimTestZombie* walker = zombieFromPlayer(0.4f, 0, true);
+  runFor(0.6f);
+  ASSERT_EQ(player()->getFocusZombie(), walker);
+
+  // Left of the barrel, behind him: no sensor sees it, but the zombie reports its attack.
+  const engine::Vec2 centre = layer_->convertToNodeSpace(screen(0.5f, 0.5f));
+  AimTestZombie* batterer = AimTestZombie::place(zombieLayer(), inZombieLayer(centre + engine::Vec2{-60, 0}));
+  batterer->hittingBarrel = true;
+  aim().addAttackingZombie(batterer);
+  EXPECT_FALSE(aim().getHeld()) << "it stands inside the track";
+  runFor(0.5f);
+  EXPECT_EQ(player()->getFocusZombie(), batterer);
+  EXPECT_GT(std::fabs(QvortalisMath::normalizeAngle(player()->getPlayerNode()->getRotation())), 150.0f)
+      << "he turned round to it";
+}
+
 }  // namespace
 }  // namespace gt_testing

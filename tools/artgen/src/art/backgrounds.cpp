@@ -185,19 +185,23 @@ void drawVignette(Pen& pen, const Params&, const FrameSpec&) {
   const double cx = pen.w() / 2, cy = pen.h() / 2;
   Pen::Saved s(pen);
   pen.rect(0, 0, pen.w(), pen.h());
-  cairo_pattern_t* pat = cairo_pattern_create_radial(cx, cy, pen.h() * 0.25, cx, cy, pen.w() * 0.62);
+  // Clear over the field the zombies cross (the game scales it 2.6 times), darkening only the
+  // far corners.
+  cairo_pattern_t* pat = cairo_pattern_create_radial(cx, cy, pen.h() * 0.5, cx, cy, pen.w() * 0.62);
   cairo_pattern_add_color_stop_rgba(pat, 0, 1, 1, 1, 0);
-  cairo_pattern_add_color_stop_rgba(pat, 1, 1, 1, 1, 1);
+  cairo_pattern_add_color_stop_rgba(pat, 1, 1, 1, 1, 0.8);
   cairo_set_source(pen.cr(), pat);
   cairo_fill(pen.cr());
   cairo_pattern_destroy(pat);
 }
 
+// The game lays two tinted sheets of this over the whole field, zombies and old man included, so
+// it stays a thin haze: a few per cent on average, nowhere much above a tenth.
 void drawFog(Pen& pen, const Params&, const FrameSpec& frameSpec) {
   Rng rng(static_cast<std::uint64_t>(frameSpec.index) * 101);
-  for (int i = 0; i < 26; ++i) {
-    double x = rng.range(60, pen.w() - 60), y = rng.range(60, pen.h() - 60), r = rng.range(50, 110);
-    glowDisc(pen, x, y, r, Color::hex(0xffffff), rng.range(0.25, 0.5));
+  for (int i = 0; i < 16; ++i) {
+    double x = rng.range(60, pen.w() - 60), y = rng.range(60, pen.h() - 60), r = rng.range(60, 120);
+    glowDisc(pen, x, y, r, Color::hex(0xffffff), rng.range(0.05, 0.09));
   }
 }
 

@@ -14,13 +14,18 @@ namespace {
 void drawFogQuadrant(Pen& pen, const Params& p, const FrameSpec&) {
   const bool bright = p.has("bright");
   const Color fog = bright ? Color::hex(0xd8ff6a) : Color::hex(0x6ad02a);
-  const double w = pen.w(), h = pen.h();
+  // The fog's look is laid out on a 512 x 384 quarter of the screen; the picture reaches beyond
+  // it in thick fog so that, mirrored, scaled 1.2 times and turning, it covers the screen's corners
+  // at every angle (half the screen's diagonal, 640 points, is 533 pixels at that scale).
+  const double lookW = 512, lookH = 384, reach = std::hypot(lookW, lookH);
+  const double h = pen.h();
   {
-    pen.rect(0, 0, w, h);
-    cairo_pattern_t* pat = cairo_pattern_create_radial(0, h, h * 0.45, 0, h, std::hypot(w, h));
+    pen.rect(0, 0, pen.w(), h);
+    cairo_pattern_t* pat = cairo_pattern_create_radial(0, h, lookH * 0.45, 0, h, reach);
     cairo_pattern_add_color_stop_rgba(pat, 0, fog.r, fog.g, fog.b, 0);
     cairo_pattern_add_color_stop_rgba(pat, 0.55, fog.r, fog.g, fog.b, bright ? 0.55 : 0.7);
     cairo_pattern_add_color_stop_rgba(pat, 1, fog.r * 0.6, fog.g * 0.7, fog.b * 0.4, bright ? 0.8 : 0.95);
+    cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
     cairo_set_source(pen.cr(), pat);
     cairo_fill(pen.cr());
     cairo_pattern_destroy(pat);
@@ -29,7 +34,7 @@ void drawFogQuadrant(Pen& pen, const Params& p, const FrameSpec&) {
   Rng rng(bright ? 2 : 1);
   for (int i = 0; i < 40; ++i) {
     double a = rng.range(-kPi / 2, 0);
-    double d = rng.range(0.75, 1.15) * std::hypot(w, h) * 0.8;
+    double d = rng.range(0.75, 1.15) * reach * 0.8;
     double x = std::cos(a) * d, y = h + std::sin(a) * d;
     glowDisc(pen, x, y, rng.range(50, 110), fog.shade(rng.range(-0.3, 0.2)), bright ? 0.45 : 0.6);
   }

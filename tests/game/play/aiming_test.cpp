@@ -19,6 +19,21 @@ namespace {
 class AimingTest : public PlayerFieldTest {
 protected:
   TMorlAutoFocusShoot& aim() { return *TMorlAutoFocusShoot::getAutoFocusShoot(); }
+
+  // With the man running from the top of the track (clockwise: to the right), a zombie that
+  // starts attacking him `ahead` degrees further on, `distance` points from the barrel.
+  AimTestZombie* attackerAhead(float ahead, float distance) {
+    player()->jumpPlayerByUser(90);
+    runFor(1.2f);
+    EXPECT_TRUE(player()->getWalking());
+    const float radians = (static_cast<float>(playerBearing()) - ahead) * QvortalisMath::kDegreesToRadians;
+    const engine::Vec2 centre = layer_->convertToNodeSpace(screen(0.5f, 0.5f));
+    AimTestZombie* attacker = AimTestZombie::place(
+        zombieLayer(), inZombieLayer(centre + engine::Vec2{std::cos(radians), std::sin(radians)} * distance));
+    attacker->hittingPlayer = true;
+    aim().addAttackingZombie(attacker);
+    return attacker;
+  }
 };
 
 // One zombie of a choice: where it is, what it does, and in which list it is.
@@ -168,17 +183,7 @@ TEST_F(AimingTest, AZombieInTheWedgeAheadMakesTheRunningManGlanceAtIt) {
 }
 
 TEST_F(AimingTest, AnAttackerInTheQuarterAheadStopsTheRunUntilItIsGone) {
-  player()->jumpPlayerByUser(90);  // at the top of the track; running clockwise he goes right
-  runFor(1.2f);
-  ASSERT_TRUE(player()->getWalking());
-  // Clockwise from his bearing: 45 degrees further on, near the barrel.
-  const float bearing = static_cast<float>(playerBearing()) - 45;
-  const float radians = bearing * QvortalisMath::kDegreesToRadians;
-  const engine::Vec2 centre = layer_->convertToNodeSpace(screen(0.5f, 0.5f));
-  AimTestZombie* attacker = AimTestZombie::place(
-      zombieLayer(), inZombieLayer(centre + engine::Vec2{std::cos(radians), std::sin(radians)} * 100));
-  attacker->hittingPlayer = true;
-  aim().addAttackingZombie(attacker);
+  AimTestZombie* attacker = attackerAhead(45, 100);  // near the barrel
   EXPECT_TRUE(aim().getHeld());
   EXPECT_TRUE(player()->getHeldByAttacker());
   EXPECT_EQ(player()->getFocusZombie(), attacker);
@@ -193,16 +198,7 @@ TEST_F(AimingTest, AnAttackerInTheQuarterAheadStopsTheRunUntilItIsGone) {
 }
 
 TEST_F(AimingTest, AnAttackerHoldsHimThroughAHurtEvenWhenTheSightLosesIt) {
-  player()->jumpPlayerByUser(90);
-  runFor(1.2f);
-  ASSERT_TRUE(player()->getWalking());
-  const float bearing = static_cast<float>(playerBearing()) - 20;
-  const float radians = bearing * QvortalisMath::kDegreesToRadians;
-  const engine::Vec2 centre = layer_->convertToNodeSpace(screen(0.5f, 0.5f));
-  AimTestZombie* attacker = AimTestZombie::place(
-      zombieLayer(), inZombieLayer(centre + engine::Vec2{std::cos(radians), std::sin(radians)} * 150));
-  attacker->hittingPlayer = true;
-  aim().addAttackingZombie(attacker);
+  AimTestZombie* attacker = attackerAhead(20, 150);
   ASSERT_TRUE(player()->getHeldByAttacker());
   const float stopped = player()->getRotation();
 

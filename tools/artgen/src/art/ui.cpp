@@ -358,9 +358,12 @@ void drawPopup(Pen& pen, const Params&, const FrameSpec&) {
   pen.fill(kSlime);
   pen.roundRect(30, top - 10, w - 60, 8, 4);
   pen.fill(Color::hex(0xc8ff8a));
-  // Title banner across the header (the title text is the game's).
+  // Title banner across the header (the title text is the game's, in light colours, so the
+  // banner is dark wine-red cloth).
   pen.poly({{70, top + 34}, {w - 70, top + 34}, {w - 50, top + 62}, {w - 70, top + 90}, {70, top + 90}, {50, top + 62}});
-  pen.fillOutlined(Color::hex(0xe8c070), 4);
+  pen.fillOutlined(Color::hex(0x6a2a24), 4);
+  pen.roundRect(80, top + 40, w - 160, 6, 3);
+  pen.fill(Color::hex(0x8a423a));
 }
 
 void drawPiece(Pen& pen, const Params&, const FrameSpec& frameSpec) {

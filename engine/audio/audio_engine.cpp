@@ -57,6 +57,7 @@ bool AudioEngine::openDevice(int channels) {
     return false;
   }
   channelOwners_.assign(static_cast<std::size_t>(Mix_AllocateChannels(channels)), kNoEffect);
+  channelChunks_.assign(channelOwners_.size(), nullptr);
   Mix_Volume(-1, mixerVolume(effectsVolume_));
   deviceOpen_ = true;
   return true;
@@ -76,6 +77,7 @@ void AudioEngine::shutdown() {
   effects_.clear();
   tracks_.clear();
   channelOwners_.clear();
+  channelChunks_.clear();
   musicPath_.clear();
   musicPaused_ = false;
   backend_ = Backend::Silent;
@@ -159,7 +161,13 @@ AudioEngine::EffectId AudioEngine::playEffect(const std::string& path) {
   if (!deviceOpen_) return backend_ == Backend::Silent ? ++lastEffectId_ : kNoEffect;
   Mix_Chunk* chunk = loadEffect(path);
   if (!chunk) return kNoEffect;
-  int channel = Mix_PlayChannel(-1, chunk, 0);
+  int channel = -1;
+  if (const int reused = channelToReuseFor(chunk); reused >= 0) {
+    Mix_HaltChannel(reused);
+    channel = Mix_PlayChannel(reused, chunk, 0);
+  } else {
+    channel = Mix_PlayChannel(-1, chunk, 0);
+  }
   if (channel < 0) {
     // Every channel is busy: the oldest sound gives its channel up.
     const int oldest = Mix_GroupOldest(-1);
@@ -171,7 +179,22 @@ AudioEngine::EffectId AudioEngine::playEffect(const std::string& path) {
   if (channel < 0 || static_cast<std::size_t>(channel) >= channelOwners_.size()) return kNoEffect;
   Mix_Volume(channel, mixerVolume(effectsVolume_));
   channelOwners_[static_cast<std::size_t>(channel)] = ++lastEffectId_;
+  channelChunks_[static_cast<std::size_t>(channel)] = chunk;
   return lastEffectId_;
+}
+
+int AudioEngine::channelToReuseFor(const Mix_Chunk* chunk) const {
+  int copies = 0;
+  int oldest = -1;
+  for (std::size_t channel = 0; channel < channelChunks_.size(); ++channel) {
+    if (channelChunks_[channel] != chunk || Mix_Playing(static_cast<int>(channel)) == 0) continue;
+    ++copies;
+    // Ids only grow: the smallest id is the copy that started first.
+    if (oldest < 0 || channelOwners_[channel] < channelOwners_[static_cast<std::size_t>(oldest)]) {
+      oldest = static_cast<int>(channel);
+    }
+  }
+  return copies >= kMaxVoicesPerEffect ? oldest : -1;
 }
 
 int AudioEngine::channelOf(EffectId id) const {
@@ -205,6 +228,7 @@ void AudioEngine::resumeAllEffects() {
 void AudioEngine::stopAllEffects() {
   if (deviceOpen_) Mix_HaltChannel(-1);
   std::fill(channelOwners_.begin(), channelOwners_.end(), kNoEffect);
+  std::fill(channelChunks_.begin(), channelChunks_.end(), nullptr);
 }
 
 void AudioEngine::setEffectsVolume(float volume) {

@@ -5,7 +5,10 @@
 // loaded track so it starts again without a reload; preloaded tracks are kept by path.
 // Effects: each play gets a fresh id (ids are never reused). Stopping an id stops that sound only:
 // when the sound has ended, or its mixer channel has since been given to another sound, stopping
-// the old id does nothing. When every channel is busy the oldest effect gives its channel up.
+// the old id does nothing. When every channel is busy the oldest effect gives its channel up. One
+// sound plays at most kMaxVoicesPerEffect times at once: a burst of the same effect (coins raining
+// at a stage's end, a fast gun) would otherwise stack up past full scale and clip, so the oldest
+// copy makes way for the new one.
 //
 // Files are named like resources ("res/sound/Gun_Shoot.mp3"): relative names resolve against the
 // resource root (FileUtils), absolute paths are used as they are. MP3, WAV and OGG decode.
@@ -34,6 +37,7 @@ public:
   using EffectId = unsigned;
   static constexpr EffectId kNoEffect = 0;  // what playEffect answers when nothing could play
   static constexpr int kDefaultChannels = 32;
+  static constexpr int kMaxVoicesPerEffect = 4;  // copies of one sound at once; typical burst 8-12
 
   // The shared player, made with the default backend on first use.
   static AudioEngine* getInstance();
@@ -96,6 +100,8 @@ private:
   void reportUnplayable(const std::string& path, const char* what);
   // -1 when `id` no longer owns a channel.
   int channelOf(EffectId id) const;
+  // The channel of the oldest copy of `chunk` when kMaxVoicesPerEffect copies already sound; else -1.
+  int channelToReuseFor(const Mix_Chunk* chunk) const;
 
   Backend backend_;
   bool deviceOpen_ = false;
@@ -105,6 +111,7 @@ private:
   bool musicPaused_ = false;
   EffectId lastEffectId_ = kNoEffect;
   std::vector<EffectId> channelOwners_;  // per mixer channel: the id of the sound last started on it
+  std::vector<const Mix_Chunk*> channelChunks_;  // per mixer channel: what it last started
   std::unordered_map<std::string, Mix_Chunk*> effects_;
   std::unordered_map<std::string, Mix_Music*> tracks_;
   std::unordered_set<std::string> unplayable_;

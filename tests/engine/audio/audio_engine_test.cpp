@@ -129,6 +129,20 @@ TEST_F(AudioEngineTest, StoppingAnOldIdNeverCutsTheSoundThatTookItsChannel) {
   EXPECT_LT(second, third);  // ids only grow
 }
 
+TEST_F(AudioEngineTest, ABurstOfOneSoundKeepsOnlyItsNewestCopies) {
+  writeToneWav(pathInFolder("coin.wav"), 10.0);
+  writeToneWav(pathInFolder("shot.wav"), 10.0);
+  AudioEngine audio(AudioEngine::Backend::Mixer);
+  std::vector<AudioEngine::EffectId> coins;
+  for (int i = 0; i < AudioEngine::kMaxVoicesPerEffect + 3; ++i) coins.push_back(audio.playEffect(pathInFolder("coin.wav")));
+  const AudioEngine::EffectId shot = audio.playEffect(pathInFolder("shot.wav"));
+  for (std::size_t i = 0; i < coins.size(); ++i) {
+    bool newest = i + AudioEngine::kMaxVoicesPerEffect >= coins.size();
+    EXPECT_EQ(audio.isEffectPlaying(coins[i]), newest) << "copy " << i;
+  }
+  EXPECT_TRUE(audio.isEffectPlaying(shot)) << "another sound keeps its own copies";
+}
+
 TEST_F(AudioEngineTest, PausedEffectsStayOwnedUntilStopped) {
   writeToneWav(pathInFolder("long.wav"), 10.0);
   AudioEngine audio(AudioEngine::Backend::Mixer);

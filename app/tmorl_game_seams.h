@@ -13,7 +13,7 @@
 #include "game/menus/tmorl_game_menu_link.h"
 #include "game/play/tmorl_idle_tutorial.h"
 #include "game/play/tmorl_instant_intro_run.h"
-#include "game/play/tmorl_no_powerups.h"
+#include "game/play/tmorl_game_powerups.h"
 #include "game/zombies/tmorl_no_boss_zombies.h"
 #include "game/zombies/tmorl_no_pit_zombies.h"
 #include "game/zombies/tmorl_no_projectiles.h"
@@ -36,7 +36,7 @@ private:
   TMorlGameMenuLink menu_;
   TMorlInstantIntroRun introRun_;
   TMorlIdleTutorial tutorial_;
-  TMorlNoPowerups powerups_;
+  TMorlGamePowerups powerups_;
   TMorlNoBossZombies bosses_;
   TMorlNoPitZombies pitZombies_;
   TMorlNoProjectiles projectiles_;

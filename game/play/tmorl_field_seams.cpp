@@ -2,7 +2,6 @@
 
 #include "game/play/tmorl_idle_tutorial.h"
 #include "game/play/tmorl_instant_intro_run.h"
-#include "game/play/tmorl_no_powerups.h"
 
 namespace {
 
@@ -36,6 +35,13 @@ public:
   void reviveAnimationCallback() override {}
 };
 
+// No power-ups: the menu keeps a tapped booster, so nothing pauses the stage for good.
+class NoPowerups final : public TMorlPowerupLauncher {
+public:
+  bool canActivatePowerups() const override { return false; }
+  engine::Node* activatePowerup(int) override { return nullptr; }
+};
+
 }  // namespace
 
 namespace TMorlFieldSeams {
@@ -44,7 +50,7 @@ TMorlSeam<TMorlFieldZombies>& zombies() { return seamWithFallback<TMorlFieldZomb
 TMorlSeam<TMorlFieldMenu>& menu() { return seamWithFallback<TMorlFieldMenu, NoMenu>(); }
 TMorlSeam<TMorlIntroRun>& introRun() { return seamWithFallback<TMorlIntroRun, TMorlInstantIntroRun>(); }
 TMorlSeam<TMorlTutorialGuide>& tutorial() { return seamWithFallback<TMorlTutorialGuide, TMorlIdleTutorial>(); }
-TMorlSeam<TMorlPowerupLauncher>& powerups() { return seamWithFallback<TMorlPowerupLauncher, TMorlNoPowerups>(); }
+TMorlSeam<TMorlPowerupLauncher>& powerups() { return seamWithFallback<TMorlPowerupLauncher, NoPowerups>(); }
 
 void clear() {
   zombies().fill(nullptr);

@@ -37,6 +37,7 @@
 #include "game/play/tmorl_aim_target.h"
 #include "game/play/tmorl_bullet_target.h"
 #include "game/play/tmorl_collision_delegate.h"
+#include "game/play/tmorl_powerup_target.h"
 #include "game/play/tmorl_powerup_types.h"
 #include "game/zombies/tmorl_zombie_base_strokes.h"
 #include "game/zombies/tmorl_zombie_types.h"
@@ -68,7 +69,8 @@ enum enumZombieAction : int {
 class TMorlZombieBase : public engine::Node,
                         public TMorlCollisionDelegate,
                         public TMorlAimTarget,
-                        public TMorlBulletTarget {
+                        public TMorlBulletTarget,
+                        public TMorlPowerupTarget {
 public:
   static constexpr int kShadowTag = 100;
   static constexpr int kEnergyEatingTag = 102;
@@ -119,7 +121,7 @@ public:
   virtual void onCollidedWithBullet(float damage) = 0;
   virtual void onCollidedWithShield() = 0;
   virtual void stopCardinalMove(float dt) = 0;
-  virtual void affectedByPowerup(enumPowerupTypes type) = 0;
+  void affectedByPowerup(enumPowerupTypes type) override = 0;
 
   // --- contacts (the collision manager's calls) -------------------------------------------------
   bool contactBegin(engine::Node* other) override;
@@ -134,7 +136,7 @@ public:
   void funcCallToDeadZombieAnimaion();
   void removeAdditionalObject();
   void removeZombie();
-  void removeByNukePowerup();
+  void removeByNukePowerup() override;
   void forceMoveZombie();
   void eatEnergy();
   void changeSpriteColor(const engine::Color3B& color);

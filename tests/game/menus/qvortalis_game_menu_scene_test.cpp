@@ -18,7 +18,6 @@
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
 #include "framework/ui/qvortalis_custom_button.h"
-#include "game/play/tmorl_no_powerups.h"
 #include "game/play/tmorl_player.h"
 #include "game_menu_fixture.h"
 
@@ -259,7 +258,10 @@ TEST_F(GameMenu, ATapFiresAPowerupCountsItDownAndSendsItsEvent) {
 TEST_F(GameMenu, PowerupsThatCannotFireKeepTheBoosterAndThePlay) {
   launch();
   enterGame();
-  TMorlNoPowerups none;
+  struct : TMorlPowerupLauncher {
+    bool canActivatePowerups() const override { return false; }
+    engine::Node* activatePowerup(int) override { return nullptr; }
+  } none;
   SeamFill<TMorlPowerupLauncher> keep(TMorlFieldSeams::powerups(), none);
   manager().updatePower(HUD_THUNDER_POWERUP, 2);
   menu()->showUIForGame();

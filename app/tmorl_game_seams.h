@@ -14,9 +14,9 @@
 #include "game/play/tmorl_idle_tutorial.h"
 #include "game/play/tmorl_instant_intro_run.h"
 #include "game/play/tmorl_game_powerups.h"
-#include "game/zombies/tmorl_no_boss_zombies.h"
-#include "game/zombies/tmorl_no_pit_zombies.h"
-#include "game/zombies/tmorl_no_projectiles.h"
+#include "game/zombies/tmorl_boss_zombie.h"
+#include "game/zombies/tmorl_pit_zombie.h"
+#include "game/zombies/tmorl_projectile.h"
 #include "game/zombies/tmorl_zombie_field_link.h"
 
 class TMorlGameSeams {
@@ -37,7 +37,7 @@ private:
   TMorlInstantIntroRun introRun_;
   TMorlIdleTutorial tutorial_;
   TMorlGamePowerups powerups_;
-  TMorlNoBossZombies bosses_;
-  TMorlNoPitZombies pitZombies_;
-  TMorlNoProjectiles projectiles_;
+  TMorlBossMaker bosses_;
+  TMorlPitZombieMaker pitZombies_;
+  TMorlProjectiles projectiles_;
 };

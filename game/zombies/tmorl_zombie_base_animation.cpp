@@ -3,8 +3,8 @@
 
 #include "engine/actions/actions.h"
 #include "engine/scene/sprite.h"
-#include "game/play/tmorl_gun_table.h"
 #include "game/tmorl_game_manager.h"
+#include "game/zombies/tmorl_bullet_hit_effect.h"
 #include "game/zombies/tmorl_zombie_base.h"
 #include "game/zombies/tmorl_zombie_kind_table.h"
 
@@ -58,20 +58,5 @@ void TMorlZombieBase::playFrames(const TMorlZombieStroke& stroke, bool backwards
 }
 
 void TMorlZombieBase::playGunHitEffect() {
-  const TMorlBulletHitEffect effect = TMorlGunTable::getBulletHitEffect(TMorlGameManager::getInstance()->getPlayerGun());
-  if (effect.frames <= 0 || !bodySprite_) return;
-  engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(effect.prefix + "1");
-  if (!sprite) return;
-  const engine::Size own = sprite->getContentSize();
-  const engine::Size body = bodySprite_->getContentSize();
-  const float f = effect.sizeFactor;
-  if (own.width > 0 && own.height > 0 && f > 0) {
-    sprite->setScale(0.5f * (body.width / (own.width * f) + body.height / (own.height * f)));
-  }
-  const engine::Size size = getContentSize();
-  sprite->setPosition(size.width / 2, size.height / 2);
-  addChild(sprite, kEffectZOrder);
-  sprite->runAction(engine::Sequence::create(
-      {TMorlGameManager::getInstance()->getSpriteAnimation(effect.prefix, effect.frames, TMorlGunTable::kHitEffectDelay, false),
-       engine::RemoveSelf::create()}));
+  if (bodySprite_) playBulletHitEffect(this, bodySprite_->getContentSize(), kEffectZOrder);
 }

@@ -1,14 +1,36 @@
 #include "game/zombies/tmorl_zombie_seams.h"
 
-#include "game/zombies/tmorl_no_boss_zombies.h"
-#include "game/zombies/tmorl_no_pit_zombies.h"
-#include "game/zombies/tmorl_no_projectiles.h"
+
+namespace {
+
+// No bosses: no stage reserves a place for one.
+class NoBossZombies final : public TMorlBossZombies {
+public:
+  bool makesBosses() const override { return false; }
+  engine::Node* createBossZombie(enumZombieType, float) override { return nullptr; }
+  void updateBossHealth(engine::Node*, float) override {}
+};
+
+// No pit zombies: the sub-waves come instead.
+class NoPitZombies final : public TMorlPitZombies {
+public:
+  bool makesPitZombies() const override { return false; }
+  engine::Node* createPitZombie() override { return nullptr; }
+};
+
+// Throws that send nothing flying.
+class NoProjectiles final : public TMorlProjectileLauncher {
+public:
+  void addProjectile(engine::Vec2, enumZombieProjectileType, float) override {}
+};
+
+}  // namespace
 
 namespace TMorlZombieSeams {
 
-TMorlSeam<TMorlBossZombies>& bosses() { return seamWithFallback<TMorlBossZombies, TMorlNoBossZombies>(); }
-TMorlSeam<TMorlPitZombies>& pitZombies() { return seamWithFallback<TMorlPitZombies, TMorlNoPitZombies>(); }
-TMorlSeam<TMorlProjectileLauncher>& projectiles() { return seamWithFallback<TMorlProjectileLauncher, TMorlNoProjectiles>(); }
+TMorlSeam<TMorlBossZombies>& bosses() { return seamWithFallback<TMorlBossZombies, NoBossZombies>(); }
+TMorlSeam<TMorlPitZombies>& pitZombies() { return seamWithFallback<TMorlPitZombies, NoPitZombies>(); }
+TMorlSeam<TMorlProjectileLauncher>& projectiles() { return seamWithFallback<TMorlProjectileLauncher, NoProjectiles>(); }
 
 void clear() {
   bosses().fill(nullptr);

@@ -3,6 +3,7 @@
 #include "engine/platform/json_writer.h"
 #include "engine/platform/state_dump.h"
 #include "game/play/tmorl_field_seams.h"
+#include "game/zombies/tmorl_combat_dump.h"
 #include "game/zombies/tmorl_zombie_seams.h"
 
 namespace {
@@ -36,6 +37,7 @@ void TMorlGameSeams::connect() {
   TMorlZombieSeams::pitZombies().fill(&pitZombies_);
   TMorlZombieSeams::projectiles().fill(&projectiles_);
   TMorlZombieFieldLink::registerDumpSection();
+  tmorl_combat_dump::registerDumpSection();
   engine::registerDumpSection(kSection, writeSeams);
   connected_ = true;
 }
@@ -46,5 +48,6 @@ void TMorlGameSeams::disconnect() {
   TMorlFieldSeams::clear();
   TMorlZombieSeams::clear();
   TMorlZombieFieldLink::unregisterDumpSection();
+  tmorl_combat_dump::unregisterDumpSection();
   engine::unregisterDumpSection(kSection);
 }

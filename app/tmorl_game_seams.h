@@ -5,10 +5,10 @@
 // field's zombie layer, in-game menu, intro run, tutorial and power-ups; TMorlZombieSeams for the
 // bosses, pit zombies and projectiles). `TMorlGameSeams` owns one receiver of each and fills the
 // seams with them (`connect`, at launch, before the play field is made), together with the dump
-// sections "zombies" and "seams" (each seam by name: whether it is filled); `disconnect` empties
-// them again (shutdown). The modules that stay neutral in
-// this game (the intro run, tutorial, power-ups, bosses, pit zombies and projectiles) are
-// receivers that do the neutral thing and log once (see each class).
+// sections "zombies", "combat" (bosses, pit zombies, projectiles and the running power-up) and
+// "seams" (each seam by name: whether it is filled); `disconnect` empties them again (shutdown).
+// The modules that stay neutral in this game (the intro run and the tutorial) are receivers that
+// do the neutral thing and log once (see each class).
 
 #include "game/menus/tmorl_game_menu_link.h"
 #include "game/play/tmorl_idle_tutorial.h"

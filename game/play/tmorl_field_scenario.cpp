@@ -7,6 +7,8 @@
 #include "engine/platform/state_dump.h"
 #include "engine/scene/sprite.h"
 #include "framework/qvortalis_base_scene.h"
+#include "framework/qvortalis_stored_keys.h"
+#include "framework/qvortalis_user_default.h"
 #include "game/play/tmorl_barrel.h"
 #include "game/play/tmorl_bullet.h"
 #include "game/play/tmorl_energy.h"
@@ -87,6 +89,15 @@ void writeField(engine::JsonWriter& w) {
   w.endObject();
 }
 
+// A game started straight on a later stage is one of a player past the power-up lessons (they
+// come from stage 2 on): his boosters are on their buttons from the start.
+void markPowerupLessonsGiven() {
+  QvortalisUserDefault* store = QvortalisUserDefault::getInstance();
+  for (const char* lesson : {QvortalisStoredKeys::kPlayedShockWaveTutorial, QvortalisStoredKeys::kPlayedThunderTutorial,
+                             QvortalisStoredKeys::kPlayedNukeTutorial})
+    store->setBoolForKey(true, lesson);
+}
+
 }  // namespace
 
 bool startFieldScenario(int stage) {
@@ -100,6 +111,7 @@ bool startFieldScenario(int stage) {
   // guns above it) loaded; then as its Play button.
   manager->resetGuns();
   manager->setSelectedCheckPoint(std::max(stage, 1));
+  if (stage >= 2) markPowerupLessonsGiven();
   manager->handleGameRestart();
   base->loadNextScene(SCENE_GAME_MENU);
   return true;

@@ -9,7 +9,9 @@
 // brings in the in-game menu (loadNextScene(SCENE_GAME_MENU)). From then on it is an ordinary
 // game: the main menu plays its way out, the in-game menu comes in (the field's bounce, 0.6 s)
 // and starts the stage, which runs its normal flow (intro, bubble, retry bonus, startWave), and
-// the in-game menu takes the fingers (hold to shoot, a quick swipe to jump). No tutorial runs.
+// the in-game menu takes the fingers (hold to shoot, a quick swipe to jump). No tutorial runs,
+// and from stage 2 on the power-up lessons count as given (stored), so the three boosters are on
+// their buttons from the start.
 //
 // `registerFieldDumpSection()` adds the section "field" to the state dump (engine/platform/
 // state_dump.h), once per program; it reads the play layer when the dump is written:

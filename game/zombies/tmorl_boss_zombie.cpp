@@ -247,19 +247,7 @@ void TMorlBossZombie::onCollidedWithPlayer() {
   changeZombieAnimation();
 }
 
-void TMorlBossZombie::onCollidedWithBullet(float damage) {
-  reduceHealthBy(damage);
-  if (health_ <= 0) {
-    health_ = 0;
-    objectActive_ = false;
-    cardinalMove_ = false;
-    tellPlayerChangeFocus();
-    playDeathAnimation();
-    return;
-  }
-  playHitAnimation();
-  game_sounds::playGunEffectSFX(manager().getPlayerGun());
-}
+void TMorlBossZombie::onCollidedWithBullet(float damage) { takeBulletHit(damage); }
 
 void TMorlBossZombie::playHitAnimation() { playGunHitEffect(); }
 

@@ -115,19 +115,7 @@ void TMorlMediumZombie::onCollidedWithPlayer() {
   changeZombieAnimation();
 }
 
-void TMorlMediumZombie::onCollidedWithBullet(float damage) {
-  reduceHealthBy(damage);
-  if (health_ <= 0) {
-    health_ = 0;
-    objectActive_ = false;
-    cardinalMove_ = false;
-    tellPlayerChangeFocus();
-    playDeathAnimation();
-    return;
-  }
-  playHitAnimation();
-  game_sounds::playGunEffectSFX(TMorlGameManager::getInstance()->getPlayerGun());
-}
+void TMorlMediumZombie::onCollidedWithBullet(float damage) { takeBulletHit(damage); }
 
 void TMorlMediumZombie::onCollidedWithShield() { stopEverything(); }
 

@@ -197,6 +197,9 @@ protected:
   void playFrames(const TMorlZombieStroke& stroke, bool backwards, std::function<void()> done);
   // The current gun's bullet-hit effect over the zombie (TMorlGunTable::getBulletHitEffect).
   void playGunHitEffect();
+  // A bullet's `damage` taken: the death (playDeathAnimation) when it was the last of the
+  // health, else the hit effect (playHitAnimation) and the gun's hit sound.
+  void takeBulletHit(float damage);
   // --- rules shared by the walking classes (tmorl_zombie_base_walking.cpp) ----------------------
   // The wanderers' entry (Mini, Blindfolded): z-order `zOrder`; they wander on the spline path
   // unless few zombies are alive, and stop after 5 s per zombie alive. `previous` is the position

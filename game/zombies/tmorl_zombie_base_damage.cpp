@@ -58,6 +58,20 @@ void TMorlZombieBase::healthReduceByBullet(int damage) {
   game_sounds::playGunEffectSFX(gameManager().getPlayerGun());
 }
 
+void TMorlZombieBase::takeBulletHit(float damage) {
+  reduceHealthBy(damage);
+  if (health_ <= 0) {
+    health_ = 0;
+    objectActive_ = false;
+    cardinalMove_ = false;
+    tellPlayerChangeFocus();
+    playDeathAnimation();
+    return;
+  }
+  playHitAnimation();
+  game_sounds::playGunEffectSFX(gameManager().getPlayerGun());
+}
+
 void TMorlZombieBase::playDeathAnimation() {
   objectActive_ = false;
   game_sounds::playZombieDeathSFX(zombieType_);

@@ -22,10 +22,15 @@
 #include "game/tmorl_game_manager.h"
 #include "game/zombies/tmorl_zombie_base.h"
 #include "game/zombies/tmorl_zombie_control_layer.h"
+#include "host/driver/autoplay_geometry.h"
 #include "host/driver/driver_input.h"
 
 namespace host {
 namespace {
+
+using autoplay_geometry::bearing;
+using autoplay_geometry::distance;
+using autoplay_geometry::worldPosition;
 
 constexpr const char* kPlayFrame = "TMorl_MenuToGameTransition_PlayButton_NormalState";
 constexpr const char* kHomeFrame = "TMorl_UI_Option_General_Icons_Home_NormalState";
@@ -67,20 +72,11 @@ const QvortalisCustomButton* pressable(engine::Node* root, const char* frame, co
   return nullptr;
 }
 
-engine::Vec2 worldPosition(const engine::Node* node) {
-  const engine::Node* parent = node->getParent();
-  return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
-float bearing(engine::Vec2 from, engine::Vec2 to) { return std::atan2(to.y - from.y, to.x - from.x) * 180.0f / kPi; }
-
 // The smaller angle between two bearings, 0..180.
 float angleBetween(float a, float b) {
   float d = std::fmod(std::fabs(a - b), 360.0f);
   return d > 180.0f ? 360.0f - d : d;
 }
-
-float distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
 
@@ -249,8 +245,11 @@ bool Autoplay::inGame(DriverInput& input) {
 
   // Power-ups when crowded: release, then tap the first button that would fire. Only while the
   // power-ups can fire: a booster the menu keeps would be tapped again and again.
+  TMorlPlayer* player = field->getPlayer();
+  const engine::Vec2 him = player ? field->convertToWorldSpace(player->getPlayerPosition()) : centre;
   if (frame_ >= nextPowerupFrame_ && TMorlFieldSeams::powerups()->canActivatePowerups() &&
-      static_cast<int>(zombies->getAllZombie(centre, kCrowdRange).size()) >= kCrowd) {
+      (static_cast<int>(zombies->getAllZombie(centre, kCrowdRange).size()) >= kCrowd ||
+       powerupNeeded(*field, *zombies, him))) {
     if (auto* menu = dynamic_cast<QvortalisGameMenuScene*>(scene->getCurrentScene())) {
       for (enumHUDTypes type : {HUD_SHOCKWAVE_POWERUP, HUD_THUNDER_POWERUP, HUD_NUKE_POWERUP}) {
         int rankNeeded = type == HUD_THUNDER_POWERUP ? 1 : type == HUD_NUKE_POWERUP ? 3 : 0;
@@ -268,9 +267,8 @@ bool Autoplay::inGame(DriverInput& input) {
     }
   }
 
-  TMorlPlayer* player = field->getPlayer();
+  if (player && frame_ >= nextSwipeFrame_ && keepAwayFromBoss(input, *zombies, him)) return true;
   if (player && frame_ >= nextSwipeFrame_) {
-    engine::Vec2 him = field->convertToWorldSpace(player->getPlayerPosition());
     // Low on beer: to the nearest landed drop.
     TMorlEnergyBase* energy = field->getEnergyBase();
     if (energy && field->getCurrentEnergyLevel() < kLowEnergy * field->getMaxEnergyLevel()) {
@@ -316,7 +314,6 @@ bool Autoplay::inGame(DriverInput& input) {
 
   // A zombie at the barrel on the far side of him: jump over to face it.
   if (player && frame_ >= nextSwipeFrame_) {
-    engine::Vec2 him = field->convertToWorldSpace(player->getPlayerPosition());
     for (TMorlZombieBase* zombie : zombies->getAllZombie(centre, kBarrelRange)) {
       float side = bearing(centre, worldPosition(zombie));
       if (angleBetween(side, bearing(centre, him)) < kAimSpread) continue;

@@ -16,7 +16,12 @@
 //                  him to face that side at once); with kCrowd zombies within kCrowdRange it
 //                  taps a power-up button that is shown, enabled, has a count and is allowed at
 //                  the player's rank, once the power-ups themselves are built (the play layer's
-//                  activatePowerup hook is filled: until then a tap would leave the stage paused)
+//                  activatePowerup hook is filled: until then a tap would leave the stage paused);
+//                  so it does too when the barrel is pressed (kBarrelCrowd zombies batter it and
+//                  its life is below kBarrelLow), or when the energy is below kLastEnergy with a
+//                  zombie at the old man (autoplay_combat.cpp); a boss within kBossRange of the
+//                  old man sends him to the side of the track away from it; a pit zombie that
+//                  sleeps (hands down, nobody shot it yet) with nothing else near is left alone
 //   result popup   once it has landed, taps the board to skip the show (or the gift box when
 //                  one waits), then retry ("TMorl_MenuToGameTransition_PlayButton_NormalState"
 //                  inside the popup); every kHomeEvery-th game home
@@ -40,6 +45,9 @@
 #include "engine/base/geometry.h"
 #include "engine/platform/random.h"
 
+class TMorlGamePlayBase;
+class TMorlZombieControlLayer;
+
 namespace host {
 
 class DriverInput;
@@ -54,7 +62,11 @@ public:
   static constexpr float kDangerRange = 0.1f;      // of the visible width, from the old man
   static constexpr float kBarrelRange = 0.15f;     // of the visible width: a zombie at the barrel
   static constexpr float kAimSpread = 120.0f;       // degrees between him and it before he jumps
-  static constexpr float kLowEnergy = 0.45f;       // of the maximum
+  static constexpr float kLowEnergy = 0.6f;        // of the maximum
+  static constexpr int kBarrelCrowd = 2;           // zombies battering the barrel ...
+  static constexpr float kBarrelLow = 0.6f;        // ... when its life is below this share
+  static constexpr float kLastEnergy = 0.25f;      // of the maximum
+  static constexpr float kBossRange = 0.22f;       // of the visible width, from the old man
   static constexpr int kHoldFrames = 90;           // a hold lasts kHoldFrames..2 kHoldFrames
   static constexpr int kRestFrames = 20;           // a rest lasts kRestFrames..2 kRestFrames
   static constexpr int kSwipeMoves = 6;
@@ -83,6 +95,10 @@ private:
   bool decide(DriverInput& input);
   bool onResultPopup();
   bool inGame(DriverInput& input);
+  // The barrel or the old man needs a power-up now (autoplay_combat.cpp).
+  bool powerupNeeded(const TMorlGamePlayBase& field, const TMorlZombieControlLayer& zombies, engine::Vec2 him) const;
+  // A boss close to the old man: swipes him away from it; true when it did.
+  bool keepAwayFromBoss(DriverInput& input, const TMorlZombieControlLayer& zombies, engine::Vec2 him);
   void tap(engine::Vec2 point, const char* what);
   void swipe(engine::Vec2 from, float degrees);
   void press(DriverInput& input, engine::Vec2 point);

@@ -13,9 +13,9 @@
 namespace host::testing {
 namespace {
 
-// Seed 12 finishes its third game (the first one home) near frame 13470 and taps Play again near
-// 13660; 14200 frames keep the run short under the sanitizers.
-constexpr const char* kSeed = "12";
+// Seed 14 finishes its third game (the first one home) near frame 12990 and taps Play again near
+// 13180; 14200 frames keep the run short under the sanitizers.
+constexpr const char* kSeed = "14";
 constexpr const char* kFrames = "14200";
 
 int count(const std::string& text, const std::string& what) {
@@ -55,6 +55,16 @@ TEST_F(Autoplay, PlaysWholeGamesAndTakesBothWaysBackToTheField) {
   EXPECT_GE(game->find("gamePlayCount")->asInteger(), 2) << "the progress manager counted the games over";
   const JsonValue* kills = game->find("progress")->find("Best_Progress_Zombie_Killed");
   EXPECT_GT(kills->find("best")->asInteger(), 0) << "the bot shot zombies";
+}
+
+// Stage 10 brings a boss; the bot fires a power-up when the barrel is hard pressed, meets the
+// boss (seed 3: near frame 4320) and keeps the old man away from it.
+TEST_F(Autoplay, OnABossStageItFiresPowerupsAndFightsTheBoss) {
+  ProgramRun r = run({"--headless", "--autoplay", "--field", "10", "--seed", "3", "--seconds", "100"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_GE(count(r.err, "fired a power-up"), 1) << r.err;
+  EXPECT_GE(count(r.err, "fighting a boss"), 1) << r.err;
+  EXPECT_GE(count(r.err, "swiped away from a boss"), 1) << r.err;
 }
 
 TEST_F(Autoplay, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {

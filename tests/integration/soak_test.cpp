@@ -45,8 +45,8 @@ struct SoakCase {
 };
 
 const SoakCase kCases[] = {
-    // Near 7240, 9940, 13470 (the third goes home and Play starts the fourth) and 16220.
-    {"FourGamesWithATripHome", 12, 4},
+    // Near 6840, 10370, 12990 (the third goes home and Play starts the fourth) and 15850.
+    {"FourGamesWithATripHome", 14, 4},
     // Near 7100 to 7480 and 10040.
     {"Seed2", 2, 2},
     // Near 6660 to 14400 and 10110 to 17550.

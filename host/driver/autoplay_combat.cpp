@@ -1,0 +1,51 @@
+// The bot against the stage's heavy hitters: power-ups when the barrel or the old man is hard
+// pressed, and the old man kept away from the bosses.
+#include "engine/app/director.h"
+#include "game/play/tmorl_barrel.h"
+#include "game/play/tmorl_game_play_base.h"
+#include "game/zombies/tmorl_boss_zombie.h"
+#include "game/zombies/tmorl_zombie_control_layer.h"
+#include "host/driver/autoplay.h"
+#include "host/driver/autoplay_geometry.h"
+
+namespace host {
+
+using autoplay_geometry::bearing;
+using autoplay_geometry::distance;
+using autoplay_geometry::worldPosition;
+
+bool Autoplay::powerupNeeded(const TMorlGamePlayBase& field, const TMorlZombieControlLayer& zombies,
+                             engine::Vec2 him) const {
+  const engine::Size size = engine::Director::getInstance()->getVisibleSize();
+  const engine::Vec2 centre = engine::Director::getInstance()->getVisibleOrigin() +
+                              engine::Vec2{size.width / 2, size.height / 2};
+  int battering = 0, atHim = 0;
+  for (TMorlZombieBase* zombie : zombies.getAllZombie(centre, kFireRange)) {
+    battering += zombie->getHittingBarrel();
+    atHim += zombie->getHittingPlayer() || distance(him, worldPosition(zombie)) < kDangerRange * size.width;
+  }
+  const TMorlBarrel* barrel = field.getCurrentBarrel();
+  const bool barrelLow = barrel && static_cast<float>(barrel->getLifeValue()) < kBarrelLow * TMorlBarrel::kMaxLife;
+  const bool energyLow = field.getCurrentEnergyLevel() < kLastEnergy * field.getMaxEnergyLevel();
+  return (barrelLow && battering >= kBarrelCrowd) || (energyLow && atHim > 0);
+}
+
+bool Autoplay::keepAwayFromBoss(DriverInput& input, const TMorlZombieControlLayer& zombies, engine::Vec2 him) {
+  const engine::Size size = engine::Director::getInstance()->getVisibleSize();
+  const engine::Vec2 centre = engine::Director::getInstance()->getVisibleOrigin() +
+                              engine::Vec2{size.width / 2, size.height / 2};
+  for (engine::Node* child : zombies.getChildren()) {
+    auto* boss = dynamic_cast<TMorlBossZombie*>(child);
+    if (!boss || !boss->getObjectActive()) continue;
+    note("fighting a boss");
+    if (distance(him, worldPosition(boss)) >= kBossRange * size.width) continue;
+    // To the far side of the track from it.
+    release(input);
+    note("swiped away from a boss");
+    swipe(centre, bearing(centre, worldPosition(boss)) + 180.0f);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace host

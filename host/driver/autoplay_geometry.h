@@ -1,0 +1,23 @@
+#pragma once
+// The bot's measures of the field, in world points: where a node stands, bearings in degrees
+// (counter-clockwise from +x) and distances.
+
+#include <cmath>
+
+#include "engine/base/geometry.h"
+#include "engine/scene/node.h"
+
+namespace host::autoplay_geometry {
+
+inline engine::Vec2 worldPosition(const engine::Node* node) {
+  const engine::Node* parent = node->getParent();
+  return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+
+inline float bearing(engine::Vec2 from, engine::Vec2 to) {
+  return std::atan2(to.y - from.y, to.x - from.x) * 180.0f / 3.14159265358979f;
+}
+
+inline float distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+}  // namespace host::autoplay_geometry

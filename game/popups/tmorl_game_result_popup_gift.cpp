@@ -12,6 +12,7 @@
 #include "framework/ui/qvortalis_shiver.h"
 #include "game/popups/tmorl_game_result_popup.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr float kCoinGap = 0.02f;     // seconds between two coins
 constexpr float kCoinFlight = 0.3f;   // seconds to the purse
 constexpr std::uint8_t kGiftOverlayOpacity = 153;
 
-QVortalisSoundManager* sound() { return QVortalisSoundManager::getInstance(); }
+using TMorlSingletons::sound;
 
 // Where flying coins go, in world points: the HUD purse; without a HUD (a popup shown on its
 // own) the purse's place at the top right.
@@ -49,7 +50,7 @@ void TMorlGameResultPopup::addGiftBtn() {
         gift->runAction(engine::RepeatForever::create(engine::JumpBy::create(0.525f, {0, 0}, 10, 1)));
       }),
   }));
-  sound()->playGunRentBtnSFX();
+  sound().playGunRentBtnSFX();
 }
 
 bool TMorlGameResultPopup::giftBtnAction(QvortalisCustomButton*) {
@@ -81,7 +82,7 @@ void TMorlGameResultPopup::playGiftOpenAnimation() {
   }));
   scheduleOnce([this](float) { addCoinCallback(); }, kGiftCoinTimer, 0.2f);
   scheduleOnce([this](float) { addFacebookUserFreind(); }, kFriendsTimer, kFriendsAfterGift);
-  sound()->playResultRewardCoinSFX();
+  sound().playResultRewardCoinSFX();
 }
 
 void TMorlGameResultPopup::addCoinCallback() {
@@ -114,7 +115,7 @@ void TMorlGameResultPopup::playGiftCoinArcAnimation(engine::Vec2 point, int coin
   steps.push_back(engine::CallFunc::create([this, point, coins] { releaseCoin(coins, point); }));
   steps.push_back(engine::CallFunc::create([this] { releaseGiftPack(); }));
   runAction(engine::Sequence::create(steps));
-  sound()->playUICoinCollect();
+  sound().playUICoinCollect();
 }
 
 void TMorlGameResultPopup::releaseGiftPack() {
@@ -152,8 +153,8 @@ void TMorlGameResultPopup::releaseCoin(int count, engine::Vec2 point) {
 }
 
 void TMorlGameResultPopup::playRetryCoinArcAnimation() {
-  sound()->playUICoinCollect();
-  sound()->playResultRewardCoinSFX();
+  sound().playUICoinCollect();
+  sound().playResultRewardCoinSFX();
   engine::Vec2 point = values_[2]->convertToWorldSpace(coinReleasePoint_);
   std::vector<engine::FiniteTimeAction*> steps;
   steps.push_back(engine::CallFunc::create([this, point] { releaseCoin(bonusCount_, point); }));

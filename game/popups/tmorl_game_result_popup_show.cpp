@@ -10,6 +10,7 @@
 #include "framework/services/qvortalis_sound_manager.h"
 #include "framework/ui/qvortalis_shake.h"
 #include "game/popups/tmorl_game_result_popup.h"
+#include "game/tmorl_singletons.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr float kShakeTime = 0.3f;
 constexpr float kShakeStrength = 10.0f;
 constexpr std::uint8_t kStampOpacity = 229;
 
-QVortalisSoundManager* sound() { return QVortalisSoundManager::getInstance(); }
+using TMorlSingletons::sound;
 
 }  // namespace
 
@@ -44,23 +45,23 @@ void TMorlGameResultPopup::playTextAnimation() {
   switch (revealStep_) {
     case 1:
       playPopAnimation(appreciation_, 0.6f, 1);
-      sound()->playResultAppearItemSFX();
+      sound().playResultAppearItemSFX();
       scheduleStep(kStepDelay);
       break;
     case 2:
       playPopAnimation(titles_[0], 1.0f, 2);
-      sound()->playResultGravetallySFX();
+      sound().playResultGravetallySFX();
       scheduleStep(kStepDelay, newBest_ ? &TMorlGameResultPopup::playBestScoreAnimation : nullptr);
       break;
     case 3:
       playPopAnimation(titles_[1], 1.0f, 3);
-      sound()->playResultAppearItemSFX();
+      sound().playResultAppearItemSFX();
       scheduleStep(kStepDelay,
                    currentRank_ > previousRank_ ? &TMorlGameResultPopup::playTitleChangeAnimation : nullptr);
       break;
     case 4:
       playPopAnimation(titles_[2], 1.0f, 4);
-      sound()->playResultNextBonusSFX();
+      sound().playResultNextBonusSFX();
       scheduleStep(kBonusStepDelay);
       break;
     default:
@@ -126,7 +127,7 @@ void TMorlGameResultPopup::playDustAnimation(engine::Node* node) {
 void TMorlGameResultPopup::playBestScoreAnimation() {
   unschedule(kStepTimer);
   if (!animationPlaying_) return;
-  sound()->playResultTitleChangeSFX();
+  sound().playResultTitleChangeSFX();
   engine::Sprite* stamp = engine::Sprite::createWithSpriteFrameName(kStampFrame);
   stamp->setPosition(getChildPosition(0.5f, 0.35f));
   stamp->setScale(3.0f);
@@ -168,7 +169,7 @@ void TMorlGameResultPopup::changeNextScore(bool withEffects) {
     next->setVisible(false);
   }
   if (withEffects) {
-    sound()->playResultTitleChangeSFX();
+    sound().playResultTitleChangeSFX();
     playDustAnimation(rankTable_);
     runAction(QvortalisShake::create(kShakeTime, kShakeStrength))->setTag(kShakeActionTag);
   }

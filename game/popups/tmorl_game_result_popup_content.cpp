@@ -117,7 +117,7 @@ void TMorlGameResultPopup::addPlayerTitle() {
   addCaption(kRankCaption, 0.77f, 0.63f);
 
   cellSize_ = {0, 0};
-  for (int rank = previousRank_; rank <= currentRank_; ++rank) {
+  for (int rank = rank_.previousRank(); rank <= rank_.currentRank(); ++rank) {
     engine::Size size = gameManager().getSizeOfString(getRankTitle(rank), kFont, kValueFontSize);
     cellSize_.width = std::max(cellSize_.width, size.width);
     cellSize_.height = std::max(cellSize_.height, size.height);
@@ -135,7 +135,7 @@ void TMorlGameResultPopup::addPlayerTitle() {
   addChild(rankTable_);
   rankTable_->reloadData();
 
-  std::optional<int> target = getNextRankTarget(previousRank_);
+  std::optional<int> target = rank_.targetBefore();
   engine::Label* next = gameManager().getLabel(target ? kNextRankFirstText + std::to_string(*target) : "", kFont,
                                          kNextRankFontSize, 0x000000u);
   next->setOpacity(0);
@@ -161,12 +161,12 @@ void TMorlGameResultPopup::addRetryBonus() {
     type = manager->getBonusType();
     count = manager->getBonusCount();
   } else {
-    int played = gameManager().getGamePlayCount();
-    int wanted = drawBonusType(played);
-    if (wanted == RESULT_BONUS_POWERUP) count = played >= 3 ? QvortalisMath::rangeRandi(1, 2) : 1;
-    bool lessonPlayed = QvortalisUserDefault::getInstance()->getBoolForKey(QvortalisStoredKeys::kPlayedShockWaveTutorial);
-    type = resolveBonusType(wanted, kills_, lessonPlayed);
-    if (type == RESULT_BONUS_COINS) count = QvortalisMath::rangeRandi(kMinBonusCoins, kMaxBonusCoins);
+    const bool lessonPlayed =
+        QvortalisUserDefault::getInstance()->getBoolForKey(QvortalisStoredKeys::kPlayedShockWaveTutorial);
+    const TMorlRetryBonusChoice::Choice choice =
+        TMorlRetryBonusChoice::choose(gameManager().getGamePlayCount(), kills_, lessonPlayed);
+    type = choice.type;
+    count = choice.count;
   }
   switch (type) {
     case RESULT_BONUS_COINS: addCoinBonus(count); break;
@@ -213,7 +213,7 @@ void TMorlGameResultPopup::addPowerupBooster(int count) {
 void TMorlGameResultPopup::addGunBonus() {
   bonusType_ = RESULT_BONUS_GUN;
   bonusCount_ = 0;
-  bonusGun_ = drawBonusGun(gameManager().getGunUnlockList());
+  bonusGun_ = TMorlRetryBonusChoice::drawGun(gameManager().getGunUnlockList());
   engine::Label* value = gameManager().getLabel(TMorlGunTable::getDisplayName(bonusGun_), kFont, kGunTitleFontSize, 0xFFFFFF);
   value->setOpacity(0);
   addChild(value);

@@ -35,8 +35,7 @@ engine::Vec2 purseTarget() {
 }  // namespace
 
 void TMorlGameResultPopup::addGiftBtn() {
-  if (giftAdded_) return;
-  giftAdded_ = true;
+  if (!gift_.offerOnce()) return;
   giftBtn_ = QvortalisCustomButton::buttonWithImage(
       kGiftFrame, kGiftFrame, getChildPosition(0.72f, 0.62f),
       [this](QvortalisCustomButton* b) { return giftBtnAction(b); }, TOUCH_OBJECT_POPUP);
@@ -54,7 +53,7 @@ void TMorlGameResultPopup::addGiftBtn() {
 }
 
 bool TMorlGameResultPopup::giftBtnAction(QvortalisCustomButton*) {
-  if (animationPlaying_) stopAnimation();
+  if (show_.playing()) stopAnimation();
   playGiftOpenAnimation();
   return false;  // the box keeps its pressed look until it bursts
 }
@@ -86,7 +85,7 @@ void TMorlGameResultPopup::playGiftOpenAnimation() {
 }
 
 void TMorlGameResultPopup::addCoinCallback() {
-  int coins = getGiftCoins(TMorlGameManager::getInstance()->getGiftOpenRank(), currentRank_);
+  int coins = TMorlResultGift::coins(TMorlGameManager::getInstance()->getGiftOpenRank(), rank_.currentRank());
   giftCoinLabel_ = TMorlGameManager::getInstance()->getLabel(std::to_string(coins), kFont, kGiftCoinFontSize, 0xFFFFFF);
   giftCoinLabel_->setAnchorPoint({0, 0.5f});
   giftCoinLabel_->setPosition(giftBtn_ ? giftBtn_->getPosition() : getChildPosition(0.5f, 0.45f));
@@ -119,7 +118,7 @@ void TMorlGameResultPopup::playGiftCoinArcAnimation(engine::Vec2 point, int coin
 }
 
 void TMorlGameResultPopup::releaseGiftPack() {
-  TMorlGameManager::getInstance()->setGiftOpenRank(currentRank_);
+  TMorlGameManager::getInstance()->setGiftOpenRank(rank_.currentRank());
   if (giftCoinLabel_) std::exchange(giftCoinLabel_, nullptr)->removeFromParent();
   if (giftOverlay_) std::exchange(giftOverlay_, nullptr)->removeFromParent();
   setButtonsEnabled(true);

@@ -18,6 +18,7 @@
 #include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
 #include "game/tmorl_mt_green_fog.h"
+#include "game/tmorl_singletons.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ constexpr float kButtonsDelay = 0.6f;
 constexpr float kLateServicesDelay = 0.8f;
 constexpr float kPauseMoveTime = 0.2f;
 
-TMorlGameManager* manager() { return TMorlGameManager::getInstance(); }
+using TMorlSingletons::gameManager;
 
 }  // namespace
 
@@ -38,9 +39,9 @@ TMorlGameManager* manager() { return TMorlGameManager::getInstance(); }
 
 void QvortalisMainMenuScene::playGameLaunchAniation() {
   cameFromGame_ = false;
-  manager()->setGameQuitInMiddle(false);
+  gameManager().setGameQuitInMiddle(false);
   QvortalisBaseDisplayScene::playAppearTransitionAnimation();
-  manager()->setGamePaused(true);
+  gameManager().setGamePaused(true);
   TMorlGamePlayBase::getGamePlayLayer()->playUITransitionAnimation(kFieldTransitionTime, kFieldMenuScale, true);
   TMorlMTGreenFog::getFogLayer()->playAnimaitonForMainMenu(kFogTime);
   runAction(engine::Sequence::create({
@@ -57,7 +58,7 @@ void QvortalisMainMenuScene::playAppearTransitionAnimation() {
   if (engine::PhysicsWorld* world = base->getScene()->getPhysicsWorld()) world->removeAllBodies();
   QvortalisBaseDisplayScene::playAppearTransitionAnimation();
   base->changeScene();
-  manager()->setGamePaused(true);
+  gameManager().setGamePaused(true);
   TMorlGamePlayBase::getGamePlayLayer()->playUITransitionAnimation(kFieldTransitionTime, kFieldMenuScale, true);
   TMorlMTGreenFog::getFogLayer()->playAnimaitonForMainMenuInGame(kFogTime);
   runAction(engine::Sequence::create({
@@ -89,11 +90,11 @@ void QvortalisMainMenuScene::playUIAppearAnimation() {
 }
 
 void QvortalisMainMenuScene::uiAppearAnimationCompleted() {
-  manager()->resetGuns();
-  manager()->setGamePaused(false);
+  gameManager().resetGuns();
+  gameManager().setGamePaused(false);
   QVortalisSoundManager::getInstance()->playMenuBGMusic();
 
-  applyRewardVideoAvailability(manager()->getIsRewardVideoAvailable());
+  applyRewardVideoAvailability(gameManager().getIsRewardVideoAvailable());
   if (!observingRewardVideo_) {
     engine::NotificationCenter::getInstance()->addObserver(
         this, kRewardVideoNotification, [this](engine::Ref* object) { rewardVideoAvailaibityDelegate(object); });
@@ -101,7 +102,7 @@ void QvortalisMainMenuScene::uiAppearAnimationCompleted() {
   }
 
   enableAllButton();
-  if (manager()->getAllCheckPoint().size() > 1) addStagePurchaseDetail();
+  if (gameManager().getAllCheckPoint().size() > 1) addStagePurchaseDetail();
   // The friends' bubbles need the player logged in to the social network; without the social
   // manager nobody is.
   engine::logOnce("main menu social", "main menu: no social manager, the player is not logged in");
@@ -111,15 +112,15 @@ void QvortalisMainMenuScene::uiAppearAnimationCompleted() {
 void QvortalisMainMenuScene::offerAfterGame() {
   if (!cameFromGame_) return;
   namespace keys = QvortalisStoredKeys;
-  if (manager()->getGamePlayCount() > 1 && !QvortalisUserDefault::getInstance()->getBoolForKey(keys::kPlayedShopTutorial)) {
+  if (gameManager().getGamePlayCount() > 1 && !QvortalisUserDefault::getInstance()->getBoolForKey(keys::kPlayedShopTutorial)) {
     // The store lesson comes first and nothing else is offered with it.
     engine::log("main menu: no store tutorial, no lesson is shown");
     return;
   }
   // Not logged in (no social manager): the reminder, once a run.
-  if (!manager()->getFacebookRemainder()) {
+  if (!gameManager().getFacebookRemainder()) {
     QvortalisPopupManager::getInstance()->showPopup(POPUP_SOCIAL_LOGIN_REMINDER);
-    manager()->setFacebookRemainder(true);
+    gameManager().setFacebookRemainder(true);
   }
 }
 
@@ -128,7 +129,7 @@ void QvortalisMainMenuScene::playUIDisappearAnimation() {
     engine::NotificationCenter::getInstance()->removeObserver(this, kRewardVideoNotification);
     observingRewardVideo_ = false;
   }
-  manager()->setGamePaused(true);
+  gameManager().setGamePaused(true);
   const std::pair<QvortalisCustomButton*, float> moves[] = {
       {settingsButton_, kSettingsShown.x}, {storeButton_, kStoreShown.x}, {playButton_, kPlayShown.x},
       {socialButton_, kSocialShown.x},     {statsButton_, kStatsShown.x},
@@ -160,7 +161,7 @@ void QvortalisMainMenuScene::disableAllButton() {
 // --- rewarded video -------------------------------------------------------------------------------
 
 void QvortalisMainMenuScene::rewardVideoAvailaibityDelegate(engine::Ref*) {
-  applyRewardVideoAvailability(manager()->getIsRewardVideoAvailable());
+  applyRewardVideoAvailability(gameManager().getIsRewardVideoAvailable());
 }
 
 void QvortalisMainMenuScene::applyRewardVideoAvailability(bool available) {

@@ -20,7 +20,7 @@ constexpr std::uint8_t kStampOpacity = 229;
 }  // namespace
 
 void TMorlGameResultPopup::animationCompletedAction() {
-  animationPlaying_ = false;
+  show_.end();
   unschedule(kStepTimer);
   if (enableUnlockPopup()) return;
   setButtonsEnabled(true);
@@ -29,15 +29,15 @@ void TMorlGameResultPopup::animationCompletedAction() {
 }
 
 bool TMorlGameResultPopup::enableUnlockPopup() {
-  if (currentRank_ <= previousRank_ || getUnlockedGuns(previousRank_, currentRank_).empty()) return false;
+  if (!rank_.gained() || rank_.unlockedGuns().empty()) return false;
   // TMorlUnlockGunPopup::showUnlockGun belongs here, with the overlay refusing to close for 2.0 s.
   engine::log("Result popup: no unlock-gun overlay; the show ends without it");
   return false;
 }
 
 void TMorlGameResultPopup::stopAnimation() {
-  if (!animationPlaying_) return;
-  animationPlaying_ = false;
+  if (!show_.playing()) return;
+  show_.end();
   showFinalState();
   changeNextScore(false);
   animationCompletedAction();
@@ -82,12 +82,12 @@ void TMorlGameResultPopup::showFinalState() {
 }
 
 void TMorlGameResultPopup::touchInsidePopupDelegate() {
-  if (animationPlaying_) stopAnimation();
+  if (show_.playing()) stopAnimation();
 }
 
 void TMorlGameResultPopup::setFromRelastionship() {
   fromRelationship_ = true;
-  animationPlaying_ = false;
+  show_.end();
   showFinalState();
   changeNextScore(false);
   setButtonsEnabled(true);

@@ -6,6 +6,7 @@
 #include "game/play/tmorl_game_play_base.h"
 #include "game/play/tmorl_player.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 #include "game/tmorl_sounds.h"
 #include "game/zombies/tmorl_zombie_base.h"
 #include "game/zombies/tmorl_zombie_death.h"
@@ -14,8 +15,8 @@
 
 namespace {
 
-TMorlGameManager& gameManager() { return *TMorlGameManager::getInstance(); }
-QVortalisSoundManager& sound() { return *QVortalisSoundManager::getInstance(); }
+using TMorlSingletons::gameManager;
+using TMorlSingletons::sound;
 
 // A 4-frame effect on `zombie` at 0.05 s a frame, sized by `scaleOf(its own size)`, then `then`
 // and its removal. Without the art, `then` runs at once.

@@ -191,6 +191,7 @@ private:
   void addStoreButton();
   void addFreeCoinsButton();
   void addVideoButton();
+  void keepVideoLabelOnScreen();
   // The video button tappable and coloured, or untappable and grey.
   void applyRewardVideoAvailability(bool available);
   // Points of a place in fractions of the visible area.

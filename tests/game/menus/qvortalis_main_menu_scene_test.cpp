@@ -9,9 +9,11 @@
 #include <ostream>
 
 #include "app/qvortalis_scene.h"
+#include "engine/app/director.h"
 #include "engine/events/notification_center.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/random.h"
+#include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
@@ -52,6 +54,26 @@ TEST_F(MainMenuTest, TheFirstLaunchOffersTheFreeCoinsAndNothingElse) {
   EXPECT_FALSE(game().getGamePaused());
   for (QvortalisCustomButton* button : menuButtons(*m)) EXPECT_TRUE(button->getUserInteractionEnable());
   EXPECT_FLOAT_EQ(TMorlMTGreenFog::existingFogLayer()->getScale(), 1.2f) << "the fog frames the menu";
+}
+
+TEST_F(MainMenuTest, TheVideoButtonsLabelIsReadWholeOnEveryScreenShape) {
+  bool launched = false;
+  for (engine::Size frame : {engine::Size{1024, 768}, engine::Size{1280, 720}, engine::Size{800, 600}}) {
+    SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height);
+    engine::Director::getInstance()->setFrameSize(frame);
+    if (launched) restart();
+    else launchToMenu();
+    launched = true;
+    engine::Label* label = menu()->getVideoButton()->getLabel(1);
+    ASSERT_NE(label, nullptr);
+    engine::Size size = label->getContentSize();
+    engine::Rect box = label->getNodeToWorldTransform().applyToRect(engine::Rect{0, 0, size.width, size.height});
+    engine::Director* director = engine::Director::getInstance();
+    float visibleRight = director->getVisibleOrigin().x + director->getVisibleSize().width;
+    EXPECT_LE(box.maxX(), visibleRight);
+    EXPECT_GT(box.maxX(), visibleRight - 0.1f * director->getVisibleSize().width) << "still under its button";
+  }
+  engine::Director::getInstance()->setFrameSize({1024, 768});
 }
 
 TEST_F(MainMenuTest, TheButtonsComeFromBelowAndFromAboveToTheirPlaces) {

@@ -4,7 +4,9 @@
 
 std::string QvortalisBonusGunCounter::text(int bullets) {
   // A space parts the count from the gun's picture.
-  return " " + std::to_string(bullets);
+  std::string text(1, ' ');
+  text.append(std::to_string(bullets));
+  return text;
 }
 
 QvortalisBonusGunCounter::Shot QvortalisBonusGunCounter::shot(int bullets) {

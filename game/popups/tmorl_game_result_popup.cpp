@@ -69,7 +69,7 @@ void TMorlGameResultPopup::tableCellTouched(engine::TableView*, engine::TableVie
 
 engine::Label* TMorlGameResultPopup::addPlayerLabelTitle(int index) {
   engine::Label* title =
-      gameManager().getLabel(getRankTitle(rank_.rankOfTitle(index)), kFont, kValueFontSize, 0xFFFFFF);
+      makeValueLabel(getRankTitle(rank_.rankOfTitle(index)), kValueFontSize);
   title->setPosition(cellSize_.width * 0.5f, cellSize_.height * 0.5f);
   return title;
 }

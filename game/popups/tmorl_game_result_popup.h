@@ -84,6 +84,10 @@ public:
   static constexpr float kShockWaveCaptionFontSize = 25;
   static constexpr float kGunTitleFontSize = 30;
   static constexpr float kGiftCoinFontSize = 30;
+  // White values sit on light paper: a dark ring keeps them readable.
+  static constexpr unsigned kValueColor = 0xFFFFFF;
+  static constexpr engine::Color4B kValueOutline{74, 38, 16, 255};
+  static constexpr float kValueOutlineWidth = 2;
   static constexpr const char* kGravetallyCaption = "Gravetally";
   static constexpr const char* kRankCaption = "Your Rank";
   static constexpr const char* kBonusCaption = "Retry bonus";
@@ -231,6 +235,8 @@ protected:
   ~TMorlGameResultPopup() override;
 
 private:
+  // A white value label in the popup's font, ringed for the paper (kValueOutline).
+  static engine::Label* makeValueLabel(const std::string& text, float fontSize);
   QvortalisCustomButton* makeButton(const char* normal, const char* pressed, float fx, float fy,
                                     float scale, bool (TMorlGameResultPopup::*action)(QvortalisCustomButton*));
   engine::Label* addCaption(const char* text, float fx, float fy);

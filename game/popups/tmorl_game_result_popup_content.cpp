@@ -76,7 +76,7 @@ void TMorlGameResultPopup::addGravetally() {
   std::string count = std::to_string(kills_);
   // One or two digits get room on both sides, so the holder does not hug them.
   std::string text = count.size() <= 2 ? "  " + count + "  " : count;
-  engine::Label* value = gameManager().getLabel(text, kFont, kValueFontSize, 0xFFFFFF);
+  engine::Label* value = makeValueLabel(text, kValueFontSize);
   value->setAnchorPoint({0, 0.5f});
   value->setCascadeOpacityEnabled(true);
   value->setOpacity(0);
@@ -178,7 +178,7 @@ void TMorlGameResultPopup::addRetryBonus() {
 void TMorlGameResultPopup::addCoinBonus(int count) {
   bonusType_ = RESULT_BONUS_COINS;
   bonusCount_ = count;
-  engine::Label* value = gameManager().getLabel(std::to_string(count), kFont, kBonusFontSize, 0xFFFFFF);
+  engine::Label* value = makeValueLabel(std::to_string(count), kBonusFontSize);
   value->setAnchorPoint({0, 0.5f});
   value->setOpacity(0);
   value->setPosition(getChildPosition(0.5f, 0.24f));
@@ -194,7 +194,7 @@ void TMorlGameResultPopup::addCoinBonus(int count) {
 void TMorlGameResultPopup::addPowerupBooster(int count) {
   bonusType_ = RESULT_BONUS_POWERUP;
   bonusCount_ = count;
-  engine::Label* value = gameManager().getLabel(std::to_string(count), kFont, kBonusFontSize, 0xFFFFFF);
+  engine::Label* value = makeValueLabel(std::to_string(count), kBonusFontSize);
   value->setOpacity(0);
   value->setPosition(getChildPosition(0.5f, 0.24f));
   addChild(value);
@@ -203,7 +203,7 @@ void TMorlGameResultPopup::addPowerupBooster(int count) {
   engine::Sprite* booster = engine::Sprite::createWithSpriteFrameName(kBoosterFrame);
   booster->setScale(0.55f);
   hangBeside(value, booster, 0, {1, 0.5f});
-  engine::Label* caption = gameManager().getLabel(kShockWaveText, kFont, kShockWaveCaptionFontSize, 0xFFFFFF);
+  engine::Label* caption = makeValueLabel(kShockWaveText, kShockWaveCaptionFontSize);
   caption->setAnchorPoint({0.5f, 1});
   caption->setPosition(booster->getPositionX() - 0.5f * displayedWidth(booster),
                        booster->getPositionY() - 0.5f * displayedHeight(booster));
@@ -214,7 +214,7 @@ void TMorlGameResultPopup::addGunBonus() {
   bonusType_ = RESULT_BONUS_GUN;
   bonusCount_ = 0;
   bonusGun_ = TMorlRetryBonusChoice::drawGun(gameManager().getGunUnlockList());
-  engine::Label* value = gameManager().getLabel(TMorlGunTable::getDisplayName(bonusGun_), kFont, kGunTitleFontSize, 0xFFFFFF);
+  engine::Label* value = makeValueLabel(TMorlGunTable::getDisplayName(bonusGun_), kGunTitleFontSize);
   value->setOpacity(0);
   addChild(value);
   values_.push_back(value);
@@ -263,4 +263,10 @@ void TMorlGameResultPopup::addUIBtns() {
                           &TMorlGameResultPopup::facebookBtnAction);
   shareBtn_ = makeButton("TMorl_UI_Option_Share_Icon_Normal_State", "TMorl_UI_Option_Share_Icon_Pressed_State",
                          0.33f, 0.17f, 0.7f, &TMorlGameResultPopup::shareBtnAction);
+}
+
+engine::Label* TMorlGameResultPopup::makeValueLabel(const std::string& text, float fontSize) {
+  engine::Label* label = gameManager().getLabel(text, kFont, fontSize, kValueColor);
+  if (label) label->enableOutline(kValueOutline, kValueOutlineWidth);
+  return label;
 }

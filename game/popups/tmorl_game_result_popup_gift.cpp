@@ -86,7 +86,7 @@ void TMorlGameResultPopup::playGiftOpenAnimation() {
 
 void TMorlGameResultPopup::addCoinCallback() {
   int coins = TMorlResultGift::coins(TMorlGameManager::getInstance()->getGiftOpenRank(), rank_.currentRank());
-  giftCoinLabel_ = TMorlGameManager::getInstance()->getLabel(std::to_string(coins), kFont, kGiftCoinFontSize, 0xFFFFFF);
+  giftCoinLabel_ = makeValueLabel(std::to_string(coins), kGiftCoinFontSize);
   giftCoinLabel_->setAnchorPoint({0, 0.5f});
   giftCoinLabel_->setPosition(giftBtn_ ? giftBtn_->getPosition() : getChildPosition(0.5f, 0.45f));
   addChild(giftCoinLabel_, kGiftCoinZOrder);

@@ -8,6 +8,7 @@
 #include "engine/actions/color_actions.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/turn_scale_actions.h"
+#include "engine/platform/random.h"
 #include "engine/scene/sprite.h"
 #include "game/play/tmorl_player.h"
 #include "game/play/tmorl_player_context.h"
@@ -36,11 +37,11 @@ void TMorlPlayer::playPlayerAnimation(enumPlayerAction action) {
   currentAction_ = action;
   enumPlayerAction shown = action;
   if (action == PLAYER_WALK) {
-    if (tmorl_player::uniform() > 1.0 - kChanceOfLooking) shown = PLAYER_LOOKING;
+    if (engine::randomUnit() > 1.0 - kChanceOfLooking) shown = PLAYER_LOOKING;
   } else if (action == PLAYER_IDLE) {
-    if (tmorl_player::uniform() > 1.0 - kChanceOfLooking) {
+    if (engine::randomUnit() > 1.0 - kChanceOfLooking) {
       shown = PLAYER_LOOKING;
-    } else if (tmorl_player::uniform() < kChanceOfBreathing) {
+    } else if (engine::randomUnit() < kChanceOfBreathing) {
       shown = PLAYER_BREATHING;
     }
   } else if (action == PLAYER_HURT) {

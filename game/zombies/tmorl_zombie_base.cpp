@@ -23,8 +23,6 @@ constexpr int kWalkActionTag = 4101;
 
 TMorlZombieBase::~TMorlZombieBase() { objectActive_ = false; }
 
-void TMorlZombieBase::moveTowardsBarrel() {}
-
 void TMorlZombieBase::initBase(enumZombieType kind) {
   thunderStunned_ = false;
   outsideScreen_ = true;

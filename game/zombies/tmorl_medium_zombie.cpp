@@ -78,7 +78,7 @@ void TMorlMediumZombie::onCollidedWithPlayer() {
 void TMorlMediumZombie::onCollidedWithShield() { stopEverything(); }
 
 void TMorlMediumZombie::changeZombieAnimation() {
-  if (!objectActive_) return;
+  if (!presence_.isActive()) return;
   if (zombieAction_ == ACTION_THROW) {
     playThrowProjectileAnimation(0);
     return;
@@ -118,8 +118,8 @@ void TMorlMediumZombie::throwProjectileCallback(engine::Vec2 offset) {
   const engine::Size size = getContentSize();
   const engine::Vec2 point = convertToWorldSpace({size.width * offset.x, size.height * offset.y});
   TMorlProjectileLauncher& projectiles = TMorlZombieSeams::projectiles().get();
-  if (zombieType_ == ZOMBIE_PAPERBOY) projectiles.addProjectile(point, PROJECTILE_PAPERBOY, static_cast<float>(attackValue_));
-  if (zombieType_ == ZOMBIE_TOMATO) projectiles.addProjectile(point, PROJECTILE_TOMATO, static_cast<float>(attackValue_) * 0.5f);
+  if (zombieType_ == ZOMBIE_PAPERBOY) projectiles.addProjectile(point, PROJECTILE_PAPERBOY, static_cast<float>(stats_.attackValue));
+  if (zombieType_ == ZOMBIE_TOMATO) projectiles.addProjectile(point, PROJECTILE_TOMATO, static_cast<float>(stats_.attackValue) * 0.5f);
 }
 
 void TMorlMediumZombie::playProjectileAnimaion(engine::Vec2 target) {

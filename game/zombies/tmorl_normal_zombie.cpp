@@ -26,5 +26,5 @@ void TMorlNormalZombie::onEnterScreen() {
 }
 
 void TMorlNormalZombie::changeZombieAnimation() {
-  if (objectActive_ || outsideScreen_) playCurrentAction();
+  if (presence_.isActive() || presence_.isOutsideScreen()) playCurrentAction();
 }

@@ -32,7 +32,10 @@
 // eating, throwing or handling a projectile, so that nothing can shove it then.
 //
 // The zombie takes part in play (`getObjectActive`) only between its entry on the screen and its
-// death, and not while it is pushed or thunder-stunned. Main thread only.
+// death, and not while it is pushed or thunder-stunned. The state behind the operations lives in
+// three small parts: TMorlZombieStats (the numbers drawn for it, its health),
+// TMorlZombiePresence (waiting, in play, pushed, stunned, gone; off screen; wandering) and
+// TMorlZombieContactState (touching the old man or the barrel). Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -45,6 +48,9 @@
 #include "game/play/tmorl_collision_delegate.h"
 #include "game/play/tmorl_powerup_types.h"
 #include "game/zombies/tmorl_zombie_base_strokes.h"
+#include "game/zombies/tmorl_zombie_contact_state.h"
+#include "game/zombies/tmorl_zombie_presence.h"
+#include "game/zombies/tmorl_zombie_stats.h"
 #include "game/zombies/tmorl_zombie_types.h"
 
 namespace engine {
@@ -104,14 +110,14 @@ public:
   static constexpr const char* kStopCardinalTimer = "stopCardinalMove";
 
   // --- getters ----------------------------------------------------------------------------------
-  bool getCardinalMove() const override { return cardinalMove_; }
-  bool getHittingPlayer() const override { return hittingPlayer_; }
-  bool getHittingBarrel() const override { return hittingBarrel_; }
-  int getAttackValue() const override { return attackValue_; }
-  bool getObjectActive() const override { return objectActive_; }
+  bool getCardinalMove() const override { return presence_.isWandering(); }
+  bool getHittingPlayer() const override { return contacts_.touchingPlayer(); }
+  bool getHittingBarrel() const override { return contacts_.touchingBarrel(); }
+  int getAttackValue() const override { return stats_.attackValue; }
+  bool getObjectActive() const override { return presence_.isActive(); }
   enumZombieType getZombieType() const override { return zombieType_; }
   virtual enumZombieCategoryType getCategoryType() const { return categoryType_; }
-  virtual int getCoinRelease() const { return coinRelease_; }
+  virtual int getCoinRelease() const { return stats_.coins; }
 
   // --- the reactions (the walkers' by default; the concrete classes add their own) --------------
   // The per-frame broadcast, observed while the zombie wanders: it turns along its path.
@@ -172,14 +178,15 @@ public:
   void setZombiePosition(float angle);
 
   // --- state for the concrete classes, the tests and the statistics -----------------------------
-  float getHealth() const { return health_; }
-  float getWalkSpeed() const { return walkSpeed_; }            // points per second
-  float getWalkFrameDelay() const { return walkFrameDelay_; }  // s per walk frame
-  float getAttackDelay() const { return attackDelay_; }        // s
+  float getHealth() const { return stats_.health; }
+  float getWalkSpeed() const { return stats_.walkSpeed; }            // points per second
+  float getWalkFrameDelay() const { return stats_.walkFrameDelay; }  // s per walk frame
+  float getAttackDelay() const { return stats_.attackDelay; }        // s
   int getSpawnAngle() const { return spawnAngle_; }
-  bool getOutsideScreen() const { return outsideScreen_; }
-  bool getThunderStunned() const { return thunderStunned_; }
-  engine::Vec2 getSavedVelocity() const { return savedVelocity_; }
+  bool getOutsideScreen() const { return presence_.isOutsideScreen(); }
+  bool getThunderStunned() const { return presence_.isStunned(); }
+  engine::Vec2 getSavedVelocity() const { return presence_.getSavedVelocity(); }
+  TMorlZombiePresence::State getPresence() const { return presence_.getState(); }
   int getZombieAction() const { return zombieAction_; }
   engine::Vec2 getEnterPosition() const { return enterPosition_; }
   engine::Sprite* getBodySprite() const { return bodySprite_; }
@@ -256,24 +263,14 @@ protected:
   void onContactBegin(engine::Node* other);
   void onContactEnd(engine::Node* other);
 
-  bool thunderStunned_ = false;
-  engine::Vec2 savedVelocity_;
+  TMorlZombieStats stats_;
+  TMorlZombiePresence presence_;
+  TMorlZombieContactState contacts_;
   int spawnAngle_ = 0;
-  float walkSpeed_ = 0;
-  float attackDelay_ = 0;
-  float health_ = 0;
   int zombieAction_ = ACTION_NONE;
   engine::Vec2 enterPosition_;  // where it entered the screen
-  float walkFrameDelay_ = 0;
-  bool outsideScreen_ = true;
-  bool cardinalMove_ = false;
-  bool hittingPlayer_ = false;
-  bool hittingBarrel_ = false;
-  int attackValue_ = 0;
-  bool objectActive_ = false;
   enumZombieType zombieType_ = ZOMBIE_NONE;
   enumZombieCategoryType categoryType_ = CATEGORY_NONE;
-  int coinRelease_ = 0;
   engine::Sprite* bodySprite_ = nullptr;  // a child
   engine::Vec2 previousPosition_;  // where a wanderer was at its last turn
 };

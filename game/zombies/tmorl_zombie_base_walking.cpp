@@ -40,8 +40,7 @@ bool TMorlZombieBase::initWalker(enumZombieType kind, float angle) {
 // --- entry and walking --------------------------------------------------------------------------
 
 void TMorlZombieBase::onEnterScreen() {
-  outsideScreen_ = false;
-  objectActive_ = true;
+  presence_.enterScreen();
   enterPosition_ = getPosition();
   game_sounds::playZombieEntrySFX(zombieType_);
   if (TMorlZombieKindTable::wanders(zombieType_)) {
@@ -59,14 +58,14 @@ void TMorlZombieBase::moveTowardsBarrel() {
 }
 
 void TMorlZombieBase::gameManagerUpdate(engine::Ref*) {
-  if (!objectActive_ || !cardinalMove_) return;
+  if (!presence_.isActive() || !presence_.isWandering()) return;
   turnAlongPath();
 }
 
 void TMorlZombieBase::startWandering() {
   setLocalZOrder(TMorlZombieKindTable::walkerTraits(zombieType_).wanderZOrder);
   const int alive = zombiesAlive();
-  cardinalMove_ = !fewZombiesAlive();
+  presence_.setWandering(!fewZombiesAlive());
   playWalkAnimation();
   observeFrames();
   previousPosition_ = getPosition();
@@ -84,8 +83,8 @@ void TMorlZombieBase::turnAlongPath() {
 
 void TMorlZombieBase::stopCardinalMove(float) {
   unschedule(kStopCardinalTimer);
-  if (!cardinalMove_ || !TMorlZombieKindTable::wanders(zombieType_) || !objectActive_) return;
-  cardinalMove_ = false;
+  if (!presence_.isWandering() || !TMorlZombieKindTable::wanders(zombieType_) || !presence_.isActive()) return;
+  presence_.setWandering(false);
   stopObservingFrames();
   stopAllActions();
   moveTowardsBarrel();
@@ -107,10 +106,10 @@ void TMorlZombieBase::onCollidedWithBarrel() {
 
 void TMorlZombieBase::onCollidedWithBullet(float damage) {
   reduceHealthBy(damage);
-  if (health_ <= 0) {
-    health_ = 0;
-    objectActive_ = false;
-    cardinalMove_ = false;
+  if (stats_.health <= 0) {
+    stats_.health = 0;
+    presence_.leave();
+    presence_.setWandering(false);
     tellPlayerChangeFocus();
     playDeathAnimation();
     return;
@@ -138,13 +137,13 @@ void TMorlZombieBase::playAttackAnimation(engine::Vec2 target) {
   if (zombieAction_ == ACTION_PUSH) stroke = TMorlZombieStrokes::push(zombieType_);
   if (zombieAction_ == ACTION_PULL) stroke = TMorlZombieStrokes::pull(zombieType_);
   // Only the old man's strokes of the Box, Tomato and Chef have a second hit frame.
-  playStroke(stroke, true, [this] { attackAnimationCallback(); }, attackDelay_, [this] { changeZombieAnimation(); });
+  playStroke(stroke, true, [this] { attackAnimationCallback(); }, stats_.attackDelay, [this] { changeZombieAnimation(); });
 }
 
 void TMorlZombieBase::attackAnimationCallback() { landStroke(); }
 
 void TMorlZombieBase::changeZombieAnimation() {
-  if (objectActive_) playCurrentAction();
+  if (presence_.isActive()) playCurrentAction();
 }
 
 void TMorlZombieBase::playCurrentAction() {
@@ -185,7 +184,7 @@ void TMorlZombieBase::landStroke() {
   TMorlGamePlayBase* play = TMorlGamePlayBase::getExistingGamePlayLayer();
   if (!play) return;
   if (zombieAction_ == ACTION_PUSH || zombieAction_ == ACTION_PULL || zombieAction_ == ACTION_ATTACK_BARREL) {
-    if (TMorlBarrel* barrel = play->getCurrentBarrel()) barrel->reduceBarrelLife(attackValue_);
+    if (TMorlBarrel* barrel = play->getCurrentBarrel()) barrel->reduceBarrelLife(stats_.attackValue);
     return;
   }
   if (zombieAction_ != ACTION_ATTACK && zombieAction_ != ACTION_ATTACK_SECOND) return;
@@ -193,7 +192,7 @@ void TMorlZombieBase::landStroke() {
   if (!player) return;
   // Only the blow that ends the old man counts for the kind, not later blows on a man already gone.
   const bool hadEnergy = play->getCurrentEnergyLevel() > 0;
-  player->hitByZombie(static_cast<float>(attackValue_));
+  player->hitByZombie(static_cast<float>(stats_.attackValue));
   if (hadEnergy && play->getCurrentEnergyLevel() <= 0) {
     QvortalisUserDefault* store = QvortalisUserDefault::getInstance();
     const std::string key = TMorlZombieKindTable::killedCountKey(zombieType_);

@@ -181,26 +181,22 @@ void TMorlGamePlayBase::uiForGameMenu() {
 }
 
 void TMorlGamePlayBase::playUITransitionAnimation(float duration, float scale, bool fadeIn) {
-  shadowEffect_->stopAllActions();
-  if (fadeIn)
-    shadowEffect_->runAction(engine::EaseExponentialOut::create(engine::FadeTo::create(duration, kShadowMenuOpacity)));
-  else
-    shadowEffect_->runAction(engine::EaseExponentialIn::create(engine::FadeTo::create(duration, kShadowPlayOpacity)));
-  if (engine::Action* running = getActionByTag(kTransitionScaleTag)) stopAction(running);
-  engine::Action* scaling = engine::ScaleTo::create(duration, scale);
-  scaling->setTag(kTransitionScaleTag);
-  runAction(scaling);
+  fadeShadowAndScale(duration, fadeIn, engine::ScaleTo::create(duration, scale));
 }
 
 void TMorlGamePlayBase::playUIBounceAnimation(float duration, float scale, float overshoot, bool fadeIn) {
+  fadeShadowAndScale(duration, fadeIn,
+                     engine::Sequence::create({engine::ScaleTo::create(0.8f * duration, scale + overshoot),
+                                               engine::ScaleTo::create(0.2f * duration, scale)}));
+}
+
+void TMorlGamePlayBase::fadeShadowAndScale(float duration, bool fadeIn, engine::Action* scaling) {
   shadowEffect_->stopAllActions();
   if (fadeIn)
     shadowEffect_->runAction(engine::EaseExponentialOut::create(engine::FadeTo::create(duration, kShadowMenuOpacity)));
   else
     shadowEffect_->runAction(engine::EaseExponentialIn::create(engine::FadeTo::create(duration, kShadowPlayOpacity)));
   if (engine::Action* running = getActionByTag(kTransitionScaleTag)) stopAction(running);
-  engine::Action* scaling = engine::Sequence::create(
-      {engine::ScaleTo::create(0.8f * duration, scale + overshoot), engine::ScaleTo::create(0.2f * duration, scale)});
   scaling->setTag(kTransitionScaleTag);
   runAction(scaling);
 }

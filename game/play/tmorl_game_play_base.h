@@ -49,6 +49,7 @@
 #include "game/tmorl_gun_types.h"
 
 namespace engine {
+class Action;
 class Sprite;
 }
 
@@ -78,8 +79,6 @@ public:
   static constexpr int kWhiteFlashZOrder = 50;     // in the base scene
 
   static constexpr float kMaxEnergy = TMorlEnergyMeter::kFullEnergy;
-  static constexpr const char* kBubbleFont = "Boogaloo-Regular.otf";
-  static constexpr float kBubbleFontSize = 25;
 
   // The layer, made and built (loadClass) on the first call, autoreleased: the base scene's
   // child reference keeps it.
@@ -203,10 +202,10 @@ private:
   void loadClass();
   void createEnergyReleaseEffect();
   void removeEnergyReleaseEffect();
+  // The shadow's fade to 255 (ease out) or 153 (ease in), and the layer's scaling in its place.
+  void fadeShadowAndScale(float duration, bool fadeIn, engine::Action* scaling);
   // Shows a face icon at the centre, growing to 5 while fading out over 1.5 s, then `then`.
   void playFaceIcon(const std::string& frame, std::function<void()> then);
-  // The bubble sprite with `text` fitted into it.
-  engine::Sprite* makePlayerBubble(const std::string& text) const;
   // The screen shake of a gun switch: 0.3 s wait, 0.3 s shake of strength 15, then `then`.
   void runGunSwitchShake(std::function<void()> then);
 

@@ -6,7 +6,6 @@
 #include "engine/base/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/random.h"
-#include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/qvortalis_stored_keys.h"
@@ -17,12 +16,12 @@
 #include "game/play/tmorl_game_play_context.h"
 #include "game/play/tmorl_parallax_bg.h"
 #include "game/play/tmorl_player.h"
+#include "game/play/tmorl_player_bubble.h"
 
 using namespace tmorl_play;
 
 namespace {
 
-constexpr const char* kBubbleFrame = "PlayerTalkBubble";
 constexpr float kBubbleStay = 1.5f;      // seconds on screen before fading
 constexpr float kBubbleFade = 0.5f;
 constexpr float kNoBubbleWait = 1.5f;
@@ -78,38 +77,13 @@ void TMorlGamePlayBase::showPlayerBubble() {
     scheduleOnce([this](float) { checkForRetyBonus(); }, kRetryBonusTimer, kNoBubbleWait);
     return;
   }
-  engine::Sprite* bubble = makePlayerBubble(std::string(pickBubbleText(stage, engine::random32())));
+  engine::Sprite* bubble = TMorlPlayerBubble::create(std::string(pickBubbleText(stage, engine::random32())));
   bubble->setPosition(getCurrentPlayerPosition());
   addChild(bubble, kEffectZOrder);
   bubble->runAction(engine::Sequence::create(
       {engine::DelayTime::create(kBubbleStay), engine::FadeOut::create(kBubbleFade),
        engine::CallFunc::createWith(this, &TMorlGamePlayBase::checkForRetyBonus), engine::RemoveSelf::create()}));
   sound().playPlayerBubbleSFX();
-}
-
-engine::Sprite* TMorlGamePlayBase::makePlayerBubble(const std::string& text) const {
-  engine::Sprite* bubble = engine::Sprite::createWithSpriteFrameName(kBubbleFrame);
-  bubble->setAnchorPoint({0.1f, 0.1f});
-  bubble->setCascadeOpacityEnabled(true);
-  engine::Label* label = gameManager().getLabel(text, kBubbleFont, kBubbleFontSize, 0x000000u);
-  engine::Size size = bubble->getContentSize();
-  label->setPosition(size.width * 0.5f, size.height * 0.5f);
-  bubble->addChild(label);
-  // Where the text overflows its box (70 % x 50 % of the bubble) the bubble stretches and the
-  // label shrinks back by the same factor, so the letters keep their size.
-  engine::Size box{0.7f * size.width, 0.5f * size.height};
-  engine::Size text_size = label->getContentSize();
-  if (box.width > 0 && text_size.width > box.width) {
-    float stretch = text_size.width / box.width;
-    bubble->setScaleX(stretch);
-    label->setScaleX(1.0f / stretch);
-  }
-  if (box.height > 0 && text_size.height > box.height) {
-    float stretch = text_size.height / box.height;
-    bubble->setScaleY(stretch);
-    label->setScaleY(1.0f / stretch);
-  }
-  return bubble;
 }
 
 void TMorlGamePlayBase::checkForRetyBonus() {

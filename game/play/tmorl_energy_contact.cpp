@@ -32,12 +32,9 @@ constexpr int kMostShots = 40;
 
 using TMorlSingletons::gameManager;
 
-// A uniform draw in [0, 1): a 32-bit number x 2^-32.
-double unitDraw() { return static_cast<double>(engine::random32()) / 4294967296.0; }
-
 // The bonus gun a collected gun drop gives: one to three guns above the gift gun.
 enumGunType drawBonusGun() {
-  const double u = unitDraw();
+  const double u = engine::randomUnit();
   const int step = u <= 0.5 ? 1 : (u <= 0.8 ? 2 : 3);
   return static_cast<enumGunType>(std::min(static_cast<int>(gameManager().getGiftGun()) + step, kLastPlayableGun));
 }

@@ -35,7 +35,6 @@ constexpr int kIntroWanderers = 4;
 constexpr int kIntroWanderStep = 80;
 constexpr float kIntroWanderReach = 1.3f;
 constexpr float kIntroWanderSpread = 0.4f;
-constexpr double kTwoToMinus32 = 1.0 / 4294967296.0;
 
 using TMorlSingletons::gameManager;
 
@@ -171,7 +170,7 @@ void TMorlZombieControlLayer::createIntroZombie() {
 
   angle = QvortalisMath::rangeRandi(0, 359);
   for (int i = 0; i < kIntroWanderers; ++i, angle = QvortalisMath::absoluteAngle(angle + kIntroWanderStep)) {
-    const float reach = kIntroWanderReach + kIntroWanderSpread * static_cast<float>(engine::random32() * kTwoToMinus32);
+    const float reach = kIntroWanderReach + kIntroWanderSpread * static_cast<float>(engine::randomUnit());
     if (TMorlIntroZombie* zombie = place(ZOMBIE_MINI, angle, reach)) zombie->addRandomMove(static_cast<float>(angle));
   }
 }

@@ -75,9 +75,7 @@ public:
   // Below this many coins a short purse gets the insufficient-coins advice, else the store.
   static constexpr int kInsufficientCoinsLimit = 10;
   // The flying coins of a rental.
-  static constexpr int kFlyingCoinZOrder = 11;
   static constexpr float kCoinGap = 0.04f;
-  static constexpr float kCoinFlightTime = 0.7f;
   static constexpr float kEquipDelay = 0.9f;  // after the last coin leaves
   static constexpr float kCloseDelay = 0.3f;  // after "Equipped"
 

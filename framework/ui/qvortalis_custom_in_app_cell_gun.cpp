@@ -3,14 +3,11 @@
 
 #include "engine/actions/action_instant.h"
 #include "engine/actions/action_interval.h"
-#include "engine/actions/color_actions.h"
 #include "engine/actions/composite_actions.h"
-#include "engine/actions/move_actions.h"
-#include "engine/actions/turn_scale_actions.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "framework/qvortalis_flying_coin.h"
 #include "framework/qvortalis_game_manager.h"
-#include "framework/qvortalis_hud_manager.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/qvortalis_purchase_ledger.h"
 #include "framework/qvortalis_stored_keys.h"
@@ -29,6 +26,7 @@ constexpr engine::Vec2 kCostButtonScale{0.66f, 0.55f};
 constexpr engine::Vec2 kCostLabelAt{0.42f, 0.5f};
 constexpr float kCostCoinScale = 0.7f;
 constexpr float kGunPictureScale = 0.6f;
+constexpr float kCoinLeftShift = 0.35f;  // the flying coins end left of the button's coin
 
 engine::Label* label(const std::string& text, float size, unsigned color) {
   return QvortalisGameManager::getInstance()->getLabel(text, QvortalisCustomInAppCell::kFont, size, color);
@@ -207,17 +205,7 @@ void QvortalisCustomInAppCell::doRentGun(int gun) {
 
 void QvortalisCustomInAppCell::coinFromHUD(engine::Vec2 target) {
   // The coins are paid already: the flight only shows the payment leaving the purse.
-  QvortalisPopupManager* popups = QvortalisPopupManager::getInstance();
-  engine::Sprite* coin = engine::Sprite::createWithSpriteFrameName(kCoinFrame);
-  const engine::Vec2 h = QvortalisHUDManager::getHUD()->getHUDCoinPosition();
-  coin->setPosition(popups->convertToNodeSpace(h));
-  popups->addChild(coin, kFlyingCoinZOrder);
-  const engine::Vec2 end = popups->convertToNodeSpace(target - engine::Vec2{0.35f * coin->getContentSize().width, 0});
-  engine::BezierConfig path{popups->convertToNodeSpace({0.9f * h.x, 0.9f * h.y}),
-                            popups->convertToNodeSpace({0.7f * h.x, 0.4f * h.y}), end};
-  coin->runAction(engine::Sequence::create(
-      {engine::Spawn::create({engine::BezierTo::create(kCoinFlightTime, path), engine::ScaleTo::create(kCoinFlightTime, 0.7f)}),
-       engine::FadeOut::create(0.1f), engine::RemoveSelf::create()}));
+  flyCoinFromHUD(target, kCoinLeftShift);
 }
 
 void QvortalisCustomInAppCell::gunRented() {

@@ -4,13 +4,10 @@
 
 #include "engine/actions/action_instant.h"
 #include "engine/actions/action_interval.h"
-#include "engine/actions/color_actions.h"
 #include "engine/actions/composite_actions.h"
-#include "engine/actions/move_actions.h"
-#include "engine/actions/turn_scale_actions.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
-#include "framework/qvortalis_hud_manager.h"
+#include "framework/qvortalis_flying_coin.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/qvortalis_purchase_ledger.h"
 #include "framework/qvortalis_stored_keys.h"
@@ -182,16 +179,7 @@ void TMorlBuyPowerUpPopUp::addCoinAnimation(engine::Vec2 target, int ledgerEntry
 
 void TMorlBuyPowerUpPopUp::coinFromHUD(engine::Vec2 target) {
   // Paid already: the coin only shows the payment leaving the purse.
-  QvortalisPopupManager* popups = QvortalisPopupManager::getInstance();
-  const engine::Vec2 h = QvortalisHUDManager::getHUD()->getHUDCoinPosition();
-  engine::Sprite* coin = engine::Sprite::createWithSpriteFrameName(kCoinFrame);
-  coin->setPosition(popups->convertToNodeSpace(h));
-  popups->addChild(coin, kFlyingCoinZOrder);
-  engine::BezierConfig path{popups->convertToNodeSpace({0.9f * h.x, 0.9f * h.y}),
-                            popups->convertToNodeSpace({0.7f * h.x, 0.4f * h.y}), popups->convertToNodeSpace(target)};
-  coin->runAction(engine::Sequence::create(
-      {engine::Spawn::create({engine::BezierTo::create(kCoinFlightTime, path), engine::ScaleTo::create(kCoinFlightTime, 0.7f)}),
-       engine::FadeOut::create(0.1f), engine::RemoveSelf::create()}));
+  flyCoinFromHUD(target);
 }
 
 void TMorlBuyPowerUpPopUp::updatePowerCountLabel(engine::Label* label, enumHUDTypes type) {

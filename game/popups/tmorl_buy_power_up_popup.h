@@ -33,9 +33,7 @@ public:
   static constexpr const char* kCoinFrame = "TMorl_Ingame_UI_Icons_Coin";
   static constexpr const char* kMaxedOutText = "Maxed Out";
   static constexpr const char* kLockedText = "LOCKED";
-  static constexpr int kFlyingCoinZOrder = 11;
   static constexpr float kCoinGap = 0.04f;
-  static constexpr float kCoinFlightTime = 0.7f;
   static constexpr float kCountDelay = 0.5f;   // after the last coin leaves
   static constexpr float kEnableDelay = 1.0f;  // after the count shows
 

@@ -19,6 +19,7 @@ void writeSeams(engine::JsonWriter& w) {
   w.key("bosses").value(TMorlZombieSeams::bosses().filled());
   w.key("pitZombies").value(TMorlZombieSeams::pitZombies().filled());
   w.key("projectiles").value(TMorlZombieSeams::projectiles().filled());
+  w.key("inAppShop").value(QvortalisInAppShop::filled());
   w.endObject();
 }
 
@@ -35,6 +36,7 @@ void TMorlGameSeams::connect() {
   TMorlZombieSeams::bosses().fill(&bosses_);
   TMorlZombieSeams::pitZombies().fill(&pitZombies_);
   TMorlZombieSeams::projectiles().fill(&projectiles_);
+  QvortalisInAppShop::fill(&shop_);
   TMorlZombieFieldLink::registerDumpSection();
   engine::registerDumpSection(kSection, writeSeams);
   connected_ = true;
@@ -45,6 +47,7 @@ void TMorlGameSeams::disconnect() {
   connected_ = false;
   TMorlFieldSeams::clear();
   TMorlZombieSeams::clear();
+  QvortalisInAppShop::fill(nullptr);
   TMorlZombieFieldLink::unregisterDumpSection();
   engine::unregisterDumpSection(kSection);
 }

@@ -3,7 +3,8 @@
 //
 // A lower module calls the one above it through an interface (TMorlFieldSeams for the play
 // field's zombie layer, in-game menu, intro run, tutorial and power-ups; TMorlZombieSeams for the
-// bosses, pit zombies and projectiles). `TMorlGameSeams` owns one receiver of each and fills the
+// bosses, pit zombies and projectiles; QvortalisInAppShop for the in-app list's cells).
+// `TMorlGameSeams` owns one receiver of each and fills the
 // seams with them (`connect`, at launch, before the play field is made), together with the dump
 // sections "zombies" and "seams" (each seam by name: whether it is filled); `disconnect` empties
 // them again (shutdown). The modules that stay neutral in
@@ -14,6 +15,7 @@
 #include "game/play/tmorl_idle_tutorial.h"
 #include "game/play/tmorl_instant_intro_run.h"
 #include "game/play/tmorl_no_powerups.h"
+#include "game/tmorl_in_app_shop.h"
 #include "game/zombies/tmorl_no_boss_zombies.h"
 #include "game/zombies/tmorl_no_pit_zombies.h"
 #include "game/zombies/tmorl_no_projectiles.h"
@@ -40,4 +42,5 @@ private:
   TMorlNoBossZombies bosses_;
   TMorlNoPitZombies pitZombies_;
   TMorlNoProjectiles projectiles_;
+  TMorlInAppShop shop_;
 };

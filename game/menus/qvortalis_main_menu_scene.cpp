@@ -15,6 +15,7 @@
 #include "framework/qvortalis_user_default.h"
 #include "framework/services/qvortalis_sound_manager.h"
 #include "framework/ui/qvortalis_custom_button.h"
+#include "framework/ui/qvortalis_custom_in_app_view.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
 #include "game/tmorl_mt_green_fog.h"
@@ -137,6 +138,8 @@ void QvortalisMainMenuScene::playUIDisappearAnimation() {
   for (const auto& [button, x] : moves)
     button->runAction(engine::MoveTo::create(kUIAnimationTime, screen({x, kHiddenY})));
   freeCoinsButton_->runAction(engine::MoveTo::create(kUIAnimationTime, screen(kFreeCoinsHidden)));
+  if (stagePicker_) stagePicker_->runAction(engine::MoveTo::create(kUIAnimationTime, screen(kStagePickerHidden)));
+  if (stagePickerMark_) stagePickerMark_->runAction(engine::MoveTo::create(kUIAnimationTime, screen(kStageMarkHidden)));
   runAction(engine::Sequence::create({
       engine::DelayTime::create(kUIAnimationTime),
       engine::CallFunc::create([this] { uiDisappearAnimationCompleted(); }),
@@ -213,9 +216,3 @@ void QvortalisMainMenuScene::handleApplicationEnterForeground() {
   QvortalisBaseDisplayScene::handleApplicationEnterForeground();
 }
 
-// --- the stage picker -----------------------------------------------------------------------------
-
-void QvortalisMainMenuScene::addStagePurchaseDetail() {
-  // Play keeps the progress manager's selected checkpoint as it stands meanwhile.
-  engine::log("main menu: no stage picker (in-app list view)");
-}

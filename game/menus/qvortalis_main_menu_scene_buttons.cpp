@@ -24,8 +24,11 @@ void showPopup(enumPopupTypes type) { QvortalisPopupManager::getInstance()->show
 bool QvortalisMainMenuScene::playBtnAction(QvortalisCustomButton* button) {
   // The first game, and every game after one that reached a later stage, starts with gun 1 rented.
   if (gameManager().getGamePlayCount() <= 0 || gameManager().getWaveCount() > 1) gameManager().setPlayerGunByRent(GUN_DRUNKARD);
-  // Without the stage picker the selected checkpoint stays as it is; there is no
-  // social manager whose callback would need clearing.
+  // There is no social manager whose callback would need clearing.
+  if (const int stage = getPickedStage(); stage > 0) {
+    gameManager().setSelectedCheckPoint(stage);
+    designEvent(("Play button clicked " + std::to_string(stage)).c_str());
+  }
   designEvent("Play button clicked");
   sound().playGeneralBtnSFX();
   gameManager().handleGameRestart();

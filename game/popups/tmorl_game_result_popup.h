@@ -30,7 +30,7 @@
 // back reuses them and shows its final state at once (setFromRelastionship).
 //
 // What the game runs without, and what happens in its place (each logs where it is reached): the
-// unlock-gun overlay (the show ends as if no gun had been unlocked), the social manager (never
+// social manager (never
 // logged in, so no friends row is fetched; the social button shares through the host's
 // sharePhoto / shareMessage). The share sheet and the leaderboard go straight to the host (sendShare with the
 // challenge message, showLeaderboard) and listen for its onShareClosed / onLeaderBoardClosed;
@@ -164,8 +164,10 @@ public:
   void changeNextScore(bool withEffects);
   void animationCompletedAction();
   void stopAnimation();
-  // Whether the unlock-gun overlay was put up (never: the game has none).
+  // Puts up the unlock-gun overlay when the game unlocked guns; whether it did. The overlay
+  // refuses to close for 2.0 s, then the first touch on it removes it and gives the buttons back.
   bool enableUnlockPopup();
+  void touchDelegateByOverlay();
   void touchInsidePopupDelegate() override;
   void setFromRelastionship() override;
 
@@ -213,6 +215,7 @@ public:
   engine::Vec2 getCoinReleasePoint() const { return coinReleasePoint_; }
   const std::string& getScreenshotPath() const { return screenshotPath_; }
   bool getUnlockOverlayActive() const { return unlockOverlayActive_; }
+  engine::Node* getUnlockOverlay() const { return unlockOverlay_; }
   engine::Label* getAppreciationLabel() const { return appreciation_; }
   // The captions and values in reveal order (Gravetally, rank, bonus).
   const std::vector<engine::Label*>& getTitleLabels() const { return titles_; }
@@ -259,7 +262,8 @@ private:
   int bonusCount_ = 0;
   enumGunType bonusGun_ = GUN_NONE;
   engine::Vec2 coinReleasePoint_;  // in the bonus label's space
-  bool unlockOverlayActive_ = false;  // the game has no unlock-gun overlay: always false
+  bool unlockOverlayActive_ = false;  // the overlay is up and still refuses to close
+  engine::Node* unlockOverlay_ = nullptr;  // in the base scene while up
   engine::LayerColor* giftOverlay_ = nullptr;
   engine::Label* giftCoinLabel_ = nullptr;
   QvortalisCustomButton* retryBtn_ = nullptr;

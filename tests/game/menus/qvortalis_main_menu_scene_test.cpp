@@ -18,6 +18,8 @@
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
 #include "framework/ui/qvortalis_custom_button.h"
+#include "framework/ui/qvortalis_custom_in_app_cell.h"
+#include "framework/ui/qvortalis_custom_in_app_view.h"
 #include "game/tmorl_game_manager.h"
 #include "game/tmorl_mt_green_fog.h"
 #include "main_menu_fixture.h"
@@ -341,6 +343,38 @@ TEST_F(MainMenuTest, PlayRentsGunOneRestartsTheGameAndAsksForTheInGameMenu) {
   for (QvortalisCustomButton* button : {menu()->getPlayButton(), menu()->getStatsButton()})
     EXPECT_LT(button->getPositionY(), game().getScreenPosition(0.5f, 0.3f).y) << "the buttons go down";
   EXPECT_TRUE(game().getGamePaused());
+}
+
+// --- the stage picker -----------------------------------------------------------------------------
+
+TEST_F(MainMenuTest, ThePickerOffersTheCheckpointsOpensOnTheHighestAndPlayStartsFromThePickedOne) {
+  launchToMenu();
+  QvortalisUserDefault::getInstance()->setStringForKey("1>5>10>", QvortalisStoredKeys::kCheckPoints);
+  restart();
+  QvortalisCustomInAppView* picker = menu()->getStagePicker();
+  ASSERT_NE(picker, nullptr);
+  seconds(0.3);
+  EXPECT_EQ(picker->getCellCount(), 3);
+  EXPECT_EQ(picker->getZoomedIndex(), 2);
+  EXPECT_EQ(menu()->getPickedStage(), 10);
+  ASSERT_NE(picker->cellAtIndex(2), nullptr);
+  EXPECT_EQ(picker->cellAtIndex(2)->getTitleLabel()->getString(), "Stage 10");
+  ASSERT_NE(picker->cellAtIndex(1), nullptr);
+  EXPECT_EQ(picker->cellAtIndex(1)->getTitleLabel()->getString(), "Stage 5");
+
+  picker->moveToIndex(0);
+  seconds(0.3);
+  EXPECT_EQ(picker->cellAtIndex(0)->getTitleLabel()->getString(), "Default");
+  EXPECT_TRUE(menu()->playBtnAction(menu()->getPlayButton()));
+  EXPECT_EQ(game().getSelectedCheckPoint(), 1);
+  EXPECT_EQ(game().getWaveCount(), 1);
+  EXPECT_TRUE(contains(analyticsEvents(), "Play button clicked 1"));
+}
+
+TEST_F(MainMenuTest, WithOnlyTheFirstStageThereIsNoPicker) {
+  launchToMenu();
+  EXPECT_EQ(menu()->getStagePicker(), nullptr);
+  EXPECT_EQ(menu()->getPickedStage(), 0);
 }
 
 }  // namespace

@@ -175,6 +175,11 @@ TEST_F(ResultPopupTest, NewBestStampsAndTheRankTitleRollsUp) {
   EXPECT_EQ(sounds_.count("UI/Result_Screen_WinningTitle"), 2);  // the stamp and the title change
   runFor(1.0f);
   EXPECT_FALSE(result->getAnimationPlaying());
+  // Rank 3 unlocked gun 4: its overlay holds the buttons back until it is tapped away.
+  ASSERT_NE(result->getUnlockOverlay(), nullptr);
+  EXPECT_FALSE(buttonsEnabled(result));
+  dismissUnlockOverlay();
+  EXPECT_EQ(result->getUnlockOverlay(), nullptr);
   EXPECT_TRUE(buttonsEnabled(result));
 }
 
@@ -211,6 +216,7 @@ TEST_F(ResultPopupTest, TapDuringTheShowJumpsToTheFinalState) {
   EXPECT_EQ(stamp->getOpacity(), 229);
   EXPECT_EQ(stamp->getLocalZOrder(), -1);
   EXPECT_EQ(result->getValueLabels()[1]->getString(), "Next Rank target 166");
+  dismissUnlockOverlay();  // gun 4, unlocked at rank 3
   EXPECT_TRUE(buttonsEnabled(result));
 
   // Nothing of the show comes later.
@@ -271,6 +277,7 @@ TEST_F(ResultPopupTest, GiftOfTwoRanksPaysSixtyCoinsWhenTheCoinLands) {
   ASSERT_FALSE(result->getAnimationPlaying());
   QvortalisCustomButton* gift = result->getGiftButton();
   ASSERT_NE(gift, nullptr);
+  dismissUnlockOverlay();  // gun 4, unlocked at rank 3
   int coins = gameManager()->getCoins();
 
   tapNode(gift);

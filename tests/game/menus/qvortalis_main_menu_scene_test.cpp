@@ -28,7 +28,6 @@ namespace gt_testing {
 namespace {
 
 TMorlGameManager& game() { return *TMorlGameManager::getInstance(); }
-QvortalisScene& base() { return *QvortalisScene::existingBaseScene(); }
 
 bool contains(const std::vector<std::string>& list, const std::string& item) {
   return std::find(list.begin(), list.end(), item) != list.end();
@@ -62,9 +61,8 @@ TEST_F(MainMenuTest, TheVideoButtonsLabelIsReadWholeOnEveryScreenShape) {
   bool launched = false;
   for (engine::Size frame : {engine::Size{1024, 768}, engine::Size{1280, 720}, engine::Size{800, 600}}) {
     SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height);
-    engine::Director::getInstance()->setFrameSize(frame);
-    if (launched) restart();
-    else launchToMenu();
+    if (launched) restart(frame);
+    else launchToMenu(frame);
     launched = true;
     engine::Label* label = menu()->getVideoButton()->getLabel(1);
     ASSERT_NE(label, nullptr);
@@ -75,7 +73,6 @@ TEST_F(MainMenuTest, TheVideoButtonsLabelIsReadWholeOnEveryScreenShape) {
     EXPECT_LE(box.maxX(), visibleRight);
     EXPECT_GT(box.maxX(), visibleRight - 0.1f * director->getVisibleSize().width) << "still under its button";
   }
-  engine::Director::getInstance()->setFrameSize({1024, 768});
 }
 
 TEST_F(MainMenuTest, TheButtonsComeFromBelowAndFromAboveToTheirPlaces) {
@@ -216,7 +213,7 @@ TEST_F(MainMenuTest, AStoredStartOfZeroOrLessMeansAvailable) {
 TEST_F(MainMenuTest, CollectingFliesFourCoinsToThePurseAndPaysZeroTo29) {
   launchToMenu();
   QvortalisMainMenuScene* m = menu();
-  auto spritesAt11 = [] {
+  auto spritesAt11 = [this] {
     int n = 0;
     for (engine::Node* child : base().getChildren())
       n += dynamic_cast<engine::Sprite*>(child) != nullptr && child->getLocalZOrder() == 11;

@@ -5,18 +5,19 @@
 #include "game/rank_table.h"
 #include "game/tmorl_game_manager.h"
 #include "game/tmorl_purse.h"
+#include "game/tmorl_singletons.h"
 
 namespace {
-TMorlGameManager* manager() { return TMorlGameManager::getInstance(); }
+using TMorlSingletons::gameManager;
 }  // namespace
 
-int TMorlInAppShop::getCoins() { return manager()->getCoins(); }
+int TMorlInAppShop::getCoins() { return gameManager().getCoins(); }
 
-int TMorlInAppShop::getCurrentRank() { return manager()->getCurrentRank(); }
+int TMorlInAppShop::getCurrentRank() { return gameManager().getCurrentRank(); }
 
 std::vector<int> TMorlInAppShop::getGunUnlockList() {
   std::vector<int> guns;
-  for (enumGunType gun : manager()->getGunUnlockList()) guns.push_back(gun);
+  for (enumGunType gun : gameManager().getGunUnlockList()) guns.push_back(gun);
   return guns;
 }
 
@@ -26,9 +27,9 @@ std::string TMorlInAppShop::getGunTitle(int gun) { return TMorlGunTable::getDisp
 
 std::string TMorlInAppShop::getGunAssetName(int gun) { return TMorlGunTable::getAssetName(gun); }
 
-std::vector<int> TMorlInAppShop::getAllCheckPoint() { return manager()->getAllCheckPoint(); }
+std::vector<int> TMorlInAppShop::getAllCheckPoint() { return gameManager().getAllCheckPoint(); }
 
-bool TMorlInAppShop::getIsRewardVideoAvailable() { return manager()->getIsRewardVideoAvailable(); }
+bool TMorlInAppShop::getIsRewardVideoAvailable() { return gameManager().getIsRewardVideoAvailable(); }
 
 void TMorlInAppShop::showRewardVideoAds(std::function<void(bool watched)> done) {
   engine::logOnce("shop video", "In-app shop: no rewarded video can be played");

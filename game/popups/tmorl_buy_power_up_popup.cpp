@@ -16,10 +16,11 @@
 #include "framework/ui/qvortalis_custom_button.h"
 #include "game/tmorl_game_manager.h"
 #include "game/tmorl_purse.h"
+#include "game/tmorl_singletons.h"
 
 namespace {
 
-TMorlGameManager* manager() { return TMorlGameManager::getInstance(); }
+using TMorlSingletons::gameManager;
 
 constexpr engine::Color4B kLockedColor{0xD3, 0xD3, 0xD3, 255};
 
@@ -64,7 +65,7 @@ void TMorlBuyPowerUpPopUp::addUIDetails() {
 void TMorlBuyPowerUpPopUp::addPowerUpPanel(enumHUDTypes type) {
   const Offer* offer = offerFor(type);
   if (!offer) return;
-  TMorlGameManager* game = manager();
+  TMorlGameManager* game = &gameManager();
   engine::Sprite* panel = engine::Sprite::createWithSpriteFrameName(kPanelFrame);
   panel->setPosition(getChildPosition(offer->panelAt));
   addChild(panel);
@@ -183,7 +184,7 @@ void TMorlBuyPowerUpPopUp::coinFromHUD(engine::Vec2 target) {
 }
 
 void TMorlBuyPowerUpPopUp::updatePowerCountLabel(engine::Label* label, enumHUDTypes type) {
-  if (label) label->setString(std::to_string(manager()->getPowerupCount(type)));
+  if (label) label->setString(std::to_string(gameManager().getPowerupCount(type)));
 }
 
 void TMorlBuyPowerUpPopUp::enableTouchOnButton(enumHUDTypes type) {
@@ -193,7 +194,7 @@ void TMorlBuyPowerUpPopUp::enableTouchOnButton(enumHUDTypes type) {
 
 void TMorlBuyPowerUpPopUp::checkMaxCondition(enumHUDTypes type) {
   QvortalisCustomButton* button = getButton(type);
-  if (!button || manager()->getPowerupCount(type) < TMorlPurse::kPowerupCap) return;
+  if (!button || gameManager().getPowerupCount(type) < TMorlPurse::kPowerupCap) return;
   button->setChildVisible(1, false);
   button->updateLabelAnchorPoint(1, {0.5f, 0.5f});
   button->setLabelPosition({0.5f, 0.5f}, 1);

@@ -91,7 +91,9 @@ void TMorlBuyPowerUpPopUp::addPowerUpPanel(enumHUDTypes type) {
   badge->addChild(count);
   countLabels_.push_back(count);
 
-  engine::Label* gain = game->getLabel("+" + std::to_string(TMorlPurse::kPowerupsPerBuy), kFont, 35, 0x000000u);
+  std::string gainText(1, '+');
+  gainText.append(std::to_string(TMorlPurse::kPowerupsPerBuy));
+  engine::Label* gain = game->getLabel(gainText, kFont, 35, 0x000000u);
   gain->setPosition(at(0.48f, 0.35f));
   panel->addChild(gain);
 
@@ -148,6 +150,7 @@ bool TMorlBuyPowerUpPopUp::buy(enumHUDTypes type) {
   const int entry = QvortalisPurchaseLedger::open("powerup", type, offer->price);
   ledgerEntries_.push_back(entry);
   QvortalisCustomButton* button = getButton(type);
+  if (!button || panels_.empty()) return true;  // paid and granted; nothing to animate from
   // The panels stand on one row: the first one's space gives every button's height.
   const engine::Vec2 target = panels_.front()->convertToWorldSpace(button->getPosition());
   addCoinAnimation(target, entry, getCountLabel(type), type);

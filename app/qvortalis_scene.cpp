@@ -31,12 +31,13 @@
 #include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
 #include "game/tmorl_mt_green_fog.h"
+#include "game/tmorl_singletons.h"
 
 namespace {
 
 QvortalisScene* instance = nullptr;
 
-QvortalisUserDefault& stored() { return *QvortalisUserDefault::getInstance(); }
+using TMorlSingletons::stored;
 
 }  // namespace
 

@@ -20,6 +20,7 @@ void writeSeams(engine::JsonWriter& w) {
   w.key("bosses").value(TMorlZombieSeams::bosses().filled());
   w.key("pitZombies").value(TMorlZombieSeams::pitZombies().filled());
   w.key("projectiles").value(TMorlZombieSeams::projectiles().filled());
+  w.key("inAppShop").value(QvortalisInAppShop::filled());
   w.endObject();
 }
 
@@ -36,6 +37,7 @@ void TMorlGameSeams::connect() {
   TMorlZombieSeams::bosses().fill(&bosses_);
   TMorlZombieSeams::pitZombies().fill(&pitZombies_);
   TMorlZombieSeams::projectiles().fill(&projectiles_);
+  QvortalisInAppShop::fill(&shop_);
   TMorlZombieFieldLink::registerDumpSection();
   tmorl_combat_dump::registerDumpSection();
   engine::registerDumpSection(kSection, writeSeams);
@@ -47,6 +49,7 @@ void TMorlGameSeams::disconnect() {
   connected_ = false;
   TMorlFieldSeams::clear();
   TMorlZombieSeams::clear();
+  QvortalisInAppShop::fill(nullptr);
   TMorlZombieFieldLink::unregisterDumpSection();
   tmorl_combat_dump::unregisterDumpSection();
   engine::unregisterDumpSection(kSection);

@@ -3,10 +3,11 @@
 //
 // A lower module calls the one above it through an interface (TMorlFieldSeams for the play
 // field's zombie layer, in-game menu, intro run, tutorial and power-ups; TMorlZombieSeams for the
-// bosses, pit zombies and projectiles). `TMorlGameSeams` owns one receiver of each and fills the
-// seams with them (`connect`, at launch, before the play field is made), together with the dump
-// sections "zombies", "combat" (bosses, pit zombies, projectiles and the running power-up) and
-// "seams" (each seam by name: whether it is filled); `disconnect` empties them again (shutdown).
+// bosses, pit zombies and projectiles; QvortalisInAppShop for the in-app list's cells).
+// `TMorlGameSeams` owns one receiver of each and fills the seams with them (`connect`, at
+// launch, before the play field is made), together with the dump sections "zombies", "combat"
+// (bosses, pit zombies, projectiles and the running power-up) and "seams" (each seam by name:
+// whether it is filled); `disconnect` empties them again (shutdown).
 // The modules that stay neutral in this game (the intro run and the tutorial) are receivers that
 // do the neutral thing and log once (see each class).
 
@@ -14,6 +15,7 @@
 #include "game/play/tmorl_idle_tutorial.h"
 #include "game/play/tmorl_instant_intro_run.h"
 #include "game/play/tmorl_game_powerups.h"
+#include "game/tmorl_in_app_shop.h"
 #include "game/zombies/tmorl_boss_zombie.h"
 #include "game/zombies/tmorl_pit_zombie.h"
 #include "game/zombies/tmorl_projectile.h"
@@ -40,4 +42,5 @@ private:
   TMorlBossMaker bosses_;
   TMorlPitZombieMaker pitZombies_;
   TMorlProjectiles projectiles_;
+  TMorlInAppShop shop_;
 };

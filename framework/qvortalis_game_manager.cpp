@@ -10,6 +10,7 @@
 #include "framework/qvortalis_game_manager_services.h"
 #include "framework/qvortalis_leaderboard_connection.h"
 #include "framework/qvortalis_saturate.h"
+#include "framework/qvortalis_singletons.h"
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
 #include "framework/services/qvortalis_host_bridge.h"
@@ -19,7 +20,7 @@ namespace {
 QvortalisGameManagerServices* services = nullptr;
 QvortalisGameManager* instance = nullptr;
 
-QvortalisUserDefault& stored() { return *QvortalisUserDefault::getInstance(); }
+using QvortalisSingletons::stored;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/scene/sprite.h"
 #include "framework/qvortalis_game_manager.h"
 #include "framework/qvortalis_popup_manager.h"
+#include "framework/qvortalis_singletons.h"
 #include "framework/services/qvortalis_sound_manager.h"
 #include "framework/ui/qvortalis_custom_button.h"
 
@@ -33,8 +34,8 @@ constexpr float kDisplayScale = 0.85f;
 constexpr float kSlideTime = 0.25f;
 constexpr float kBlinkHalfTime = 0.3f;
 
-QvortalisGameManager* manager() { return QvortalisGameManager::getInstance(); }
-engine::Vec2 screen(float fx, float fy) { return manager()->getScreenPosition(fx, fy); }
+using QvortalisSingletons::gameManager;
+engine::Vec2 screen(float fx, float fy) { return gameManager().getScreenPosition(fx, fy); }
 
 }  // namespace
 
@@ -91,7 +92,7 @@ void QvortalisHUDManager::addCoinButton() {
   coinButton_->setChildPosition({1.13f, 0.5f}, kAddSignSlot);
   // The right end of the purse at 0.95 of the width: it keeps this x from now on.
   coinButton_->setPositionX(coinButton_->getPositionX() - coinButton_->getContentSize().width / 2);
-  coinButton_->addLabel({std::to_string(manager()->getHUDValue(HUD_GOLD))}, {kCoinFont}, {kCoinFontSize},
+  coinButton_->addLabel({std::to_string(gameManager().getHUDValue(HUD_GOLD))}, {kCoinFont}, {kCoinFontSize},
                         {kCoinTextColor});
   coinButton_->updateLabelAnchorPoint(1, {0.0f, 0.5f});
   coinButton_->setLabelPosition({0.15f, 0.5f}, 1);
@@ -154,7 +155,7 @@ void QvortalisHUDManager::addHeartEnergyAnimation() {
 // --- coins ---------------------------------------------------------------------------------------
 
 void QvortalisHUDManager::updateHUDCoin() {
-  coinButton_->updateLabelString(1, std::to_string(manager()->getHUDValue(HUD_GOLD)));
+  coinButton_->updateLabelString(1, std::to_string(gameManager().getHUDValue(HUD_GOLD)));
 }
 
 engine::Vec2 QvortalisHUDManager::getHUDCoinPosition() const {

@@ -3,12 +3,12 @@
 
 #include <utility>
 
-#include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "framework/qvortalis_base_scene.h"
 #include "framework/qvortalis_game_manager.h"
 #include "framework/qvortalis_popup_base.h"
 #include "framework/qvortalis_popup_maker.h"
+#include "framework/qvortalis_store_popup_animation.h"
 #include "framework/services/qvortalis_sound_manager.h"
 
 namespace {
@@ -83,9 +83,7 @@ void QvortalisPopupManager::showPopup(enumPopupTypes type) {
   bringingBack_ = false;
   QvortalisPopupBase* popup = makePopup(type);
   if (!popup) return;
-  if (type == POPUP_COINS_STORE) {
-    engine::log("QvortalisPopupManager: no coin rain over the store (QvortalisStorePopupAnimation)");
-  }
+  if (type == POPUP_COINS_STORE) addChild(QvortalisStorePopupAnimation::getCoinRainAnimation(), kCoinRainZOrder);
   addPopup(popup);
   playAppearSound(type);
 }

@@ -7,13 +7,14 @@
 #include "engine/store/user_default.h"
 #include "framework/qvortalis_hud_types.h"
 #include "framework/qvortalis_progress_types.h"
+#include "framework/qvortalis_singletons.h"
 #include "framework/qvortalis_stored_keys.h"
 
 namespace {
 
 QvortalisUserDefault* instance = nullptr;
 
-engine::UserDefault& store() { return *engine::UserDefault::getInstance(); }
+using QvortalisSingletons::engineStore;
 
 using FirstRunValue = std::variant<bool, int, double, std::string>;
 struct FirstRunEntry {
@@ -55,10 +56,10 @@ std::vector<FirstRunEntry> firstRunTable() {
 void writeValue(const std::string& key, const FirstRunValue& value) {
   struct Writer {
     const std::string& key;
-    void operator()(bool v) const { store().setBoolForKey(key, v); }
-    void operator()(int v) const { store().setIntegerForKey(key, v); }
-    void operator()(double v) const { store().setDoubleForKey(key, v); }
-    void operator()(const std::string& v) const { store().setStringForKey(key, v); }
+    void operator()(bool v) const { engineStore().setBoolForKey(key, v); }
+    void operator()(int v) const { engineStore().setIntegerForKey(key, v); }
+    void operator()(double v) const { engineStore().setDoubleForKey(key, v); }
+    void operator()(const std::string& v) const { engineStore().setStringForKey(key, v); }
   };
   std::visit(Writer{key}, value);
 }
@@ -82,32 +83,32 @@ void QvortalisUserDefault::initDefaultValue() {
   for (const FirstRunEntry& entry : firstRunTable()) {
     // The marker itself is rewritten: it may be present but false.
     bool isMarker = entry.key == QvortalisStoredKeys::kHasKeyValues;
-    if (isMarker || !store().hasKey(entry.key)) writeValue(entry.key, entry.value);
+    if (isMarker || !engineStore().hasKey(entry.key)) writeValue(entry.key, entry.value);
   }
 }
 
 std::string QvortalisUserDefault::getStringForKey(const std::string& key) {
-  return store().getStringForKey(key);
+  return engineStore().getStringForKey(key);
 }
-int QvortalisUserDefault::getIntForKey(const std::string& key) { return store().getIntegerForKey(key); }
-float QvortalisUserDefault::getFloatForKey(const std::string& key) { return store().getFloatForKey(key); }
-bool QvortalisUserDefault::getBoolForKey(const std::string& key) { return store().getBoolForKey(key); }
+int QvortalisUserDefault::getIntForKey(const std::string& key) { return engineStore().getIntegerForKey(key); }
+float QvortalisUserDefault::getFloatForKey(const std::string& key) { return engineStore().getFloatForKey(key); }
+bool QvortalisUserDefault::getBoolForKey(const std::string& key) { return engineStore().getBoolForKey(key); }
 double QvortalisUserDefault::getDoubleForKey(const std::string& key) {
-  return store().getDoubleForKey(key);
+  return engineStore().getDoubleForKey(key);
 }
 
 void QvortalisUserDefault::setStringForKey(const std::string& value, const std::string& key) {
-  store().setStringForKey(key, value);
+  engineStore().setStringForKey(key, value);
 }
 void QvortalisUserDefault::setIntForKey(int value, const std::string& key) {
-  store().setIntegerForKey(key, value);
+  engineStore().setIntegerForKey(key, value);
 }
 void QvortalisUserDefault::setFloatForKey(float value, const std::string& key) {
-  store().setFloatForKey(key, value);
+  engineStore().setFloatForKey(key, value);
 }
 void QvortalisUserDefault::setBoolForKey(bool value, const std::string& key) {
-  store().setBoolForKey(key, value);
+  engineStore().setBoolForKey(key, value);
 }
 void QvortalisUserDefault::setDoubleForKey(double value, const std::string& key) {
-  store().setDoubleForKey(key, value);
+  engineStore().setDoubleForKey(key, value);
 }

@@ -13,13 +13,14 @@
 #include "game/gun_sheets.h"
 #include "game/rank_table.h"
 #include "game/tmorl_game_manager_services.h"
+#include "game/tmorl_singletons.h"
 
 namespace {
 
 TMorlGameManager* instance = nullptr;
 TMorlGameManagerServices* services = nullptr;
 
-QvortalisUserDefault& stored() { return *QvortalisUserDefault::getInstance(); }
+using TMorlSingletons::stored;
 
 // Counts that start at -1 on a fresh install and only ever grow.
 int clampCount(std::int64_t count) { return clampToInt(count, -1, INT_MAX - 1); }

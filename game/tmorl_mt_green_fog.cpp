@@ -14,9 +14,6 @@ namespace {
 
 TMorlMTGreenFog* instance = nullptr;
 
-// A uniform draw in [0, 1).
-float uniform() { return static_cast<float>(engine::random32() * (1.0 / 4294967296.0)); }
-
 // Mirror images of the bottom-left quadrant: (scale x, scale y, z-order).
 struct Mirror {
   float x, y;
@@ -119,7 +116,7 @@ void TMorlMTGreenFog::addUIStreaks() {
 // --- flashes --------------------------------------------------------------------------------------
 
 void TMorlMTGreenFog::scheduleFlash() {
-  float delay = (uniform() + 0.3f) * 5.0f;
+  float delay = (static_cast<float>(engine::randomUnit()) + 0.3f) * 5.0f;
   scheduleOnce([this](float dt) { playFlashEffect(dt); }, kFlashKey, delay);
 }
 
@@ -185,7 +182,7 @@ void TMorlMTGreenFog::addEyes() {
   int count = static_cast<int>(engine::random32() & 3u) + 6;
   eyeAngle_ = static_cast<float>(engine::random32() % 360u);
   for (int i = 0; i < count; ++i) {
-    engine::Sprite* eye = engine::Sprite::createWithSpriteFrameName(uniform() > 0.5f ? kEyeFrame1 : kEyeFrame2);
+    engine::Sprite* eye = engine::Sprite::createWithSpriteFrameName(static_cast<float>(engine::randomUnit()) > 0.5f ? kEyeFrame1 : kEyeFrame2);
     eyes_->addChild(eye);
     placeEye(eye);
     eye->setScale(0.7f);
@@ -216,7 +213,7 @@ void TMorlMTGreenFog::advanceEyeAngle() {
 
 void TMorlMTGreenFog::placeEye(engine::Sprite* eye) {
   engine::Size size = getContentSize();
-  float radius = size.width * (0.15f * uniform() + 0.1f);
+  float radius = size.width * (0.15f * static_cast<float>(engine::randomUnit()) + 0.1f);
   Qvortalis::QvortalisCircle ring(radius, {size.width * 0.5f, size.height * 0.5f});
   eye->setPosition(Qvortalis::QvortalisMath::pointOnCircle(ring, eyeAngle_));
   eye->setRotation(90 - eyeAngle_);

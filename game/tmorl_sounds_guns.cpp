@@ -1,4 +1,5 @@
 // The gun sounds: "Guns/" + the gun's word + "_gun_" + what happens.
+#include "game/tmorl_singletons.h"
 #include "game/tmorl_sounds.h"
 
 #include <iterator>
@@ -24,7 +25,7 @@ std::string gunSound(enumGunType gun, const char* suffix) {
   return word ? std::string("Guns/") + word + "_gun_" + suffix : std::string();
 }
 
-QVortalisSoundManager& sound() { return *QVortalisSoundManager::getInstance(); }
+using TMorlSingletons::sound;
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 // The zombie sounds, all in "Zombies/": by kind, and the thrown objects' hits.
+#include "game/tmorl_singletons.h"
 #include "game/tmorl_sounds.h"
 
 #include <iterator>
@@ -45,7 +46,7 @@ std::string zombieSound(const char* name) {
   return name ? std::string("Zombies/") + name : std::string();
 }
 
-QVortalisSoundManager& sound() { return *QVortalisSoundManager::getInstance(); }
+using TMorlSingletons::sound;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "app/tmorl_application.h"
 #include "app/tmorl_launch_resources.h"
 #include "app/tmorl_state_dump.h"
+#include "app/tmorl_economy_dump.h"
 #include "app/tmorl_ui_dump.h"
 #include "engine/app/engine_singletons.h"
 #include "engine/audio/audio_engine.h"
@@ -108,6 +109,7 @@ bool startFieldGame(Driver& driver, int stage) {
 // Everything the engine keeps for the process, released in dependency order.
 void tearDownEngine() {
   unregisterUiDumpSection();
+  unregisterEconomyDumpSection();
   unregisterFieldDumpSection();
   unregisterGameDumpSection();
   unregisterDriverDumpSections();
@@ -136,6 +138,7 @@ int runWithHost(const Options& options, RunInputs& inputs, engine::Platform& pla
     registerGameDumpSection();
     registerFieldDumpSection();
     registerUiDumpSection();
+    registerEconomyDumpSection();
   }
 
   TMorlApplication application(game ? TMorlApplication::FirstScene::Game : TMorlApplication::FirstScene::Demo);

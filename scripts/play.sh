@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and starts it: in a window when there is a display,
-# otherwise headless with the autoplay bot (three minutes of game time unless GT_PLAY_SECONDS says
-# otherwise), in a data directory of its own under the build tree, leaving screenshots.
+# otherwise headless with the autoplay bot (ten minutes of game time, a few seconds to run, unless
+# GT_PLAY_SECONDS says otherwise), in a data directory of its own under the build tree, leaving
+# screenshots.
 #   GT_BUILD_DIR     the build tree (default build/release)
-#   GT_PLAY_SECONDS  the headless bot's game time in seconds (default 180)
+#   GT_PLAY_SECONDS  the headless bot's game time in seconds (default 600)
 #   GT_WERROR=ON     treat compiler warnings as errors (CI)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +21,6 @@ shots="$build/autoplay-screenshots"
 data="$build/autoplay-data"
 rm -rf "$shots" "$data"
 mkdir -p "$shots"
-"$build/host/gravetally" --headless --autoplay --seconds "${GT_PLAY_SECONDS:-180}" \
+"$build/host/gravetally" --headless --autoplay --seconds "${GT_PLAY_SECONDS:-600}" \
   --data-dir "$data" --screenshots "$shots" "$@"
 echo "no display: the bot played headless; screenshots are in $shots"

@@ -24,10 +24,12 @@ std::vector<cpVect> convexHull(const std::vector<Vec2>& points) {
   return hull;
 }
 
+std::uint64_t lastSerial = 0;
+
 }  // namespace
 
 PhysicsShape::PhysicsShape(Type type, const PhysicsMaterial& material)
-    : type_(type), material_(material) {}
+    : type_(type), serial_(++lastSerial), material_(material) {}
 
 PhysicsShape::~PhysicsShape() {
   if (shape_) cpShapeFree(shape_);

@@ -12,7 +12,12 @@
 // its own material (the body's default mass adds up density x area over its shapes).
 //
 // A shape belongs to at most one body, for life: adding it to a second body is refused.
+//
+// Every shape has a serial number, counted up as shapes are made. Where the world has to put
+// several reports in an order of its own, it goes by these numbers, so that order is the same in
+// every run of the same game (never by where the shapes happen to lie in memory).
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -39,6 +44,7 @@ public:
                                      const PhysicsMaterial& material = {}, Vec2 offset = {});
 
   Type getType() const { return type_; }
+  std::uint64_t getSerial() const { return serial_; }  // counts up from 1 as shapes are made
   const PhysicsMaterial& getMaterial() const { return material_; }
   PhysicsBody* getBody() const { return body_; }  // null until added, and after removal
   // In node units, as created.
@@ -72,6 +78,7 @@ private:
   void applyFrame(const float m[4], float radiusScale);
 
   Type type_;
+  std::uint64_t serial_;
   PhysicsMaterial material_;
   float radius_ = 0;
   Vec2 offset_;

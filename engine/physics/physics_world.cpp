@@ -120,6 +120,7 @@ void PhysicsWorld::reconcile(PhysicsBody* body) {
   } else if (belongs && !body->spaceWorld_) {
     addToSpace(body);
   }
+  reportSeparations();  // the ends of the shapes that left
   --busy_;
   // A body that moved to another scene's world while we still held it goes there now.
   if (body->wanted_ && body->world_ && body->world_ != this && !body->spaceWorld_) {
@@ -229,6 +230,7 @@ void PhysicsWorld::update(float dt) {
 
   ++busy_;
   cpSpaceStep(space_, step);
+  reportSeparations();  // a step without post-solves still owes its ends
   --busy_;
   drainPending();
 

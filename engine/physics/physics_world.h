@@ -24,6 +24,15 @@
 // Routing: every pair goes through one Chipmunk default handler and is filtered here with the
 // current masks (see physics_body.h), then handed to the contact listeners
 // (physics_contact_listener.h). End reports go only to pairs whose begin was reported.
+//
+// Order: begins and pre-solves come in the order Chipmunk's broad phase meets the pairs, which
+// follows the order shapes joined the space. Chipmunk finds the pairs that parted by walking its
+// cache of touching pairs, whose order follows the shapes' addresses and so changes from run to
+// run; the world gathers those ends instead and reports them together, ordered by the serial
+// numbers of the pair's shapes (the lower of the two first, then the higher). The ends of a step
+// come where Chipmunk finds them, after its begins and pre-solves and before its post-solves;
+// the ends of a body leaving come as it leaves.
+//
 // Units: world units are scene (design) points; gravity in points per second squared.
 // There is no debug drawing.
 
@@ -104,6 +113,8 @@ private:
   bool handlePreSolve(cpArbiter* arbiter);
   void handlePostSolve(cpArbiter* arbiter);
   void handleSeparate(cpArbiter* arbiter);
+  // Reports the gathered ends in serial order.
+  void reportSeparations();
   bool dispatch(PhysicsContact::EventCode code, PhysicsShape* a, PhysicsShape* b);
 
   Scene* scene_;  // weak: the scene owns the world
@@ -117,6 +128,11 @@ private:
   std::vector<RefPtr<PhysicsBody>> bodies_;   // in the space, in order of arrival
   std::vector<RefPtr<PhysicsBody>> pending_;  // to reconcile after the step
   std::vector<ListenerEntry> listeners_;
+  // Ends Chipmunk found and not reported yet; the shapes are kept for the report.
+  struct Separation {
+    RefPtr<PhysicsShape> a, b;
+  };
+  std::vector<Separation> separations_;
 };
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 
 #include <chipmunk/chipmunk.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "engine/physics/physics_world.h"
 
@@ -68,6 +70,8 @@ bool PhysicsWorld::handlePreSolve(cpArbiter* arbiter) {
 }
 
 void PhysicsWorld::handlePostSolve(cpArbiter* arbiter) {
+  // Chipmunk has found this step's ends by now: they come before any post-solve.
+  reportSeparations();
   if (!isReported(arbiter)) return;
   CP_ARBITER_GET_SHAPES(arbiter, first, second);
   PhysicsShape* a = shapeOf(first);
@@ -79,13 +83,29 @@ void PhysicsWorld::handlePostSolve(cpArbiter* arbiter) {
 void PhysicsWorld::handleSeparate(cpArbiter* arbiter) {
   if (!isReported(arbiter)) return;
   setReported(arbiter, false);
+  if (silent_) return;
   CP_ARBITER_GET_SHAPES(arbiter, first, second);
-  PhysicsShape* a = shapeOf(first);
-  PhysicsShape* b = shapeOf(second);
-  // Owed to every reported pair, also when a body is leaving the world, as long as both nodes
-  // still carry their bodies.
-  if (silent_ || !a->getBody() || !a->getBody()->node_ || !b->getBody() || !b->getBody()->node_) return;
-  dispatch(PhysicsContact::EventCode::Separate, a, b);
+  separations_.push_back({shapeOf(first), shapeOf(second)});
+}
+
+void PhysicsWorld::reportSeparations() {
+  if (separations_.empty()) return;
+  auto separations = std::exchange(separations_, {});
+  auto key = [](const Separation& s) {
+    const std::uint64_t a = s.a->getSerial(), b = s.b->getSerial();
+    return std::pair(std::min(a, b), std::max(a, b));
+  };
+  // One Chipmunk arbiter per pair of shapes, so no two ends share a key.
+  std::sort(separations.begin(), separations.end(),
+            [&](const Separation& x, const Separation& y) { return key(x) < key(y); });
+  for (const Separation& s : separations) {
+    PhysicsShape* a = s.a.get();
+    PhysicsShape* b = s.b.get();
+    // Owed to every reported pair, also when a body is leaving the world, as long as both nodes
+    // still carry their bodies (an earlier end of the same batch may have taken one away).
+    if (silent_ || !a->getBody() || !a->getBody()->node_ || !b->getBody() || !b->getBody()->node_) continue;
+    dispatch(PhysicsContact::EventCode::Separate, a, b);
+  }
 }
 
 bool PhysicsWorld::dispatch(PhysicsContact::EventCode code, PhysicsShape* a, PhysicsShape* b) {

@@ -55,6 +55,8 @@ std::uint64_t deriveSeed(std::string_view name) { return streamSeed(sources().se
 
 std::uint32_t random32() { return static_cast<std::uint32_t>(sources().strong()); }
 
+double randomUnit() { return unitFromBits(random32()); }
+
 Rand48& sharedRand48() { return sources().rand48; }
 
 }  // namespace engine

@@ -8,8 +8,9 @@
 //
 // What the game uses:
 //   - `random32()`: the "strong" 32-bit source (the phone read the system's random device; here
-//     it is a Mersenne Twister on the "strong" stream, so seeded runs repeat). A uniform draw in
-//     [0, 1) is random32() * 2^-32.
+//     it is a Mersenne Twister on the "strong" stream, so seeded runs repeat).
+//   - `randomUnit()`: a uniform draw in [0, 1), random32() x 2^-32, the one way every module
+//     turns a 32-bit draw into a fraction (`unitFromBits` for a draw made elsewhere).
 //   - `sharedRand48()`: the C library's 48-bit generator, re-implemented so that it is part of
 //     the seeded state (its `seed(value)` is srand48's, `next31()` lrand48's, `nextUnit()`
 //     drand48's). Code that seeds it itself (with the time) gets the same numbers whenever the
@@ -29,6 +30,11 @@ std::uint64_t deriveSeed(std::string_view name);
 
 // Uniform 32-bit integers from the "strong" stream.
 std::uint32_t random32();
+
+// `bits` x 2^-32: a fraction in [0, 1), exact in a double, so every caller draws the same number.
+constexpr double unitFromBits(std::uint32_t bits) { return static_cast<double>(bits) * 0x1p-32; }
+// A uniform fraction in [0, 1) from the "strong" stream: unitFromBits(random32()).
+double randomUnit();
 
 // The rand48 family: x' = (0x5DEECE66D * x + 0xB) mod 2^48.
 class Rand48 {

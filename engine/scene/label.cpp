@@ -1,5 +1,6 @@
 #include "engine/scene/label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/gfx/font_cache.h"
@@ -65,22 +66,40 @@ Texture* Label::getRenderedTexture() {
   return rendered_.get();
 }
 
+void Label::enableOutline(const Color4B& color, float width) {
+  outlineColor_ = color;
+  outlineWidth_ = std::max(width, 0.0f);
+}
+
 void Label::draw(Renderer& renderer, const DrawContext& context) {
-  const Color4B color{times(textColor_.r, context.color.r), times(textColor_.g, context.color.g),
-                      times(textColor_.b, context.color.b), times(textColor_.a, context.opacity)};
+  auto displayed = [&](const Color4B& c) {
+    return Color4B{times(c.r, context.color.r), times(c.g, context.color.g), times(c.b, context.color.b),
+                   times(c.a, context.opacity)};
+  };
+  const Color4B color = displayed(textColor_);
   if (color.a == 0) return;
   Texture* texture = getRenderedTexture();
   if (!texture) return;
   // The texture is the laid-out box rounded up to whole pixels, top-aligned with the content box.
   const Size size = texture->getContentSize();
   const float top = getContentSize().height;
-  std::array<Vertex, 4> quad{};
-  quad[0] = Vertex{Vec2{0, top - size.height}, Vec2{0, 1}, color};
-  quad[1] = Vertex{Vec2{size.width, top - size.height}, Vec2{1, 1}, color};
-  quad[2] = Vertex{Vec2{size.width, top}, Vec2{1, 0}, color};
-  quad[3] = Vertex{Vec2{0, top}, Vec2{0, 0}, color};
-  for (Vertex& v : quad) v.position = context.world.apply(v.position);
-  renderer.drawQuad(texture, quad.data());
+  auto drawAt = [&](Vec2 offset, const Color4B& tint) {
+    std::array<Vertex, 4> quad{};
+    quad[0] = Vertex{Vec2{offset.x, top - size.height + offset.y}, Vec2{0, 1}, tint};
+    quad[1] = Vertex{Vec2{size.width + offset.x, top - size.height + offset.y}, Vec2{1, 1}, tint};
+    quad[2] = Vertex{Vec2{size.width + offset.x, top + offset.y}, Vec2{1, 0}, tint};
+    quad[3] = Vertex{Vec2{offset.x, top + offset.y}, Vec2{0, 0}, tint};
+    for (Vertex& v : quad) v.position = context.world.apply(v.position);
+    renderer.drawQuad(texture, quad.data());
+  };
+  if (outlineWidth_ > 0) {
+    const Color4B outline = displayed(outlineColor_);
+    const float w = outlineWidth_, d = outlineWidth_ * 0.7071f;
+    for (Vec2 offset : {Vec2{w, 0}, Vec2{-w, 0}, Vec2{0, w}, Vec2{0, -w}, Vec2{d, d}, Vec2{-d, d}, Vec2{d, -d}, Vec2{-d, -d}}) {
+      drawAt(offset, outline);
+    }
+  }
+  drawAt(Vec2{0, 0}, color);
 }
 
 }  // namespace engine

@@ -16,7 +16,11 @@
 // vertex carries the text colour times the displayed colour, and the text colour's alpha times
 // the displayed opacity, so tints and fades work on labels.
 //
-// Defaults: anchor (0.5, 0.5), centred lines, text colour white. Choice: labels pass their opacity
+// Outline: `enableOutline(color, width)` draws the text's glyphs `width` points round in `color`
+// first (eight offset copies of the same texture, so nothing is rendered again), which keeps a
+// light text readable on light paper; its alpha also follows the displayed opacity.
+//
+// Defaults: anchor (0.5, 0.5), centred lines, text colour white, no outline. Choice: labels pass their opacity
 // and colour on to their children (cascading on), so fading a label fades the pictures it holds.
 
 #include <array>
@@ -47,6 +51,9 @@ public:
   void setHorizontalAlignment(TextHAlignment alignment);
   Color4B getTextColor() const { return textColor_; }
   void setTextColor(const Color4B& color) { textColor_ = color; }
+  void enableOutline(const Color4B& color, float width);  // width in points, typical 1.5-3
+  void disableOutline() { outlineWidth_ = 0; }
+  float getOutlineWidth() const { return outlineWidth_; }
 
   // The laid-out lines (positions within the content box).
   const TextLayout& getLayout() const { return layout_; }
@@ -66,6 +73,8 @@ private:
   float fontSize_ = 0;
   TextHAlignment alignment_ = TextHAlignment::Center;
   Color4B textColor_{255, 255, 255, 255};
+  Color4B outlineColor_{0, 0, 0, 255};
+  float outlineWidth_ = 0;
   TextLayout layout_;
   RefPtr<Texture> rendered_;
   bool renderedIsCurrent_ = false;

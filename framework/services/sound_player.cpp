@@ -1,29 +1,30 @@
 #include "framework/services/sound_player.h"
+#include "framework/qvortalis_singletons.h"
 
 namespace {
 
-engine::AudioEngine& audio() { return *engine::AudioEngine::getInstance(); }
+using QvortalisSingletons::audioEngine;
 
 class EngineSoundPlayer final : public QvortalisSoundPlayer {
 public:
   void playBackgroundMusic(const std::string& file, bool loop) override {
-    audio().playBackgroundMusic(file, loop);
+    audioEngine().playBackgroundMusic(file, loop);
   }
-  void stopBackgroundMusic() override { audio().stopBackgroundMusic(); }
-  void pauseBackgroundMusic() override { audio().pauseBackgroundMusic(); }
-  void resumeBackgroundMusic() override { audio().resumeBackgroundMusic(); }
+  void stopBackgroundMusic() override { audioEngine().stopBackgroundMusic(); }
+  void pauseBackgroundMusic() override { audioEngine().pauseBackgroundMusic(); }
+  void resumeBackgroundMusic() override { audioEngine().resumeBackgroundMusic(); }
   void preloadBackgroundMusic(const std::string& file) override {
-    audio().preloadBackgroundMusic(file);
+    audioEngine().preloadBackgroundMusic(file);
   }
-  void setBackgroundMusicVolume(float volume) override { audio().setBackgroundMusicVolume(volume); }
+  void setBackgroundMusicVolume(float volume) override { audioEngine().setBackgroundMusicVolume(volume); }
 
-  EffectId playEffect(const std::string& file) override { return audio().playEffect(file); }
-  void stopEffect(EffectId id) override { audio().stopEffect(id); }
-  void pauseAllEffects() override { audio().pauseAllEffects(); }
-  void resumeAllEffects() override { audio().resumeAllEffects(); }
-  void stopAllEffects() override { audio().stopAllEffects(); }
-  void preloadEffect(const std::string& file) override { audio().preloadEffect(file); }
-  void setEffectsVolume(float volume) override { audio().setEffectsVolume(volume); }
+  EffectId playEffect(const std::string& file) override { return audioEngine().playEffect(file); }
+  void stopEffect(EffectId id) override { audioEngine().stopEffect(id); }
+  void pauseAllEffects() override { audioEngine().pauseAllEffects(); }
+  void resumeAllEffects() override { audioEngine().resumeAllEffects(); }
+  void stopAllEffects() override { audioEngine().stopAllEffects(); }
+  void preloadEffect(const std::string& file) override { audioEngine().preloadEffect(file); }
+  void setEffectsVolume(float volume) override { audioEngine().setEffectsVolume(volume); }
 
   void shutdown() override { engine::AudioEngine::destroyInstance(); }
 };

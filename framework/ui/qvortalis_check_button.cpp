@@ -1,7 +1,5 @@
 #include "framework/ui/qvortalis_check_button.h"
 
-#include "engine/actions/turn_scale_actions.h"
-
 namespace {
 
 // A name with ".png" is an image file; any other a frame of the loaded sheets.
@@ -44,9 +42,6 @@ QvortalisCheckButton* QvortalisCheckButton::buttonWithImage(const std::string& n
 QvortalisCheckButton::QvortalisCheckButton() = default;
 
 QvortalisCheckButton::~QvortalisCheckButton() {
-  highlightAction_.reset();
-  target_ = nullptr;
-  labels_.clear();
   sprites_.clear();
   scales_.clear();
   normalNames_.clear();
@@ -56,17 +51,10 @@ void QvortalisCheckButton::initButton(const std::string& normal, const std::stri
                                       const std::vector<std::string>& childNormals,
                                       const std::vector<std::string>& childSelecteds, engine::Vec2 position,
                                       Target target, enumTouchObjectState type) {
-  setAnchorPoint({0.5f, 0.5f});
-  setCascadeOpacityEnabled(true);
   addSlot(normal, selected);
   for (std::size_t i = 0; i < childNormals.size() && i < childSelecteds.size(); ++i)
     addSlot(childNormals[i], childSelecteds[i]);
-  setUserTouchAreaSize(getContentSize());
-  setPosition(position);
-  buttonType_ = type;
-  target_ = std::move(target);
-  addEventListenerForSingleTouch(this);
-  if (!target_) setUserInteractionEnable(false);
+  finishButton(position, tapActionOf(std::move(target)), type);
 }
 
 void QvortalisCheckButton::addSlot(const std::string& normal, const std::string& selected) {
@@ -90,33 +78,22 @@ void QvortalisCheckButton::addSlot(const std::string& normal, const std::string&
   normalNames_[slot] = normal;
 }
 
-// --- target, looks and highlight -----------------------------------------------------------------
+// --- looks ---------------------------------------------------------------------------------------
 
-void QvortalisCheckButton::setTarget(Target target) {
-  target_ = std::move(target);
-  setUserInteractionEnable(true);
-}
-
-void QvortalisCheckButton::setButtonTouchArea(engine::Vec2 scale) {
-  engine::Size content = getContentSize();
-  setUserTouchAreaSize({content.width * scale.x, content.height * scale.y});
-}
-
-void QvortalisCheckButton::changeBtnToSelectedState() {
+void QvortalisCheckButton::showSlotsPressed() {
   for (auto& [slot, roles] : sprites_) {
     engine::Sprite* normal = roles[kNormalImage].get();
     auto selected = roles.find(kSelectedImage);
     if (selected != roles.end() && normal->isVisible()) {
       selected->second->setVisible(true);
       normal->setVisible(false);
-    } else if (slot != 0 || parentScaleSelect_) {
+    } else if (slot != 0 || getParentScaleSelect()) {
       normal->setScale(normal->getScaleX() * kPressedScale, normal->getScaleY() * kPressedScale);
     }
   }
-  labels_.applyPressedLook();
 }
 
-void QvortalisCheckButton::changeBtnToNormalState() {
+void QvortalisCheckButton::showSlotsNormal() {
   for (auto& [slot, roles] : sprites_) {
     engine::Sprite* normal = roles[kNormalImage].get();
     auto selected = roles.find(kSelectedImage);
@@ -127,24 +104,6 @@ void QvortalisCheckButton::changeBtnToNormalState() {
     engine::Vec2 scale = scales_[slot];
     normal->setScale(scale.x, scale.y);
   }
-  labels_.applyNormalLook();
-}
-
-void QvortalisCheckButton::playHighlightAnimation() {
-  if (isHighlightRunning()) stopAction(highlightAction_.get());
-  highlightAnimation_ = true;
-  if (!highlightAction_) {
-    highlightAction_ = engine::RepeatForever::create(
-        engine::Sequence::create({engine::ScaleTo::create(kHighlightHalfTime, kHighlightScale),
-                                  engine::ScaleTo::create(kHighlightHalfTime, 1.0f)}));
-  }
-  runAction(highlightAction_.get());
-}
-
-void QvortalisCheckButton::stopHighlightAnimation() {
-  highlightAnimation_ = false;
-  setScale(1.0f);
-  if (isHighlightRunning()) stopAction(highlightAction_.get());
 }
 
 // --- slots ---------------------------------------------------------------------------------------
@@ -242,46 +201,4 @@ engine::Sprite* QvortalisCheckButton::getSlotSprite(int slot, const std::string&
 std::string QvortalisCheckButton::getNormalFrameName(int slot) const {
   auto it = normalNames_.find(slot);
   return it == normalNames_.end() ? std::string() : it->second;
-}
-
-// --- labels --------------------------------------------------------------------------------------
-
-void QvortalisCheckButton::addLabel(const std::vector<std::string>& texts, const std::vector<std::string>& fontNames,
-                                    const std::vector<int>& sizes, const std::vector<unsigned>& colors) {
-  addLabelC4B(texts, fontNames, sizes, QvortalisButtonLabels::opaqueColors(colors));
-}
-
-void QvortalisCheckButton::addLabelC4B(const std::vector<std::string>& texts,
-                                       const std::vector<std::string>& fontNames, const std::vector<int>& sizes,
-                                       const std::vector<engine::Color4B>& colors) {
-  labels_.add(texts, fontNames, sizes, colors);
-}
-
-// --- the touch contract --------------------------------------------------------------------------
-
-engine::Rect QvortalisCheckButton::getRect() { return getRectCalculation(getAnchorPoint(), getUserTouchArea()); }
-
-bool QvortalisCheckButton::ccTouchBegin(engine::Touch*, engine::Node*) {
-  if (!acceptsTouchDown(buttonType_)) return false;
-  if (highlightAnimation_) {
-    setScale(1.0f);
-    if (isHighlightRunning()) stopAction(highlightAction_.get());
-  }
-  if (!buttonSelected_) changeBtnToSelectedState();
-  return true;
-}
-
-void QvortalisCheckButton::ccTouchMove(engine::Touch*, engine::Node*) {}
-
-void QvortalisCheckButton::ccTouchEnd(engine::Touch* touch, engine::Node* node) {
-  setUserInteractionEnable(false);
-  // The target may take the button off the screen or replace itself: keep both until it answers.
-  engine::RefPtr<QvortalisCheckButton> keep(this);
-  Target target = target_;
-  if (!target || target(this)) ccTouchCancel(touch, node);
-}
-
-void QvortalisCheckButton::ccTouchCancel(engine::Touch*, engine::Node*) {
-  if (!buttonSelected_) changeBtnToNormalState();
-  if (highlightAnimation_) playHighlightAnimation();
 }

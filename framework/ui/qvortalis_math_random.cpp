@@ -9,7 +9,7 @@ namespace Qvortalis {
 
 float QvortalisMath::rangeRandf(float lo, float hi) {
   if (lo == hi) return lo;
-  double u = static_cast<double>(engine::random32()) * 0x1p-32;
+  double u = engine::randomUnit();
   return static_cast<float>(lo + u * (static_cast<double>(hi) - lo));
 }
 

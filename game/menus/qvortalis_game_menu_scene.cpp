@@ -93,7 +93,7 @@ void QvortalisGameMenuScene::playAppearTransitionAnimation() {
 
 void QvortalisGameMenuScene::playUIAppearAnimation() {
   gameManager().setGamePaused(true);
-  bonusGunShown_ = false;
+  bonusGun_.stop();
   hud().showHUDForGameMenu();
   uiAppearAnimationCompleted();
 }

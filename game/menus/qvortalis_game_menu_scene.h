@@ -44,6 +44,9 @@
 #include "engine/ui/table_view.h"
 #include "framework/qvortalis_base_display_scene.h"
 #include "framework/qvortalis_hud_types.h"
+#include "game/menus/qvortalis_bonus_gun_counter.h"
+#include "game/menus/qvortalis_powerup_buttons.h"
+#include "game/menus/qvortalis_swipe_tracker.h"
 #include "game/tmorl_gun_types.h"
 
 namespace engine {
@@ -76,10 +79,10 @@ public:
   static constexpr int kTutorialZOrder = 50;  // an element the tutorial points at
   static constexpr const char* kFont = "Boogaloo-Regular.otf";
   // Touches: a move beyond this many points arms a swipe for kSwipeWindow seconds.
-  static constexpr float kSwipeDistance = 30.0f;
-  static constexpr float kSwipeWindow = 0.3f;
+  static constexpr float kSwipeDistance = QvortalisSwipeTracker::kDistance;
+  static constexpr float kSwipeWindow = QvortalisSwipeTracker::kWindow;
   // A retry bonus that would take a power-up count to this or more is dropped.
-  static constexpr int kMaxPowerupCount = 100;
+  static constexpr int kMaxPowerupCount = QvortalisPowerupButtons::kMaxCount;
   // The white flash of leaving, over everything in the base scene.
   static constexpr int kFlashZOrder = 101;
   static constexpr float kFlashDuration = 0.8f;  // seconds
@@ -177,13 +180,13 @@ public:
   // --- read access (tests, state dumps) ---------------------------------------------------------
   engine::Label* getStageLabel() const { return stageLabel_; }
   engine::Label* getBonusGunLabel() const { return bonusGunLabel_; }
-  bool getBonusGunShown() const { return bonusGunShown_; }
+  bool getBonusGunShown() const { return bonusGun_.shown(); }
   engine::Sprite* getTutorialHand() const { return tutorialHand_; }
-  bool getSwipeFlag() const { return isSwipe_; }
+  bool getSwipeFlag() const { return swipe_.armed(); }
   QvortalisCustomButton* getSettingsButton() const { return settingsBtn_; }
-  QvortalisCustomButton* getShockWaveButton() const { return shockWaveBtn_; }
-  QvortalisCustomButton* getThunderButton() const { return thunderBtn_; }
-  QvortalisCustomButton* getNukeButton() const { return nukeBtn_; }
+  QvortalisCustomButton* getShockWaveButton() const { return getPowerupButton(HUD_SHOCKWAVE_POWERUP); }
+  QvortalisCustomButton* getThunderButton() const { return getPowerupButton(HUD_THUNDER_POWERUP); }
+  QvortalisCustomButton* getNukeButton() const { return getPowerupButton(HUD_NUKE_POWERUP); }
   // The power-up button of HUD type 5, 6 or 7; null for any other.
   QvortalisCustomButton* getPowerupButton(enumHUDTypes type) const;
   engine::TableView* getKillCounter() const { return killCounter_; }
@@ -200,6 +203,7 @@ private:
   // Layout helpers (qvortalis_game_menu_scene_layout.cpp).
   QvortalisCustomButton* makePowerupButton(const char* normal, const char* pressed, float x,
                                            bool (QvortalisGameMenuScene::*action)(QvortalisCustomButton*));
+  void updatePowerupLabels();
   void addKillCounter();
   void fitCounterHolder();
   void moveTo(engine::Node* node, float fx, float fy, float duration);
@@ -212,6 +216,7 @@ private:
 
   // The three power-up taps share this (qvortalis_game_menu_scene_powerups.cpp).
   bool powerupBtnAction(QvortalisCustomButton* button, enumHUDTypes type);
+  void firePowerup(QvortalisCustomButton* button, enumHUDTypes type, int count);
 
   // Entering and leaving.
   void scheduleRandomBGSFX();
@@ -227,13 +232,11 @@ private:
   void resumePlay();
 
   engine::Label* stageLabel_ = nullptr;  // children
-  bool bonusGunShown_ = false;
+  QvortalisBonusGunCounter bonusGun_;
   engine::Sprite* tutorialHand_ = nullptr;
-  bool isSwipe_ = false;
+  QvortalisSwipeTracker swipe_;
   QvortalisCustomButton* settingsBtn_ = nullptr;
-  QvortalisCustomButton* shockWaveBtn_ = nullptr;
-  QvortalisCustomButton* thunderBtn_ = nullptr;
-  QvortalisCustomButton* nukeBtn_ = nullptr;
+  QvortalisPowerupButtons powerupButtons_;
   engine::TableView* killCounter_ = nullptr;
   engine::Sprite* counterHolder_ = nullptr;
   engine::Sprite* zombieIcon_ = nullptr;

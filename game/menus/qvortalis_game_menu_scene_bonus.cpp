@@ -1,5 +1,4 @@
 // The in-game menu's bonus-gun counter, the tutorial hand and the tutorial's hooks into the menu.
-#include <algorithm>
 #include <string>
 
 #include "engine/actions/actions.h"
@@ -20,7 +19,6 @@ constexpr float kGunPictureScale = 0.35f;
 constexpr float kGunPictureOffset = 0.35f;  // of the picture's width, left of the label
 constexpr float kPlasmaPictureScale = 0.5f;  // gun 6's pictures are drawn larger
 constexpr float kPlasmaPictureOffset = 0.5f;
-constexpr int kBulletsPulseBelow = 5;  // the counter pulses at this many bullets or fewer
 constexpr int kBonusGunTutorialStep = 7;
 
 constexpr const char* kHandFramePrefix = "Tutorial_Hand_";
@@ -29,21 +27,14 @@ constexpr float kHandFrameDelay = 0.05f;
 constexpr const char* kHandText = "Tap and Hold to shoot\nSwipe towards a zombie \nto instantly aim!";
 constexpr float kHandFontSize = 26;
 
-// The counter's text: the bullets left after a space that parts it from the gun's picture.
-std::string bulletCountText(int bullets) {
-  std::string text(1, ' ');
-  text.append(std::to_string(bullets));
-  return text;
-}
-
 }  // namespace
 
 // --- the bonus gun -----------------------------------------------------------------------------
 
 void QvortalisGameMenuScene::addUIForBonusGun(enumGunType gun, int bullets, bool visible) {
   removeBonusGunLabel();
-  bonusGunShown_ = true;
-  bonusGunLabel_ = makeLabel(bulletCountText(bullets), kBonusFontSize);
+  bonusGun_.start();
+  bonusGunLabel_ = makeLabel(QvortalisBonusGunCounter::text(bullets), kBonusFontSize);
   bonusGunLabel_->setAnchorPoint({0, 0.5f});
   bonusGunLabel_->setOpacity(0);
   bonusGunLabel_->setCascadeOpacityEnabled(true);
@@ -76,13 +67,13 @@ void QvortalisGameMenuScene::addUIForBonusGun(enumGunType gun, int bullets, bool
 
 void QvortalisGameMenuScene::updateBullectCount(int bullets) {
   if (!bonusGunLabel_) return;
-  bonusGunLabel_->setString(bulletCountText(std::max(bullets, 0)));
-  if (bullets <= kBulletsPulseBelow)
+  const QvortalisBonusGunCounter::Shot shot = bonusGun_.shot(bullets);
+  bonusGunLabel_->setString(shot.text);
+  if (shot.pulse)
     bonusGunLabel_->runAction(
         engine::Sequence::create({engine::ScaleTo::create(0.4f, 1.06f), engine::ScaleTo::create(0.4f, 1.0f)}));
-  if (bullets > 0) return;
-  // The last bullet: the counter goes; the label removes itself once faded.
-  bonusGunShown_ = false;
+  if (!shot.gone) return;
+  // The last bullet: the label removes itself once faded.
   bonusGunLabel_->runAction(
       engine::Sequence::create({engine::DelayTime::create(0.1f), engine::FadeOut::create(0.3f), engine::RemoveSelf::create()}));
   bonusGunLabel_ = nullptr;

@@ -7,20 +7,18 @@
 #include "engine/base/geometry.h"
 #include "engine/scene/scene.h"
 #include "framework/qvortalis_base_scene.h"
-#include "framework/qvortalis_hud_manager.h"
-#include "framework/qvortalis_user_default.h"
-#include "framework/services/qvortalis_sound_manager.h"
 #include "game/play/tmorl_field_seams.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
 #include "game/tmorl_mt_green_fog.h"
+#include "game/tmorl_singletons.h"
 
 namespace game_menu {
 
-inline TMorlGameManager& gameManager() { return *TMorlGameManager::getInstance(); }
-inline QVortalisSoundManager& sound() { return *QVortalisSoundManager::getInstance(); }
-inline QvortalisUserDefault& stored() { return *QvortalisUserDefault::getInstance(); }
-inline QvortalisHUDManager& hud() { return *QvortalisHUDManager::getHUD(); }
+using TMorlSingletons::gameManager;
+using TMorlSingletons::hud;
+using TMorlSingletons::sound;
+using TMorlSingletons::stored;
 inline TMorlGamePlayBase& field() { return *TMorlGamePlayBase::getGamePlayLayer(); }
 // The base scene: null only in a run that never made one.
 inline QvortalisBaseScene* baseScene() { return QvortalisBaseScene::current(); }

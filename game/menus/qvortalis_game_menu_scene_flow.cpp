@@ -129,7 +129,7 @@ void QvortalisGameMenuScene::reviveAnimationCallback() {
 }
 
 void QvortalisGameMenuScene::showGameOverPopup() {
-  bonusGunShown_ = false;
+  bonusGun_.stop();
   removeBonusGunLabel();
   gameManager().handleGameFailed();
   field().actionOnGameOver();

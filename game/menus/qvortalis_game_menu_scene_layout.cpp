@@ -57,18 +57,19 @@ void QvortalisGameMenuScene::addUI() {
   settingsBtn_->setButtonTouchArea(engine::Vec2{kSettingsTouchArea, kSettingsTouchArea});
   addChild(settingsBtn_, kButtonZOrder);
 
-  shockWaveBtn_ = makePowerupButton("TMorl_UI_GeneralIcons_BoostOrange_NormalState",
-                                    "TMorl_UI_GeneralIcons_BoostOrange_PressedState", kShockWaveX,
-                                    &QvortalisGameMenuScene::shockWaveBtnAction);
-  thunderBtn_ = makePowerupButton("TMorl_UI_GeneralIcons_BoostBlue_NormalState",
-                                  "TMorl_UI_GeneralIcons_BoostBlue_PressedState", kThunderX,
-                                  &QvortalisGameMenuScene::thunderBtnAction);
-  nukeBtn_ = makePowerupButton("TMorl_UI_GeneralIcons_BoostBrown_NormalState",
-                               "TMorl_UI_GeneralIcons_BoostBrown_PressedState", kNukeX,
-                               &QvortalisGameMenuScene::nukeBtnAction);
-  updateLabelForPowerUpButtons(shockWaveBtn_, HUD_SHOCKWAVE_POWERUP);
-  updateLabelForPowerUpButtons(thunderBtn_, HUD_THUNDER_POWERUP);
-  updateLabelForPowerUpButtons(nukeBtn_, HUD_NUKE_POWERUP);
+  powerupButtons_.set(HUD_SHOCKWAVE_POWERUP,
+                      makePowerupButton("TMorl_UI_GeneralIcons_BoostOrange_NormalState",
+                                        "TMorl_UI_GeneralIcons_BoostOrange_PressedState", kShockWaveX,
+                                        &QvortalisGameMenuScene::shockWaveBtnAction));
+  powerupButtons_.set(HUD_THUNDER_POWERUP,
+                      makePowerupButton("TMorl_UI_GeneralIcons_BoostBlue_NormalState",
+                                        "TMorl_UI_GeneralIcons_BoostBlue_PressedState", kThunderX,
+                                        &QvortalisGameMenuScene::thunderBtnAction));
+  powerupButtons_.set(HUD_NUKE_POWERUP,
+                      makePowerupButton("TMorl_UI_GeneralIcons_BoostBrown_NormalState",
+                                        "TMorl_UI_GeneralIcons_BoostBrown_PressedState", kNukeX,
+                                        &QvortalisGameMenuScene::nukeBtnAction));
+  updatePowerupLabels();
 
   stageLabel_ = makeLabel("Stage " + std::to_string(gameManager().getWaveCount()), kStageFontSize);
   stageLabel_->setAnchorPoint({0.5f, 1});
@@ -89,6 +90,11 @@ QvortalisCustomButton* QvortalisGameMenuScene::makePowerupButton(
   button->addLabelStateAnimation(1);
   addChild(button, kButtonZOrder);
   return button;
+}
+
+void QvortalisGameMenuScene::updatePowerupLabels() {
+  for (enumHUDTypes type : {HUD_SHOCKWAVE_POWERUP, HUD_THUNDER_POWERUP, HUD_NUKE_POWERUP})
+    updateLabelForPowerUpButtons(getPowerupButton(type), type);
 }
 
 // --- the kill counter --------------------------------------------------------------------------
@@ -160,36 +166,35 @@ void QvortalisGameMenuScene::moveTo(engine::Node* node, float fx, float fy, floa
 }
 
 void QvortalisGameMenuScene::movePowerupButtonsIn(float duration) {
-  // The shock wave's lesson comes first; the other two show only after it.
-  if (!played(QvortalisStoredKeys::kPlayedShockWaveTutorial)) return;
-  moveTo(shockWaveBtn_, kShockWaveX, kShownY, duration);
-  if (played(QvortalisStoredKeys::kPlayedThunderTutorial)) moveTo(thunderBtn_, kThunderX, kShownY, duration);
-  if (played(QvortalisStoredKeys::kPlayedNukeTutorial)) moveTo(nukeBtn_, kNukeX, kShownY, duration);
+  const QvortalisPowerupButtons::Shown shown = QvortalisPowerupButtons::shownAfterLessons(
+      played(QvortalisStoredKeys::kPlayedShockWaveTutorial), played(QvortalisStoredKeys::kPlayedThunderTutorial),
+      played(QvortalisStoredKeys::kPlayedNukeTutorial));
+  if (shown.shockWave) moveTo(getShockWaveButton(), kShockWaveX, kShownY, duration);
+  if (shown.thunder) moveTo(getThunderButton(), kThunderX, kShownY, duration);
+  if (shown.nuke) moveTo(getNukeButton(), kNukeX, kShownY, duration);
 }
 
 void QvortalisGameMenuScene::movePowerupButtonsOut(float duration) {
-  moveTo(shockWaveBtn_, kShockWaveX, kHiddenY, duration);
-  moveTo(thunderBtn_, kThunderX, kHiddenY, duration);
-  moveTo(nukeBtn_, kNukeX, kHiddenY, duration);
+  moveTo(getShockWaveButton(), kShockWaveX, kHiddenY, duration);
+  moveTo(getThunderButton(), kThunderX, kHiddenY, duration);
+  moveTo(getNukeButton(), kNukeX, kHiddenY, duration);
 }
 
 void QvortalisGameMenuScene::moveUIOut(bool withBonusGunLabel, float duration) {
   moveTo(settingsBtn_, kSettingsX, kHiddenY, duration);
   movePowerupButtonsOut(duration);
   moveTo(zombieIcon_, kIconX, kTopHiddenY, duration);
-  if (withBonusGunLabel && bonusGunShown_) moveTo(bonusGunLabel_, kBonusGunX, kTopHiddenY, duration);
+  if (withBonusGunLabel && bonusGun_.shown()) moveTo(bonusGunLabel_, kBonusGunX, kTopHiddenY, duration);
 }
 
 void QvortalisGameMenuScene::showUIForGame() {
   updateZombieGravetally();
-  updateLabelForPowerUpButtons(shockWaveBtn_, HUD_SHOCKWAVE_POWERUP);
-  updateLabelForPowerUpButtons(thunderBtn_, HUD_THUNDER_POWERUP);
-  updateLabelForPowerUpButtons(nukeBtn_, HUD_NUKE_POWERUP);
+  updatePowerupLabels();
   hud().setVisible(true);
   hud().playAppearAnimation();
   moveTo(settingsBtn_, kSettingsX, kShownY, kSlideDuration);
   moveTo(zombieIcon_, kIconX, kTopShownY, kSlideDuration);
-  if (bonusGunShown_) moveTo(bonusGunLabel_, kBonusGunX, kBonusGunShownY, kSlideDuration);
+  if (bonusGun_.shown()) moveTo(bonusGunLabel_, kBonusGunX, kBonusGunShownY, kSlideDuration);
   movePowerupButtonsIn(kSlideDuration);
 }
 

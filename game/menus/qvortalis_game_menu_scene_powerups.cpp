@@ -1,5 +1,6 @@
 // The in-game menu's three power-up buttons: taps, counts, the rank bubbles and the retry bonus.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/actions/actions.h"
@@ -7,22 +8,16 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "framework/qvortalis_popup_manager.h"
-#include "framework/qvortalis_stored_keys.h"
 #include "framework/services/qvortalis_analytics_manager.h"
 #include "framework/ui/qvortalis_custom_button.h"
 #include "game/menus/qvortalis_game_menu_scene.h"
 #include "game/menus/qvortalis_game_menu_scene_context.h"
-#include "game/play/tmorl_powerup_types.h"
+#include "game/menus/qvortalis_powerup_buttons.h"
 #include "game/rank_table.h"
 
 using namespace game_menu;
 
 namespace {
-
-// The rank each power-up asks for.
-constexpr int kThunderRank = 1;
-constexpr int kNukeRank = 3;
-constexpr float kLargeCountScale = 0.8f;  // label scale of a count of 100 or more
 
 constexpr const char* kBubbleFrame = "PlayerTalkBubble";
 constexpr float kBubbleFontSize = 25;
@@ -34,30 +29,10 @@ constexpr float kBubbleFadeTime = 0.5f;
 
 constexpr int kFlyingBonusZOrder = 6;
 
-struct PowerupInfo {
-  enumPowerupTypes powerup;
-  const char* tutorialKey;
-  const char* analyticsEvent;
-};
-
-PowerupInfo powerupInfo(enumHUDTypes type) {
-  switch (type) {
-    case HUD_THUNDER_POWERUP:
-      return {POWERUP_THUNDER, QvortalisStoredKeys::kPlayedThunderTutorial, "Thunder Strike"};
-    case HUD_NUKE_POWERUP: return {POWERUP_NUKE, QvortalisStoredKeys::kPlayedNukeTutorial, "Super Nuke"};
-    default: return {POWERUP_SHOCKWAVE, QvortalisStoredKeys::kPlayedShockWaveTutorial, "Shock Wave"};
-  }
-}
-
 }  // namespace
 
 QvortalisCustomButton* QvortalisGameMenuScene::getPowerupButton(enumHUDTypes type) const {
-  switch (type) {
-    case HUD_SHOCKWAVE_POWERUP: return shockWaveBtn_;
-    case HUD_THUNDER_POWERUP: return thunderBtn_;
-    case HUD_NUKE_POWERUP: return nukeBtn_;
-    default: return nullptr;
-  }
+  return powerupButtons_.get(type);
 }
 
 bool QvortalisGameMenuScene::shockWaveBtnAction(QvortalisCustomButton* button) {
@@ -74,45 +49,47 @@ bool QvortalisGameMenuScene::nukeBtnAction(QvortalisCustomButton* button) {
 
 bool QvortalisGameMenuScene::powerupBtnAction(QvortalisCustomButton* button, enumHUDTypes type) {
   TMorlGameManager& manager = gameManager();
-  const int rank = manager.getCurrentRank();
   const int count = manager.getPowerupCount(type);
-  if (!manager.getGameStarted() || manager.getGameFailure()) {
-    // Between games a tap does nothing.
-  } else if ((type == HUD_THUNDER_POWERUP && rank < kThunderRank) || (type == HUD_NUKE_POWERUP && rank < kNukeRank)) {
-    showBubble(type);
-  } else if (count < 1) {
-    buyPowerUpPopup();
-  } else if (!TMorlFieldSeams::powerups()->canActivatePowerups()) {
-    // A booster fired with nothing to run it would pause the stage for good: it is kept instead.
-  } else {
-    const PowerupInfo info = powerupInfo(type);
-    if (button->getButtonType() == TOUCH_OBJECT_POPUP) {
-      // The lesson's tap: the button goes back to play and the lesson is over for good.
-      button->setButtonType(TOUCH_OBJECT_SCENE);
-      button->setLocalZOrder(1);
-      TMorlFieldSeams::tutorial()->resumeFromTutorial();
-      hud().pushHUDFront();
-      stored().setBoolForKey(true, info.tutorialKey);
-    }
-    QVortalisAnalyticsManager::getInstance()->addDesignEventWithId(info.analyticsEvent);
-    field().activatePowerup(info.powerup);
-    manager.updatePower(type, count - 1);
-    updateLabelForPowerUpButtons(button, type);
+  QvortalisPowerupButtons::TapState state;
+  state.gameRunning = manager.getGameStarted() && !manager.getGameFailure();
+  state.rank = manager.getCurrentRank();
+  state.count = count;
+  switch (QvortalisPowerupButtons::tapOutcome(type, state)) {
+    case QvortalisPowerupButtons::Tap::ShowBubble: showBubble(type); break;
+    case QvortalisPowerupButtons::Tap::Buy: buyPowerUpPopup(); break;
+    case QvortalisPowerupButtons::Tap::Fire:
+      // A booster fired with nothing to run it would pause the stage for good: it is kept instead.
+      if (TMorlFieldSeams::powerups()->canActivatePowerups()) firePowerup(button, type, count);
+      break;
+    case QvortalisPowerupButtons::Tap::Nothing: break;
   }
   button->setUserInteractionEnable(true);
   return true;
 }
 
+void QvortalisGameMenuScene::firePowerup(QvortalisCustomButton* button, enumHUDTypes type, int count) {
+  const QvortalisPowerupButtons::Kind kind = QvortalisPowerupButtons::kind(type);
+  if (button->getButtonType() == TOUCH_OBJECT_POPUP) {
+    // The lesson's tap: the button goes back to play and the lesson is over for good.
+    button->setButtonType(TOUCH_OBJECT_SCENE);
+    button->setLocalZOrder(1);
+    TMorlFieldSeams::tutorial()->resumeFromTutorial();
+    hud().pushHUDFront();
+    stored().setBoolForKey(true, kind.lessonKey);
+  }
+  QVortalisAnalyticsManager::getInstance()->addDesignEventWithId(kind.analyticsEvent);
+  field().activatePowerup(kind.powerup);
+  gameManager().updatePower(type, count - 1);
+  updateLabelForPowerUpButtons(button, type);
+}
+
 void QvortalisGameMenuScene::updateLabelForPowerUpButtons(QvortalisCustomButton* button, enumHUDTypes type) {
   if (!button) return;
-  const int count = gameManager().getPowerupCount(type);
-  if (count < 0) return;
-  if (count == 0) {
-    button->updateLabelString(1, "+");
-    return;
-  }
-  button->updateLabelString(1, std::to_string(count));
-  button->setChildScaleLabel(1, count < kMaxPowerupCount ? 1.0f : kLargeCountScale);
+  const std::optional<QvortalisPowerupButtons::CountLabel> label =
+      QvortalisPowerupButtons::countLabel(gameManager().getPowerupCount(type));
+  if (!label) return;
+  button->updateLabelString(1, label->text);
+  if (label->scale) button->setChildScaleLabel(1, *label->scale);
 }
 
 void QvortalisGameMenuScene::buyPowerUpPopup() {
@@ -121,7 +98,8 @@ void QvortalisGameMenuScene::buyPowerUpPopup() {
 }
 
 void QvortalisGameMenuScene::showBubble(enumHUDTypes type) {
-  QvortalisCustomButton* button = type == HUD_THUNDER_POWERUP ? thunderBtn_ : type == HUD_NUKE_POWERUP ? nukeBtn_ : nullptr;
+  if (QvortalisPowerupButtons::requiredRank(type) == 0) return;
+  QvortalisCustomButton* button = getPowerupButton(type);
   if (!button) return;
   if (bubble_) bubble_->removeFromParent();
   bubble_ = engine::Sprite::createWithSpriteFrameName(kBubbleFrame);
@@ -130,7 +108,7 @@ void QvortalisGameMenuScene::showBubble(enumHUDTypes type) {
   bubble_->setCascadeOpacityEnabled(true);
   addChild(bubble_, kBubbleZOrder);
 
-  const std::string title = getRankTitle(type == HUD_THUNDER_POWERUP ? kThunderRank : kNukeRank);
+  const std::string title = getRankTitle(QvortalisPowerupButtons::requiredRank(type));
   engine::Label* text =
       gameManager().getLabel("Unlock at Rank:\n" + title, kFont, kBubbleFontSize, engine::Color4B{0, 0, 0, 255});
   const engine::Size box = bubble_->getContentSize();
@@ -168,11 +146,12 @@ void QvortalisGameMenuScene::playPowerupAddAnimation(int count, enumHUDTypes typ
 }
 
 void QvortalisGameMenuScene::addRetryBonus(int count, enumHUDTypes type) {
-  const int total = gameManager().getPowerupCount(type) + count;
-  if (total >= kMaxPowerupCount) {
-    engine::log("game menu: a retry bonus of %d would take the count to %d, dropped", count, total);
+  const int current = gameManager().getPowerupCount(type);
+  const std::optional<int> total = QvortalisPowerupButtons::countAfterBonus(current, count);
+  if (!total) {
+    engine::log("game menu: a retry bonus of %d would take the count to %d, dropped", count, current + count);
     return;
   }
-  gameManager().updatePower(type, total);
+  gameManager().updatePower(type, *total);
   updateLabelForPowerUpButtons(getPowerupButton(type), type);
 }

@@ -7,8 +7,11 @@
 #include "framework/ui/qvortalis_math.h"
 #include "game/menus/qvortalis_game_menu_scene.h"
 #include "game/menus/qvortalis_game_menu_scene_context.h"
+#include "game/menus/qvortalis_tutorial_touch_rules.h"
 
 using namespace game_menu;
+
+namespace rules = QvortalisTutorialTouchRules;
 
 namespace {
 
@@ -17,13 +20,6 @@ constexpr float kHandFadeTime = 0.3f;
 
 void resumeFromTutorial() {
   TMorlFieldSeams::tutorial()->resumeFromTutorial();
-}
-
-// The swipe angles (degrees) that a tutorial step asks for; any angle at other steps after 5.
-bool tutorialAcceptsAngle(int step, int angle) {
-  if (step == 9) return angle < 25 || angle > 335;
-  if (step == 6 || step == 13) return angle >= 156 && angle <= 204;
-  return true;
 }
 
 }  // namespace
@@ -36,47 +32,35 @@ void QvortalisGameMenuScene::handleTouchBegin(engine::Touch*, engine::Node*) {
   const bool tutorial = hasTutorial();
   const int step = tutorialStep();
   if (gameManager().getGamePaused()) {
-    // A paused game takes touches only for the tutorial's steps that wait for one.
-    if (!tutorial) return;
-    switch (step) {
-      case 3:
-      case 11:
-      case 15: resumeFromTutorial(); break;
-      case 0:
-      case 1:
-      case 2:
-      case 4:
-      case 5:
-      case 8: resumeFromTutorial(); return;
-      default: return;
-    }
+    const rules::PausedTouch paused = rules::pausedTouchBegan(tutorial, step);
+    if (paused == rules::PausedTouch::Ignored) return;
+    resumeFromTutorial();
+    if (paused == rules::PausedTouch::ResumeAndStop) return;
   }
   if (tutorialHand_) {
     tutorialHand_->runAction(engine::Sequence::create({engine::FadeOut::create(kHandFadeTime), engine::RemoveSelf::create()}));
     tutorialHand_ = nullptr;
   }
-  isSwipe_ = false;
-  if (!(tutorial && step < 3)) field().setUserTapped(true);
+  swipe_.touchBegan();
+  if (rules::touchHoldsTrigger(tutorial, step)) field().setUserTapped(true);
 }
 
 void QvortalisGameMenuScene::handleTouchMove(engine::Touch* touch, engine::Node*) {
-  if (!touch || !field().getUserTapped() || isSwipe_) return;
-  if (touch->getLocation().distance(touch->getStartLocation()) <= kSwipeDistance) return;
-  isSwipe_ = true;
+  if (!touch) return;
+  const float distance = touch->getLocation().distance(touch->getStartLocation());
   // A swipe must end soon after it passed the distance, else it is only a held finger.
-  scheduleOnce([this](float) { resetTouchMove(); }, kSwipeResetTimer, kSwipeWindow);
+  if (swipe_.touchMoved(distance, field().getUserTapped()))
+    scheduleOnce([this](float) { resetTouchMove(); }, kSwipeResetTimer, QvortalisSwipeTracker::kWindow);
 }
 
-void QvortalisGameMenuScene::resetTouchMove() { isSwipe_ = false; }
+void QvortalisGameMenuScene::resetTouchMove() { swipe_.windowClosed(); }
 
 void QvortalisGameMenuScene::handleTouchEnd(engine::Touch* touch, engine::Node*) {
   field().setUserTapped(false);
   const bool tutorial = hasTutorial();
   const int step = tutorialStep();
-  const bool swipe = isSwipe_;
-  isSwipe_ = false;
-  if (gameManager().getGamePaused() && !(tutorial && step > 5)) return;
-  if (tutorial && (step == 7 || step == 10 || step == 14)) return;
+  const bool swipe = swipe_.touchEnded();
+  if (!rules::swipeConsidered(gameManager().getGamePaused(), tutorial, step)) return;
   if (!swipe || !touch) return;
   unschedule(kSwipeResetTimer);
   const int angle = Qvortalis::QvortalisMath::angleAtPoint(touch->getStartLocation(), touch->getLocation());
@@ -85,8 +69,8 @@ void QvortalisGameMenuScene::handleTouchEnd(engine::Touch* touch, engine::Node*)
     return;
   }
   if (step <= 5) return;
-  if (step == 6 || step == 9 || step == 13) {
-    if (!tutorialAcceptsAngle(step, angle)) return;
+  if (rules::stepAsksForSwipe(step)) {
+    if (!rules::stepAcceptsAngle(step, angle)) return;
     // Nothing refuses the swipe once the tutorial resumed.
     resumeFromTutorial();
   }

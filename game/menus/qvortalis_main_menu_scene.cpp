@@ -15,9 +15,11 @@
 #include "framework/qvortalis_user_default.h"
 #include "framework/services/qvortalis_sound_manager.h"
 #include "framework/ui/qvortalis_custom_button.h"
+#include "framework/ui/qvortalis_custom_in_app_view.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
 #include "game/tmorl_mt_green_fog.h"
+#include "game/tmorl_singletons.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ constexpr float kButtonsDelay = 0.6f;
 constexpr float kLateServicesDelay = 0.8f;
 constexpr float kPauseMoveTime = 0.2f;
 
-TMorlGameManager* manager() { return TMorlGameManager::getInstance(); }
+using TMorlSingletons::gameManager;
 
 }  // namespace
 
@@ -38,9 +40,9 @@ TMorlGameManager* manager() { return TMorlGameManager::getInstance(); }
 
 void QvortalisMainMenuScene::playGameLaunchAniation() {
   cameFromGame_ = false;
-  manager()->setGameQuitInMiddle(false);
+  gameManager().setGameQuitInMiddle(false);
   QvortalisBaseDisplayScene::playAppearTransitionAnimation();
-  manager()->setGamePaused(true);
+  gameManager().setGamePaused(true);
   TMorlGamePlayBase::getGamePlayLayer()->playUITransitionAnimation(kFieldTransitionTime, kFieldMenuScale, true);
   TMorlMTGreenFog::getFogLayer()->playAnimaitonForMainMenu(kFogTime);
   runAction(engine::Sequence::create({
@@ -57,7 +59,7 @@ void QvortalisMainMenuScene::playAppearTransitionAnimation() {
   if (engine::PhysicsWorld* world = base->getScene()->getPhysicsWorld()) world->removeAllBodies();
   QvortalisBaseDisplayScene::playAppearTransitionAnimation();
   base->changeScene();
-  manager()->setGamePaused(true);
+  gameManager().setGamePaused(true);
   TMorlGamePlayBase::getGamePlayLayer()->playUITransitionAnimation(kFieldTransitionTime, kFieldMenuScale, true);
   TMorlMTGreenFog::getFogLayer()->playAnimaitonForMainMenuInGame(kFogTime);
   runAction(engine::Sequence::create({
@@ -89,11 +91,11 @@ void QvortalisMainMenuScene::playUIAppearAnimation() {
 }
 
 void QvortalisMainMenuScene::uiAppearAnimationCompleted() {
-  manager()->resetGuns();
-  manager()->setGamePaused(false);
+  gameManager().resetGuns();
+  gameManager().setGamePaused(false);
   QVortalisSoundManager::getInstance()->playMenuBGMusic();
 
-  applyRewardVideoAvailability(manager()->getIsRewardVideoAvailable());
+  applyRewardVideoAvailability(gameManager().getIsRewardVideoAvailable());
   if (!observingRewardVideo_) {
     engine::NotificationCenter::getInstance()->addObserver(
         this, kRewardVideoNotification, [this](engine::Ref* object) { rewardVideoAvailaibityDelegate(object); });
@@ -101,7 +103,7 @@ void QvortalisMainMenuScene::uiAppearAnimationCompleted() {
   }
 
   enableAllButton();
-  if (manager()->getAllCheckPoint().size() > 1) addStagePurchaseDetail();
+  if (gameManager().getAllCheckPoint().size() > 1) addStagePurchaseDetail();
   // The friends' bubbles need the player logged in to the social network; without the social
   // manager nobody is.
   engine::logOnce("main menu social", "main menu: no social manager, the player is not logged in");
@@ -111,15 +113,15 @@ void QvortalisMainMenuScene::uiAppearAnimationCompleted() {
 void QvortalisMainMenuScene::offerAfterGame() {
   if (!cameFromGame_) return;
   namespace keys = QvortalisStoredKeys;
-  if (manager()->getGamePlayCount() > 1 && !QvortalisUserDefault::getInstance()->getBoolForKey(keys::kPlayedShopTutorial)) {
+  if (gameManager().getGamePlayCount() > 1 && !QvortalisUserDefault::getInstance()->getBoolForKey(keys::kPlayedShopTutorial)) {
     // The store lesson comes first and nothing else is offered with it.
     engine::log("main menu: no store tutorial, no lesson is shown");
     return;
   }
   // Not logged in (no social manager): the reminder, once a run.
-  if (!manager()->getFacebookRemainder()) {
+  if (!gameManager().getFacebookRemainder()) {
     QvortalisPopupManager::getInstance()->showPopup(POPUP_SOCIAL_LOGIN_REMINDER);
-    manager()->setFacebookRemainder(true);
+    gameManager().setFacebookRemainder(true);
   }
 }
 
@@ -128,7 +130,7 @@ void QvortalisMainMenuScene::playUIDisappearAnimation() {
     engine::NotificationCenter::getInstance()->removeObserver(this, kRewardVideoNotification);
     observingRewardVideo_ = false;
   }
-  manager()->setGamePaused(true);
+  gameManager().setGamePaused(true);
   const std::pair<QvortalisCustomButton*, float> moves[] = {
       {settingsButton_, kSettingsShown.x}, {storeButton_, kStoreShown.x}, {playButton_, kPlayShown.x},
       {socialButton_, kSocialShown.x},     {statsButton_, kStatsShown.x},
@@ -136,6 +138,8 @@ void QvortalisMainMenuScene::playUIDisappearAnimation() {
   for (const auto& [button, x] : moves)
     button->runAction(engine::MoveTo::create(kUIAnimationTime, screen({x, kHiddenY})));
   freeCoinsButton_->runAction(engine::MoveTo::create(kUIAnimationTime, screen(kFreeCoinsHidden)));
+  if (stagePicker_) stagePicker_->runAction(engine::MoveTo::create(kUIAnimationTime, screen(kStagePickerHidden)));
+  if (stagePickerMark_) stagePickerMark_->runAction(engine::MoveTo::create(kUIAnimationTime, screen(kStageMarkHidden)));
   runAction(engine::Sequence::create({
       engine::DelayTime::create(kUIAnimationTime),
       engine::CallFunc::create([this] { uiDisappearAnimationCompleted(); }),
@@ -160,7 +164,7 @@ void QvortalisMainMenuScene::disableAllButton() {
 // --- rewarded video -------------------------------------------------------------------------------
 
 void QvortalisMainMenuScene::rewardVideoAvailaibityDelegate(engine::Ref*) {
-  applyRewardVideoAvailability(manager()->getIsRewardVideoAvailable());
+  applyRewardVideoAvailability(gameManager().getIsRewardVideoAvailable());
 }
 
 void QvortalisMainMenuScene::applyRewardVideoAvailability(bool available) {
@@ -212,9 +216,3 @@ void QvortalisMainMenuScene::handleApplicationEnterForeground() {
   QvortalisBaseDisplayScene::handleApplicationEnterForeground();
 }
 
-// --- the stage picker -----------------------------------------------------------------------------
-
-void QvortalisMainMenuScene::addStagePurchaseDetail() {
-  // Play keeps the progress manager's selected checkpoint as it stands meanwhile.
-  engine::log("main menu: no stage picker (in-app list view)");
-}

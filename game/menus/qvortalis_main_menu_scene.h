@@ -22,6 +22,11 @@
 // above 1), rent gun 1 (setPlayerGunByRent); the progress manager restarts the game from its
 // selected checkpoint and the base scene brings in the in-game menu.
 //
+// The stage picker: once the player has reached a checkpoint beyond stage 1, a small carousel
+// (framework/ui/qvortalis_custom_in_app_view.h) at the bottom offers "Default" (stage 1) and
+// "Stage <n>" for every checkpoint, opening on the highest; Play starts from the stage in its
+// middle.
+//
 // Free coins come back 4 h 30 min after they were collected. The countdown is held as hours and
 // minutes, ticks once a minute (after "0min" comes "60min" of the hour below, then "59min"), and
 // keeps running on the wall clock (engine/platform/clock.h) while the menu is not shown and while
@@ -31,8 +36,6 @@
 // 29 coins.
 //
 // What the game runs without, and what the menu does instead (each says so in the log):
-//   - the stage picker (the in-app list view): addStagePurchaseDetail() only logs; play keeps the
-//     progress manager's selected checkpoint as it stands;
 //   - the settings panel: the settings button logs and re-enables itself (so the panel's
 //     operations and the tap-anywhere-closes rule come with the panel);
 //   - rewarded video: nothing makes a video available, so the video button (which follows
@@ -53,14 +56,16 @@
 
 #include "engine/base/geometry.h"
 #include "framework/qvortalis_base_display_scene.h"
+#include "framework/ui/qvortalis_in_app_view_delegate.h"
 
 class QvortalisCustomButton;
+class QvortalisCustomInAppView;
 
 namespace engine {
 class Ref;
 }  // namespace engine
 
-class QvortalisMainMenuScene : public QvortalisBaseDisplayScene {
+class QvortalisMainMenuScene : public QvortalisBaseDisplayScene, public QvortalisInAppViewDelegate {
 public:
   // Images of the buttons (normal / selected).
   static constexpr const char* kPlayNormal = "TMorl_MenuToGameTransition_PlayButton_NormalState";
@@ -102,6 +107,13 @@ public:
   static constexpr float kFreeCoinTick = 60;  // seconds
   static constexpr const char* kFreeCoinTickKey = "QvortalisMainMenuScene free coin tick";
   static constexpr int kFreeCoinLabelColor = 0xD3D3D3;  // label 1 while counting
+  // The stage picker and the mark left of it.
+  static constexpr engine::Size kStagePickerSize{180, 50};
+  static constexpr engine::Vec2 kStagePickerShown{0.415f, 0.07f};
+  static constexpr engine::Vec2 kStagePickerHidden{0.4f, -0.25f};
+  static constexpr const char* kStageMarkFrame = "TMorl_UI_IngameIcon_HeartEnergy";
+  static constexpr engine::Vec2 kStageMarkShown{0.36f, 0.07f};
+  static constexpr engine::Vec2 kStageMarkHidden{0.34f, -0.25f};
 
   // A new menu, autoreleased; its widgets are built by loadScene (the appearance runs it).
   static QvortalisMainMenuScene* create();
@@ -158,8 +170,13 @@ public:
   // manager's is-reward-video-available flag.
   void rewardVideoAvailaibityDelegate(engine::Ref* object);
 
-  // The stage picker (without the in-app list view: logs only).
+  // The stage picker, opening on the highest checkpoint.
   void addStagePurchaseDetail();
+  QvortalisCustomInAppCell* inAppCellatIndex(int index) override;
+  engine::Size tableCellSizeForIndex(int index) override;
+  QvortalisCustomInAppView* getStagePicker() const { return stagePicker_; }
+  // The stage the picker has in its middle, or 0 without a picker.
+  int getPickedStage() const;
 
   // --- read accessors (tests, state dump) -------------------------------------------------------
   int getFreeCoinHours() const { return hours_; }
@@ -191,6 +208,7 @@ private:
   void addStoreButton();
   void addFreeCoinsButton();
   void addVideoButton();
+  void keepVideoLabelOnScreen();
   // The video button tappable and coloured, or untappable and grey.
   void applyRewardVideoAvailability(bool available);
   // Points of a place in fractions of the visible area.
@@ -212,4 +230,6 @@ private:
   int minutes_ = 0;
   bool freeCoinsWaiting_ = false;
   bool observingRewardVideo_ = false;
+  QvortalisCustomInAppView* stagePicker_ = nullptr;  // a child, when made
+  engine::Node* stagePickerMark_ = nullptr;          // a child, when made
 };

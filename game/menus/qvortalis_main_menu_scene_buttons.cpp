@@ -10,11 +10,12 @@
 #include "framework/ui/qvortalis_custom_button.h"
 #include "game/menus/qvortalis_main_menu_scene.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 
 namespace {
 
-TMorlGameManager* manager() { return TMorlGameManager::getInstance(); }
-QVortalisSoundManager* sound() { return QVortalisSoundManager::getInstance(); }
+using TMorlSingletons::gameManager;
+using TMorlSingletons::sound;
 void designEvent(const char* name) { QVortalisAnalyticsManager::getInstance()->addDesignEventWithId(name); }
 void showPopup(enumPopupTypes type) { QvortalisPopupManager::getInstance()->showPopup(type); }
 
@@ -22,12 +23,15 @@ void showPopup(enumPopupTypes type) { QvortalisPopupManager::getInstance()->show
 
 bool QvortalisMainMenuScene::playBtnAction(QvortalisCustomButton* button) {
   // The first game, and every game after one that reached a later stage, starts with gun 1 rented.
-  if (manager()->getGamePlayCount() <= 0 || manager()->getWaveCount() > 1) manager()->setPlayerGunByRent(GUN_DRUNKARD);
-  // Without the stage picker the selected checkpoint stays as it is; there is no
-  // social manager whose callback would need clearing.
+  if (gameManager().getGamePlayCount() <= 0 || gameManager().getWaveCount() > 1) gameManager().setPlayerGunByRent(GUN_DRUNKARD);
+  // There is no social manager whose callback would need clearing.
+  if (const int stage = getPickedStage(); stage > 0) {
+    gameManager().setSelectedCheckPoint(stage);
+    designEvent(("Play button clicked " + std::to_string(stage)).c_str());
+  }
   designEvent("Play button clicked");
-  sound()->playGeneralBtnSFX();
-  manager()->handleGameRestart();
+  sound().playGeneralBtnSFX();
+  gameManager().handleGameRestart();
   button->setUserInteractionEnable(true);
   QvortalisBaseScene::current()->loadNextScene(SCENE_GAME_MENU);
   return true;
@@ -40,7 +44,7 @@ bool QvortalisMainMenuScene::settingsBtnAction(QvortalisCustomButton* button) {
 }
 
 bool QvortalisMainMenuScene::storeBtnAction(QvortalisCustomButton* button) {
-  sound()->playGeneralBtnSFX();
+  sound().playGeneralBtnSFX();
   // The store lesson would be taken down here; seeing the store ends it for good.
   QvortalisUserDefault::getInstance()->setBoolForKey(true, QvortalisStoredKeys::kPlayedShopTutorial);
   showPopup(POPUP_COINS_STORE);
@@ -49,7 +53,7 @@ bool QvortalisMainMenuScene::storeBtnAction(QvortalisCustomButton* button) {
 }
 
 bool QvortalisMainMenuScene::gameStatBtnAction(QvortalisCustomButton* button) {
-  sound()->playGeneralBtnSFX();
+  sound().playGeneralBtnSFX();
   showPopup(POPUP_GAME_STATS);
   designEvent("Stats button clicked");
   button->setUserInteractionEnable(true);
@@ -57,8 +61,8 @@ bool QvortalisMainMenuScene::gameStatBtnAction(QvortalisCustomButton* button) {
 }
 
 bool QvortalisMainMenuScene::facebookBtnAction(QvortalisCustomButton* button) {
-  sound()->playGeneralBtnSFX();
-  if (!manager()->getDeviceNetwork()) {
+  sound().playGeneralBtnSFX();
+  if (!gameManager().getDeviceNetwork()) {
     showPopup(POPUP_NETWORK_ERROR);
   } else {
     designEvent("Facebook button clicked");
@@ -70,7 +74,7 @@ bool QvortalisMainMenuScene::facebookBtnAction(QvortalisCustomButton* button) {
 }
 
 bool QvortalisMainMenuScene::watchVideoBtnAction(QvortalisCustomButton* button) {
-  sound()->playGeneralBtnSFX();
+  sound().playGeneralBtnSFX();
   // The button only becomes tappable when a video is available, which needs the ads manager.
   engine::log("main menu: no rewarded video");
   button->setUserInteractionEnable(true);

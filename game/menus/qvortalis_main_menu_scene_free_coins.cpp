@@ -19,6 +19,7 @@
 #include "framework/ui/qvortalis_custom_button.h"
 #include "game/menus/qvortalis_main_menu_scene.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ constexpr unsigned kRewardRange = 30;  // 0 .. 29 coins
 constexpr float kPurseMoveTime = 0.25f;
 constexpr float kPurseRoom = 1.15f;  // the button goes down by its height / 1.15
 
-QvortalisUserDefault& stored() { return *QvortalisUserDefault::getInstance(); }
+using TMorlSingletons::stored;
 int wallSeconds() { return static_cast<int>(engine::currentClock().wallSeconds()); }
 
 }  // namespace

@@ -23,6 +23,7 @@ constexpr float kSmallButtonTouchArea = 0.45f;  // settings and store
 constexpr float kPlayStatsScale = 0.85f;
 constexpr int kSettingsZOrder = 5;
 constexpr unsigned kWhite = 0xFFFFFF;
+constexpr float kEdgeMargin = 0.01f;  // of the visible width: the least room a label keeps to the edge
 
 }  // namespace
 
@@ -118,6 +119,18 @@ void QvortalisMainMenuScene::addFreeCoinsButton() {
   addChild(freeCoinsButton_);
 }
 
+// The label is centred under the button at screen x 0.93, which would put its end past the right
+// edge: it moves left just enough to be read whole once the buttons are in place.
+void QvortalisMainMenuScene::keepVideoLabelOnScreen() {
+  engine::Label* label = videoButton_->getLabel(1);
+  if (!label) return;
+  const float toScreen = freeCoinsButton_->getScaleX() * videoButton_->getScaleX();
+  const float halfWidth = 0.5f * label->getContentSize().width * label->getScaleX() * toScreen;
+  const float right = screen({1.0f - kEdgeMargin, 0}).x;
+  const float overflow = screen({0.93f, 0}).x + halfWidth - right;
+  if (overflow > 0) label->setPositionX(label->getPositionX() - overflow / toScreen);
+}
+
 void QvortalisMainMenuScene::startCoinPulse(int slot) {
   freeCoinsButton_->addAnimation(
       engine::RepeatForever::create(engine::Sequence::create({
@@ -146,6 +159,7 @@ void QvortalisMainMenuScene::addVideoButton() {
   videoButton_->setPosition(under.x, y);
   videoButton_->addLabel({kExtraCoinsText}, {kFont}, {25}, {kWhite});
   videoButton_->setLabelPosition({0.5f, 0.85f - imageScale.y}, 1);
+  keepVideoLabelOnScreen();
   applyRewardVideoAvailability(false);
   freeCoinsButton_->addChild(videoButton_);
 }

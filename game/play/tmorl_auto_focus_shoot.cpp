@@ -8,6 +8,7 @@
 #include "game/play/tmorl_game_play_base.h"
 #include "game/play/tmorl_player.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 
 using Qvortalis::QvortalisMath;
 
@@ -22,7 +23,7 @@ TMorlPlayer* fieldPlayer() {
   return layer ? layer->getPlayer() : nullptr;
 }
 
-float visibleWidth() { return TMorlGameManager::getInstance()->getVisibleSize().width; }
+using TMorlSingletons::visibleWidth;
 
 engine::Vec2 screenCentre() { return TMorlGameManager::getInstance()->getCenterScreen(); }
 

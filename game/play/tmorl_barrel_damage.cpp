@@ -11,6 +11,7 @@
 #include "game/play/tmorl_barrel.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 
 namespace {
 constexpr int kShakeLastFrame = 5;
@@ -35,7 +36,7 @@ constexpr Leak kLastLeaks[] = {                                  // from stage 6
     {1, {0.9f, 0.25f}, 1, 105, true},
 };
 
-TMorlGameManager& gameManager() { return *TMorlGameManager::getInstance(); }
+using TMorlSingletons::gameManager;
 }  // namespace
 
 void TMorlBarrel::reduceBarrelLife(int damage) {

@@ -10,6 +10,7 @@
 #include "game/play/tmorl_gun_table.h"
 #include "game/play/tmorl_physics_categories.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ const std::vector<engine::Vec2>& waveOutline() {
   return points;
 }
 
-float visibleWidth() { return TMorlGameManager::getInstance()->getVisibleSize().width; }
+using TMorlSingletons::visibleWidth;
 
 engine::Vec2 worldPositionOf(const engine::Node* node) {
   const engine::Node* parent = node->getParent();

@@ -15,6 +15,7 @@
 #include "game/play/tmorl_physics_categories.h"
 #include "game/play/tmorl_player.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 
 namespace {
 constexpr int kAppearFrameCount = 6;
@@ -37,7 +38,7 @@ constexpr int kTutorialFirstDropStep = 0;
 constexpr int kTutorialGunStep = 5;
 constexpr float kDegreesToRadians = 0.017453292f;
 
-TMorlGameManager& gameManager() { return *TMorlGameManager::getInstance(); }
+using TMorlSingletons::gameManager;
 
 
 bool inTutorial() {

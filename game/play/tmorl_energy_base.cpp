@@ -8,9 +8,10 @@
 #include "game/play/tmorl_energy.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 
 namespace {
-TMorlGameManager& gameManager() { return *TMorlGameManager::getInstance(); }
+using TMorlSingletons::gameManager;
 }  // namespace
 
 TMorlEnergyBase* TMorlEnergyBase::getEnergyBase() {

@@ -16,6 +16,7 @@
 #include "game/play/tmorl_game_play_base.h"
 #include "game/play/tmorl_player.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 
 namespace {
 constexpr float kEnergyIconScale = 1.0f;
@@ -29,14 +30,11 @@ constexpr int kTutorialHUDAnimation = 2;
 constexpr int kFewestShots = 15;
 constexpr int kMostShots = 40;
 
-TMorlGameManager& gameManager() { return *TMorlGameManager::getInstance(); }
-
-// A uniform draw in [0, 1): a 32-bit number x 2^-32.
-double unitDraw() { return static_cast<double>(engine::random32()) / 4294967296.0; }
+using TMorlSingletons::gameManager;
 
 // The bonus gun a collected gun drop gives: one to three guns above the gift gun.
 enumGunType drawBonusGun() {
-  const double u = unitDraw();
+  const double u = engine::randomUnit();
   const int step = u <= 0.5 ? 1 : (u <= 0.8 ? 2 : 3);
   return static_cast<enumGunType>(std::min(static_cast<int>(gameManager().getGiftGun()) + step, kLastPlayableGun));
 }

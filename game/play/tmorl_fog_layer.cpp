@@ -7,10 +7,11 @@
 #include "engine/platform/random.h"
 #include "engine/scene/sprite.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 
 namespace {
 
-QvortalisGameManager& gameManager() { return *TMorlGameManager::getInstance(); }
+using TMorlSingletons::gameManager;
 
 // Screen fractions where a sheet heads for and where it comes back from.
 constexpr engine::Vec2 kRightEnd{1.5f, 0.5f};

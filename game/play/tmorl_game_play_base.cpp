@@ -54,7 +54,10 @@ void TMorlGamePlayBase::destroyInstance() {
   instance_ = nullptr;
 }
 
-TMorlGamePlayBase::TMorlGamePlayBase() = default;
+TMorlGamePlayBase::TMorlGamePlayBase()
+    : energy_([](float percent) {
+        if (QvortalisHUDManager* display = hud()) display->updateEnergy(percent);
+      }) {}
 
 TMorlGamePlayBase::~TMorlGamePlayBase() {
   if (instance_ == this) instance_ = nullptr;
@@ -105,7 +108,7 @@ void TMorlGamePlayBase::loadClass() {
   fogLayer_ = TMorlFogLayer::getBGFogLayer();
   fogLayer_->setVisible(false);
   addChild(fogLayer_, kFogZOrder);
-  clearRetryBonus();
+  retryBonus_.clear();
 }
 
 // --- geometry -----------------------------------------------------------------------------------
@@ -128,10 +131,6 @@ engine::Vec2 standingPointIn(const engine::Node* layer, const TMorlParallaxBG* b
 engine::Vec2 TMorlGamePlayBase::getCurrentPlayerPosition() const { return standingPointIn(this, currentBG_); }
 
 engine::Vec2 TMorlGamePlayBase::getNextPlayerPosition() const { return standingPointIn(this, nextBG_); }
-
-bool TMorlGamePlayBase::isWaveRunning() const {
-  return !waveCleared_;
-}
 
 // --- menu side ----------------------------------------------------------------------------------
 
@@ -163,12 +162,11 @@ void TMorlGamePlayBase::uiBackToMainMenu() {
 
 void TMorlGamePlayBase::uiForGameMenu() {
   gameManager().handleGameRestart();
-  if (hasTutorial_) {
+  if (tutorial_.hasTutorial()) {
     gameManager().setCurrentProgressValue(PROGRESS_ZOMBIE_KILLED, 0);
     gameManager().setWaveCount(1);
   }
-  maxEnergyLevel_ = kMaxEnergy;
-  currentEnergyLevel_ = kMaxEnergy;
+  energy_.reset();
   userTapped_ = false;
   fogLayer_->setVisible(true);
   energyBase_->setVisible(true);
@@ -183,26 +181,22 @@ void TMorlGamePlayBase::uiForGameMenu() {
 }
 
 void TMorlGamePlayBase::playUITransitionAnimation(float duration, float scale, bool fadeIn) {
-  shadowEffect_->stopAllActions();
-  if (fadeIn)
-    shadowEffect_->runAction(engine::EaseExponentialOut::create(engine::FadeTo::create(duration, kShadowMenuOpacity)));
-  else
-    shadowEffect_->runAction(engine::EaseExponentialIn::create(engine::FadeTo::create(duration, kShadowPlayOpacity)));
-  if (engine::Action* running = getActionByTag(kTransitionScaleTag)) stopAction(running);
-  engine::Action* scaling = engine::ScaleTo::create(duration, scale);
-  scaling->setTag(kTransitionScaleTag);
-  runAction(scaling);
+  fadeShadowAndScale(duration, fadeIn, engine::ScaleTo::create(duration, scale));
 }
 
 void TMorlGamePlayBase::playUIBounceAnimation(float duration, float scale, float overshoot, bool fadeIn) {
+  fadeShadowAndScale(duration, fadeIn,
+                     engine::Sequence::create({engine::ScaleTo::create(0.8f * duration, scale + overshoot),
+                                               engine::ScaleTo::create(0.2f * duration, scale)}));
+}
+
+void TMorlGamePlayBase::fadeShadowAndScale(float duration, bool fadeIn, engine::Action* scaling) {
   shadowEffect_->stopAllActions();
   if (fadeIn)
     shadowEffect_->runAction(engine::EaseExponentialOut::create(engine::FadeTo::create(duration, kShadowMenuOpacity)));
   else
     shadowEffect_->runAction(engine::EaseExponentialIn::create(engine::FadeTo::create(duration, kShadowPlayOpacity)));
   if (engine::Action* running = getActionByTag(kTransitionScaleTag)) stopAction(running);
-  engine::Action* scaling = engine::Sequence::create(
-      {engine::ScaleTo::create(0.8f * duration, scale + overshoot), engine::ScaleTo::create(0.2f * duration, scale)});
   scaling->setTag(kTransitionScaleTag);
   runAction(scaling);
 }
@@ -226,8 +220,8 @@ void TMorlGamePlayBase::gameResumeAction() {
   gameManager().resumeNodeWithChildren(projectileLayer_);
   gameManager().resumeNodeWithChildren(bulletLayer_);
   tmorl_play::zombies().gameResume();
-  if (changeGunByPopup_ && !retryBonusPending_) {
-    changeGunByPopup_ = false;
+  if (flow_.getChangeGunByPopup() && !retryBonus_.isPending()) {
+    flow_.setChangeGunByPopup(false);
     if (player_) player_->playGunToggleAnimation(gameManager().getPlayerGun(), false);
     sound().playPlayerGunToggleSFX();
     runGunSwitchShake(nullptr);
@@ -247,8 +241,4 @@ void TMorlGamePlayBase::runGunSwitchShake(std::function<void()> then) {
   std::vector<engine::FiniteTimeAction*> steps{engine::DelayTime::create(0.3f), QvortalisShake::create(0.3f, 15.0f)};
   if (then) steps.push_back(engine::CallFunc::create(std::move(then)));
   runAction(engine::Sequence::create(steps));
-}
-
-void TMorlGamePlayBase::showEnergyOnHUD() const {
-  if (QvortalisHUDManager* display = hud()) display->updateEnergy(currentEnergyLevel_ / maxEnergyLevel_ * 100.0f);
 }

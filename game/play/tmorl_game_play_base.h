@@ -23,10 +23,14 @@
 //   failure           changeEnergyValue reaching 0 (byZombie) or the barrel breaking:
 //                     stopActionsForGameFailed -> gameFailedAction: dead or sad face -> the
 //                     revive offer; gameRevive or actionOnGameOver
-// Energy: changeEnergyValue(delta) adds delta (negative deltas are ignored while a power-up
-// runs), shows current / maximum x 100 on the HUD and keeps the value within 0..maximum. When it
-// reaches 0 the first time in a game, the stored double "Number of Times Player Turn into Zombie"
-// grows by 1 and the failure starts; later hits of a failed game change nothing more.
+// The state behind the operations lives in four small parts, which this layer coordinates:
+//   TMorlEnergyMeter    the beer energy and the HUD's bar (tmorl_energy_meter.h). When it runs out
+//                       the first time in a game, the stored double "Number of Times Player Turn
+//                       into Zombie" grows by 1 and the failure starts; later hits of a failed
+//                       game change nothing more
+//   TMorlRetryBonus     the bonus the next stage opens with, the shots of a bonus gun in hand
+//   TMorlTutorialState  the guided game's step and popup, the power-up lessons
+//   TMorlStageFlow      running or cleared, the failure, the power-up, the start options
 //
 // The HUD and the popup manager are called directly; the zombie layer, the in-game menu, the
 // power-ups, the intro run and the tutorial through TMorlFieldSeams (tmorl_field_seams.h).
@@ -38,9 +42,14 @@
 #include "engine/base/geometry.h"
 #include "engine/scene/layer.h"
 #include "framework/qvortalis_hud_types.h"
+#include "game/play/tmorl_energy_meter.h"
+#include "game/play/tmorl_retry_bonus.h"
+#include "game/play/tmorl_stage_flow.h"
+#include "game/play/tmorl_tutorial_state.h"
 #include "game/tmorl_gun_types.h"
 
 namespace engine {
+class Action;
 class Sprite;
 }
 
@@ -69,9 +78,7 @@ public:
   static constexpr int kTutorialPopupZOrder = 45;  // in the in-game menu
   static constexpr int kWhiteFlashZOrder = 50;     // in the base scene
 
-  static constexpr float kMaxEnergy = 100.0f;
-  static constexpr const char* kBubbleFont = "Boogaloo-Regular.otf";
-  static constexpr float kBubbleFontSize = 25;
+  static constexpr float kMaxEnergy = TMorlEnergyMeter::kFullEnergy;
 
   // The layer, made and built (loadClass) on the first call, autoreleased: the base scene's
   // child reference keeps it.
@@ -104,35 +111,35 @@ public:
   engine::Sprite* getEnergyReleaseEffect() const { return energyReleaseEffect_; }
 
   // --- state ------------------------------------------------------------------------------------
-  float getMaxEnergyLevel() const { return maxEnergyLevel_; }
-  float getCurrentEnergyLevel() const { return currentEnergyLevel_; }
-  bool getIsPowerupActive() const { return isPowerupActive_; }
+  float getMaxEnergyLevel() const { return energy_.getMax(); }
+  float getCurrentEnergyLevel() const { return energy_.getCurrent(); }
+  bool getIsPowerupActive() const { return flow_.isPowerupActive(); }
   bool getUserTapped() const { return userTapped_; }
   void setUserTapped(bool tapped) { userTapped_ = tapped; }
-  bool getChangeGunByPopup() const { return changeGunByPopup_; }
-  void setChangeGunByPopup(bool change) { changeGunByPopup_ = change; }
-  bool getHasTutorial() const { return hasTutorial_; }
-  void setHasTutorial(bool tutorial) { hasTutorial_ = tutorial; }
-  int getTutorialStep() const { return tutorialStep_; }  // -1: no tutorial
-  void setTutorialStep(int step) { tutorialStep_ = step; }
-  bool getHasTutorialDelayTouch() const { return hasTutorialDelayTouch_; }
-  void setHasTutorialDelayTouch(bool delay) { hasTutorialDelayTouch_ = delay; }
-  engine::Node* getTutorialPopup() const { return tutorialPopup_; }
+  bool getChangeGunByPopup() const { return flow_.getChangeGunByPopup(); }
+  void setChangeGunByPopup(bool change) { flow_.setChangeGunByPopup(change); }
+  bool getHasTutorial() const { return tutorial_.hasTutorial(); }
+  void setHasTutorial(bool tutorial) { tutorial_.setHasTutorial(tutorial); }
+  int getTutorialStep() const { return tutorial_.getStep(); }  // -1: no tutorial
+  void setTutorialStep(int step) { tutorial_.setStep(step); }
+  bool getHasTutorialDelayTouch() const { return tutorial_.getDelayTouch(); }
+  void setHasTutorialDelayTouch(bool delay) { tutorial_.setDelayTouch(delay); }
+  engine::Node* getTutorialPopup() const { return tutorial_.getPopup(); }
   // The pending retry bonus's amount, or the remaining shots of an in-game bonus gun.
-  int getRetryValue() const { return retryValue_; }
-  bool getRetryBonusPending() const { return retryBonusPending_; }
-  int getRetryBonusKind() const { return retryBonusKind_; }  // 1 power-ups, 2 bonus gun
-  enumHUDTypes getRetryHUDType() const { return retryHUDType_; }
-  enumGunType getBonusGun() const { return bonusGun_; }
-  bool getStartedFromRetry() const { return startedFromRetry_; }
-  bool getStartedFromCheckpoint() const { return startedFromCheckpoint_; }
+  int getRetryValue() const { return retryBonus_.getValue(); }
+  bool getRetryBonusPending() const { return retryBonus_.isPending(); }
+  int getRetryBonusKind() const { return retryBonus_.getKind(); }  // 1 power-ups, 2 bonus gun
+  enumHUDTypes getRetryHUDType() const { return retryBonus_.getHUDType(); }
+  enumGunType getBonusGun() const { return retryBonus_.getGun(); }
+  bool getStartedFromRetry() const { return flow_.getStartedFromRetry(); }
+  bool getStartedFromCheckpoint() const { return flow_.getStartedFromCheckpoint(); }
   // The main menu's choice of a checkpoint to start from (no gun selection then).
-  void setStartedFromCheckpoint(bool fromCheckpoint) { startedFromCheckpoint_ = fromCheckpoint; }
-  bool getFailureHandled() const { return failureHandled_; }
-  bool getFailedByZombie() const { return failedByZombie_; }
-  enumHUDTypes getPowerupTutorialType() const { return powerupTutorialType_; }
+  void setStartedFromCheckpoint(bool fromCheckpoint) { flow_.setStartedFromCheckpoint(fromCheckpoint); }
+  bool getFailureHandled() const { return flow_.isFailureShown(); }
+  bool getFailedByZombie() const { return flow_.failedByZombie(); }
+  enumHUDTypes getPowerupTutorialType() const { return tutorial_.getPowerupLesson(); }
   // True from startWave until the stage's last zombie died (gameCompletedAction).
-  bool isWaveRunning() const;
+  bool isWaveRunning() const { return flow_.isRunning(); }
 
   // --- menu side --------------------------------------------------------------------------------
   void uiForMainMenu();
@@ -152,7 +159,7 @@ public:
   // --- result popup -----------------------------------------------------------------------------
   void addRetryPowerup(int count, enumHUDTypes type);
   void addBonusGunPower(enumGunType gun);
-  void gameStartsFromRetry() { startedFromRetry_ = true; }
+  void gameStartsFromRetry() { flow_.setStartedFromRetry(); }
 
   // --- field objects ----------------------------------------------------------------------------
   void changeEnergyValue(float delta);
@@ -193,16 +200,14 @@ protected:
 
 private:
   void loadClass();
-  void clearRetryBonus();
   void createEnergyReleaseEffect();
   void removeEnergyReleaseEffect();
+  // The shadow's fade to 255 (ease out) or 153 (ease in), and the layer's scaling in its place.
+  void fadeShadowAndScale(float duration, bool fadeIn, engine::Action* scaling);
   // Shows a face icon at the centre, growing to 5 while fading out over 1.5 s, then `then`.
   void playFaceIcon(const std::string& frame, std::function<void()> then);
-  // The bubble sprite with `text` fitted into it.
-  engine::Sprite* makePlayerBubble(const std::string& text) const;
   // The screen shake of a gun switch: 0.3 s wait, 0.3 s shake of strength 15, then `then`.
   void runGunSwitchShake(std::function<void()> then);
-  void showEnergyOnHUD() const;
 
   static TMorlGamePlayBase* instance_;
 
@@ -217,26 +222,10 @@ private:
   TMorlPlayer* player_ = nullptr;
   TMorlEnergyBase* energyBase_ = nullptr;  // children of the base scene, kept by this layer too
   TMorlCoinBase* coinBase_ = nullptr;
-  engine::Node* tutorialPopup_ = nullptr;
-  engine::Node* powerupTutorialPopup_ = nullptr;
 
-  float maxEnergyLevel_ = kMaxEnergy;
-  float currentEnergyLevel_ = kMaxEnergy;
-  bool isPowerupActive_ = false;
   bool userTapped_ = false;
-  bool changeGunByPopup_ = false;
-  bool hasTutorial_ = false;
-  int tutorialStep_ = -1;
-  bool hasTutorialDelayTouch_ = false;
-  int retryValue_ = 0;
-  bool retryBonusPending_ = false;
-  int retryBonusKind_ = 0;
-  enumHUDTypes retryHUDType_ = HUD_SHOCKWAVE_POWERUP;
-  enumGunType bonusGun_ = GUN_NONE;
-  bool startedFromRetry_ = false;
-  bool startedFromCheckpoint_ = false;
-  bool failureHandled_ = false;
-  bool failedByZombie_ = false;
-  enumHUDTypes powerupTutorialType_ = HUD_SHOCKWAVE_POWERUP;
-  bool waveCleared_ = false;  // the stage's last zombie died
+  TMorlEnergyMeter energy_;
+  TMorlRetryBonus retryBonus_;
+  TMorlTutorialState tutorial_;
+  TMorlStageFlow flow_;
 };

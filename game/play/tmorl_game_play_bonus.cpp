@@ -16,11 +16,11 @@ void TMorlGamePlayBase::activatePowerup(int powerupType) {
   gameManager().setGamePaused(true);
   if (engine::Node* powerup = TMorlFieldSeams::powerups()->activatePowerup(powerupType)) addChild(powerup, kEffectZOrder);
   if (player_) player_->gamePaused();
-  isPowerupActive_ = true;
+  flow_.startPowerup();
 }
 
 void TMorlGamePlayBase::powerupCompleted() {
-  isPowerupActive_ = false;
+  flow_.endPowerup();
   if (!isWaveRunning()) return;
   gameManager().setGamePaused(false);
   if (player_) player_->gameResume();
@@ -30,50 +30,33 @@ void TMorlGamePlayBase::powerupCompleted() {
   }
 }
 
-void TMorlGamePlayBase::setInGameGunPower(enumGunType gun, int shots) {
-  bonusGun_ = gun;
-  retryValue_ = shots;
-}
+void TMorlGamePlayBase::setInGameGunPower(enumGunType gun, int shots) { retryBonus_.setInGameGun(gun, shots); }
 
 void TMorlGamePlayBase::addInGameBonusGun() {
-  if (isWaveRunning() || tutorialStep_ == kBonusGunTutorialStep) {
-    menu().addUIForBonusGun(bonusGun_, retryValue_, true);
-    gameManager().setPlayerGunByBonus(bonusGun_);
-    if (player_) player_->playGunToggleAnimation(bonusGun_, false);
+  const enumGunType gun = retryBonus_.getGun();
+  if (isWaveRunning() || tutorial_.getStep() == kBonusGunTutorialStep) {
+    menu().addUIForBonusGun(gun, retryBonus_.getValue(), true);
+    gameManager().setPlayerGunByBonus(gun);
+    if (player_) player_->playGunToggleAnimation(gun, false);
     sound().playPlayerGunToggleSFX();
     runGunSwitchShake(nullptr);
     return;
   }
   // The stage ended in the step the gun arrived: it waits for the next stage.
-  menu().addUIForBonusGun(bonusGun_, retryValue_, false);
-  addBonusGunPower(bonusGun_);
+  menu().addUIForBonusGun(gun, retryBonus_.getValue(), false);
+  addBonusGunPower(gun);
 }
 
 void TMorlGamePlayBase::reduceBullectCount() {
-  --retryValue_;
-  menu().updateBullectCount(retryValue_);
-  if (retryValue_ > 0) return;
+  const int shotsLeft = retryBonus_.useShot();
+  menu().updateBullectCount(shotsLeft);
+  if (shotsLeft > 0) return;
   if (player_) player_->playGunToggleAnimation(gameManager().getPreviousGun(), false);
   // The progress manager plays the gun-previous sound as it gives the player's own gun back.
   gameManager().setPlayerGunToDefault();
   energyBase_->resetGunCollected();
 }
 
-void TMorlGamePlayBase::addRetryPowerup(int count, enumHUDTypes type) {
-  retryBonusKind_ = 1;
-  retryValue_ = count;
-  retryHUDType_ = type;
-  retryBonusPending_ = true;
-}
+void TMorlGamePlayBase::addRetryPowerup(int count, enumHUDTypes type) { retryBonus_.addPowerup(count, type); }
 
-void TMorlGamePlayBase::addBonusGunPower(enumGunType gun) {
-  retryBonusKind_ = 2;
-  bonusGun_ = gun;
-  retryBonusPending_ = true;
-}
-
-void TMorlGamePlayBase::clearRetryBonus() {
-  retryBonusPending_ = false;
-  retryBonusKind_ = 0;
-  retryValue_ = 0;
-}
+void TMorlGamePlayBase::addBonusGunPower(enumGunType gun) { retryBonus_.addGun(gun); }

@@ -25,20 +25,16 @@ constexpr float kBarrelEntryWait = 0.5f;
 
 void TMorlGamePlayBase::gameCompletedAction() {
   removeEnergyReleaseEffect();
-  waveCleared_ = true;
+  flow_.clearStage();
   gameManager().setGamePaused(true);
   userTapped_ = false;
   energyBase_->collectAllEnergy();
   if (player_) player_->waveCompleted();
-  if (hasTutorial_) {
+  if (tutorial_.hasTutorial()) {
     if (gameManager().getGamePlayCount() == -1) gameManager().setGamePlayCount();
-    if (tutorialPopup_) {
-      tutorialPopup_->removeFromParent();
-      tutorialPopup_ = nullptr;
-    }
-    tutorialStep_ = -1;
-    hasTutorial_ = false;
-    changeGunByPopup_ = true;
+    if (engine::Node* popup = tutorial_.getPopup()) popup->removeFromParent();
+    tutorial_.finish();
+    flow_.setChangeGunByPopup(true);
   } else {
     gameManager().handleWaveCompleted();
   }

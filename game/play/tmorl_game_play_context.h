@@ -9,11 +9,12 @@
 #include "game/play/tmorl_field_seams.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 
 namespace tmorl_play {
 
-inline TMorlGameManager& gameManager() { return *TMorlGameManager::getInstance(); }
-inline QVortalisSoundManager& sound() { return *QVortalisSoundManager::getInstance(); }
+using TMorlSingletons::gameManager;
+using TMorlSingletons::sound;
 // The base scene: the one engine scene of the run, so the running one.
 inline engine::Node* baseScene() { return engine::Director::getInstance()->getRunningScene(); }
 // The HUD, when it has been made (it is the base scene's; tests of the field alone have none).

@@ -24,12 +24,7 @@ void setPhysicsSpeed(const engine::Node* node, float speed) {
 }  // namespace
 
 void TMorlGamePlayBase::changeEnergyValue(float delta) {
-  if (isPowerupActive_ && delta < 0) return;
-  currentEnergyLevel_ += delta;
-  showEnergyOnHUD();
-  if (currentEnergyLevel_ > maxEnergyLevel_) currentEnergyLevel_ = maxEnergyLevel_;
-  if (currentEnergyLevel_ > 0) return;
-  currentEnergyLevel_ = 0;
+  if (!energy_.change(delta, flow_.isPowerupActive())) return;
   // The old man turns into a zombie once per failure; hits on a failed game count no more.
   if (gameManager().getGameFailure()) return;
   QvortalisUserDefault& store = *QvortalisUserDefault::getInstance();
@@ -43,23 +38,22 @@ void TMorlGamePlayBase::stopActionsForGameFailed(bool byZombie) {
   if (gameManager().getGameFailure()) return;
   gameManager().setGamePaused(true);
   setPhysicsSpeed(this, 0);
-  failureHandled_ = false;
   gameManager().setGameFailure(true);
-  failedByZombie_ = byZombie;
+  flow_.stopForFailure(byZombie);
   energyBase_->gamePaused();
   tmorl_play::zombies().gamePaused();
 }
 
 void TMorlGamePlayBase::gameFailedAction(float) {
-  if (hasTutorial_) {
+  if (tutorial_.hasTutorial()) {
     restartTutorial();
     return;
   }
-  if (failureHandled_) return;
-  failureHandled_ = true;
+  if (!flow_.showFailure()) return;
   if (player_) player_->gameFailed();
-  playFaceIcon(failedByZombie_ ? kDeadFace : kSadFace, [] { menu().showRevivePopup(); });
-  if (failedByZombie_)
+  const bool byZombie = flow_.failedByZombie();
+  playFaceIcon(byZombie ? kDeadFace : kSadFace, [] { menu().showRevivePopup(); });
+  if (byZombie)
     sound().playPlayerZombieFaceSFX();
   else
     sound().playPlayerSadFaceSFX();
@@ -83,13 +77,12 @@ void TMorlGamePlayBase::restartTutorial() {
 }
 
 void TMorlGamePlayBase::gameRevive() {
-  failureHandled_ = false;
+  flow_.revive();
   currentBG_->gameRevive();
   if (player_) player_->gameRevive();
-  currentEnergyLevel_ = maxEnergyLevel_;
-  showEnergyOnHUD();
+  energy_.refill();
   userTapped_ = false;
-  if (!hasTutorial_) {
+  if (!tutorial_.hasTutorial()) {
     sound().playReviveBtnSFX();
     return;
   }
@@ -98,19 +91,10 @@ void TMorlGamePlayBase::gameRevive() {
   createEnergyReleaseEffect();
   if (player_) player_->activatePlayer();
   currentBG_->activateBarrle();
-  clearRetryBonus();
+  retryBonus_.clear();
   gameManager().setGameStarted(true);
   gameManager().setGameFailure(false);
-  // Back one lesson, with the kill count that lesson starts from (-1: the count stays).
-  int kills = -1;
-  switch (tutorialStep_) {
-    case 3: tutorialStep_ = 2; kills = 0; break;
-    case 4: kills = 2; break;
-    case 12: tutorialStep_ = 8; break;
-    case 16: tutorialStep_ = 12; kills = 7; break;
-    case 17: tutorialStep_ = 16; kills = 9; break;
-    default: break;
-  }
+  const int kills = tutorial_.stepBackOneLesson();
   if (kills >= 0) gameManager().setCurrentProgressValue(PROGRESS_ZOMBIE_KILLED, kills);
   tutorial().resumeFromTutorial();
   menu().updateZombieGravetally();

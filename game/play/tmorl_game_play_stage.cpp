@@ -6,7 +6,6 @@
 #include "engine/base/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/random.h"
-#include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/qvortalis_stored_keys.h"
@@ -17,12 +16,12 @@
 #include "game/play/tmorl_game_play_context.h"
 #include "game/play/tmorl_parallax_bg.h"
 #include "game/play/tmorl_player.h"
+#include "game/play/tmorl_player_bubble.h"
 
 using namespace tmorl_play;
 
 namespace {
 
-constexpr const char* kBubbleFrame = "PlayerTalkBubble";
 constexpr float kBubbleStay = 1.5f;      // seconds on screen before fading
 constexpr float kBubbleFade = 0.5f;
 constexpr float kNoBubbleWait = 1.5f;
@@ -57,19 +56,19 @@ void TMorlGamePlayBase::showGameUI() {
   }
   player_->setVisible(true);
   player_->gameResume();
-  if (!hasTutorial_) menu().showUIForGame();
+  if (!tutorial_.hasTutorial()) menu().showUIForGame();
   showPlayerBubble();
 }
 
 void TMorlGamePlayBase::showPlayerBubble() {
-  if (hasTutorial_) {
+  if (tutorial_.hasTutorial()) {
     gameManager().setGamePaused(true);
     gamePausedAction();
-    tutorialStep_ = 0;
-    hasTutorialDelayTouch_ = true;
-    tutorialPopup_ = tutorial().showGamePlayTutorial(getCurrentPlayerPosition());
+    tutorial_.setStep(0);
+    tutorial_.setDelayTouch(true);
+    tutorial_.setPopup(tutorial().showGamePlayTutorial(getCurrentPlayerPosition()));
     sound().playPlayerBubbleSFX();
-    scheduleOnce([this](float) { hasTutorialDelayTouch_ = false; }, kDelayTouchTimer, 0.5f);
+    scheduleOnce([this](float) { tutorial_.setDelayTouch(false); }, kDelayTouchTimer, 0.5f);
     return;
   }
   int stage = gameManager().getWaveCount();
@@ -78,7 +77,7 @@ void TMorlGamePlayBase::showPlayerBubble() {
     scheduleOnce([this](float) { checkForRetyBonus(); }, kRetryBonusTimer, kNoBubbleWait);
     return;
   }
-  engine::Sprite* bubble = makePlayerBubble(std::string(pickBubbleText(stage, engine::random32())));
+  engine::Sprite* bubble = TMorlPlayerBubble::create(std::string(pickBubbleText(stage, engine::random32())));
   bubble->setPosition(getCurrentPlayerPosition());
   addChild(bubble, kEffectZOrder);
   bubble->runAction(engine::Sequence::create(
@@ -87,45 +86,21 @@ void TMorlGamePlayBase::showPlayerBubble() {
   sound().playPlayerBubbleSFX();
 }
 
-engine::Sprite* TMorlGamePlayBase::makePlayerBubble(const std::string& text) const {
-  engine::Sprite* bubble = engine::Sprite::createWithSpriteFrameName(kBubbleFrame);
-  bubble->setAnchorPoint({0.1f, 0.1f});
-  bubble->setCascadeOpacityEnabled(true);
-  engine::Label* label = gameManager().getLabel(text, kBubbleFont, kBubbleFontSize, 0x000000u);
-  engine::Size size = bubble->getContentSize();
-  label->setPosition(size.width * 0.5f, size.height * 0.5f);
-  bubble->addChild(label);
-  // Where the text overflows its box (70 % x 50 % of the bubble) the bubble stretches and the
-  // label shrinks back by the same factor, so the letters keep their size.
-  engine::Size box{0.7f * size.width, 0.5f * size.height};
-  engine::Size text_size = label->getContentSize();
-  if (box.width > 0 && text_size.width > box.width) {
-    float stretch = text_size.width / box.width;
-    bubble->setScaleX(stretch);
-    label->setScaleX(1.0f / stretch);
-  }
-  if (box.height > 0 && text_size.height > box.height) {
-    float stretch = text_size.height / box.height;
-    bubble->setScaleY(stretch);
-    label->setScaleY(1.0f / stretch);
-  }
-  return bubble;
-}
-
 void TMorlGamePlayBase::checkForRetyBonus() {
-  if (retryBonusPending_ && retryBonusKind_ == 1) {
-    menu().playPowerupAddAnimation(retryValue_, retryHUDType_);
+  if (retryBonus_.isPending(TMorlRetryBonus::POWERUP_REFILL)) {
+    menu().playPowerupAddAnimation(retryBonus_.getValue(), retryBonus_.getHUDType());
     sound().playBoosterWaveAddSFX();
     runAction(engine::Sequence::create({engine::DelayTime::create(kPowerupBonusWait),
                                         engine::CallFunc::createWith(this, &TMorlGamePlayBase::showCheckPointPopup)}));
     return;
   }
-  if (retryBonusPending_ && retryBonusKind_ == 2) {
+  if (retryBonus_.isPending(TMorlRetryBonus::BONUS_GUN)) {
+    const enumGunType gun = retryBonus_.getGun();
     if (gameManager().getWaveCount() == gameManager().getSelectedCheckPoint())
-      gameManager().setPlayerGunByRent(bonusGun_);
+      gameManager().setPlayerGunByRent(gun);
     else
-      gameManager().setPlayerGunByBonus(bonusGun_);  // an in-game gun carried over from the last stage
-    player_->playGunToggleAnimation(bonusGun_, false);
+      gameManager().setPlayerGunByBonus(gun);  // an in-game gun carried over from the last stage
+    player_->playGunToggleAnimation(gun, false);
     sound().playPlayerGunToggleSFX();
     engine::RefPtr<TMorlGamePlayBase> self(this);
     runGunSwitchShake([self] { self->showCheckPointPopup(); });
@@ -140,10 +115,9 @@ void TMorlGamePlayBase::startWave() {
   TMorlGameManager& manager = gameManager();
   bool startingStage = manager.getWaveCount() == manager.getSelectedCheckPoint();
   if (startingStage) menu().playHandAnimation();
-  isPowerupActive_ = false;
-  waveCleared_ = false;
+  flow_.startStage();
   manager.setGameStarted(true);
-  showEnergyOnHUD();
+  energy_.show();
 
   createEnergyReleaseEffect();
   tmorl_play::zombies().createGameZombie();
@@ -152,7 +126,8 @@ void TMorlGamePlayBase::startWave() {
   manager.setGamePaused(false);
 
   QvortalisPopupManager* popups = QvortalisPopupManager::existingInstance();
-  if (popups && startingStage && manager.getGamePlayCount() >= 1 && !changeGunByPopup_ && !startedFromCheckpoint_)
+  if (popups && startingStage && manager.getGamePlayCount() >= 1 && !flow_.getChangeGunByPopup() &&
+      !flow_.getStartedFromCheckpoint())
     popups->showPopup(POPUP_GUN_SELECT);
   if (manager.getWaveCount() >= 2 &&
       (!storedFlag(QvortalisStoredKeys::kPlayedShockWaveTutorial) ||
@@ -160,10 +135,8 @@ void TMorlGamePlayBase::startWave() {
        !storedFlag(QvortalisStoredKeys::kPlayedNukeTutorial)))
     checkforPowerupTutorial();
 
-  startedFromCheckpoint_ = false;
-  retryBonusPending_ = false;
-  changeGunByPopup_ = false;
-  startedFromRetry_ = false;
+  flow_.startOptionsSpent();
+  retryBonus_.consume();
 }
 
 // --- power-up lessons ---------------------------------------------------------------------------
@@ -171,32 +144,22 @@ void TMorlGamePlayBase::startWave() {
 void TMorlGamePlayBase::checkforPowerupTutorial() {
   // A lesson pauses the stage until the tutorial's popup resumes it.
   if (!tutorial().canTeachPowerups()) return;
-  int rank = gameManager().getCurrentRank();
-  bool teach = false;
-  if (!storedFlag(QvortalisStoredKeys::kPlayedShockWaveTutorial)) {
-    powerupTutorialType_ = HUD_SHOCKWAVE_POWERUP;
-    teach = true;
-  } else if (!storedFlag(QvortalisStoredKeys::kPlayedThunderTutorial)) {
-    powerupTutorialType_ = HUD_THUNDER_POWERUP;
-    teach = rank >= 1;
-  } else {
-    powerupTutorialType_ = HUD_NUKE_POWERUP;
-    teach = rank >= 3;
-  }
+  const bool teach = tutorial_.choosePowerupLesson(storedFlag(QvortalisStoredKeys::kPlayedShockWaveTutorial),
+                                                   storedFlag(QvortalisStoredKeys::kPlayedThunderTutorial),
+                                                   gameManager().getCurrentRank());
   if (teach) scheduleOnce([this](float dt) { checkForZombieCount(dt); }, kZombieCountTimer, 5.0f);
 }
 
 void TMorlGamePlayBase::checkForZombieCount(float) {
   if (gameManager().getGameFailure()) return;
   const int near = static_cast<int>(tmorl_play::zombies().getAllZombie(gameManager().getCenterScreen(), kPowerupTutorialRadius).size());
-  int needed = powerupTutorialType_ == HUD_NUKE_POWERUP ? 8 : 5;
-  if (near < needed) {
+  if (near < tutorial_.zombiesNeededForLesson()) {
     scheduleOnce([this](float dt) { checkForZombieCount(dt); }, kZombieCountTimer, 1.0f);
     return;
   }
-  menu().showUIForTutorial(powerupTutorialType_);
-  powerupTutorialPopup_ = tutorial().createPowerupTutorial();
-  tutorialPopup_ = powerupTutorialPopup_;
+  menu().showUIForTutorial(tutorial_.getPowerupLesson());
+  tutorial_.setPowerupPopup(tutorial().createPowerupTutorial());
+  tutorial_.setPopup(tutorial_.getPowerupPopup());
   gameManager().setGamePaused(true);
   gamePausedAction();
   if (engine::PhysicsWorld* world = engine::PhysicsWorld::of(this)) world->setSpeed(0);
@@ -204,17 +167,9 @@ void TMorlGamePlayBase::checkForZombieCount(float) {
 }
 
 void TMorlGamePlayBase::showTutorialPowerupPopup() {
-  float x = 0.28f;
-  int step = 101;
-  if (powerupTutorialType_ == HUD_THUNDER_POWERUP) {
-    x = 0.38f;
-    step = 102;
-  } else if (powerupTutorialType_ == HUD_NUKE_POWERUP) {
-    x = 0.48f;
-    step = 103;
-  }
-  tutorialStep_ = step;
-  tutorial().showTutorialForPowerup(powerupTutorialPopup_, powerupTutorialType_, gameManager().getScreenPosition(x, 0.08f));
+  tutorial_.setStep(tutorial_.powerupLessonStep());
+  tutorial().showTutorialForPowerup(tutorial_.getPowerupPopup(), tutorial_.getPowerupLesson(),
+                                    gameManager().getScreenPosition(tutorial_.powerupLessonPoint()));
 }
 
 // --- the energy-release effect ------------------------------------------------------------------

@@ -28,3 +28,10 @@ engine::Node* TMorlIdleTutorial::createPowerupTutorial() {
 }
 
 void TMorlIdleTutorial::showTutorialForPowerup(engine::Node*, enumHUDTypes, engine::Vec2) { noteOnce(); }
+
+engine::Node* TMorlIdleTutorial::getTutorialForPopup() {
+  noteOnce();
+  return nullptr;
+}
+
+void TMorlIdleTutorial::showRentGunTutorial(engine::Node*) { noteOnce(); }

@@ -1,5 +1,6 @@
 #pragma once
-// The tutorial that guides nobody: every game is a normal one and no power-up lesson is given.
+// The tutorial that guides nobody: every game is a normal one and no power-up or popup lesson is
+// given (a popup gets no lesson overlay).
 //
 // The guided game's calls change nothing (no popup, no step), a resume after a lesson has nothing
 // to resume, and `canTeachPowerups()` is false, so the play layer starts no lesson that would
@@ -16,4 +17,6 @@ public:
   bool canTeachPowerups() const override;
   engine::Node* createPowerupTutorial() override;
   void showTutorialForPowerup(engine::Node* popup, enumHUDTypes type, engine::Vec2 position) override;
+  engine::Node* getTutorialForPopup() override;
+  void showRentGunTutorial(engine::Node* lesson) override;
 };

@@ -7,11 +7,12 @@
 #include "game/play/tmorl_shield.h"
 #include "game/play/tmorl_theme.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 
 namespace {
 
-QvortalisGameManager& gameManager() { return *TMorlGameManager::getInstance(); }
-QVortalisSoundManager& sound() { return *QVortalisSoundManager::getInstance(); }
+using TMorlSingletons::gameManager;
+using TMorlSingletons::sound;
 
 constexpr const char* kDustTimer = "addDust";
 constexpr engine::Vec2 kBarrelExit{1.1f, 0.5f};

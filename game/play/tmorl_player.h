@@ -43,6 +43,10 @@
 // gun node takes the new gun and its picture shrinks from scale 3 to 1 in 0.3 s, after which
 // gunToggleAnimationCompleted plays the gun's name. Movement and shooting wait meanwhile.
 //
+// The state behind the operations: TMorlPlayerLife (taking part or why not), TMorlPlayerMotionState
+// (standing, running, shooting; turned), TMorlPlayerFocus (the target, held by an attacker) and
+// TMorlPlayerActionState (the body's animation, a gun switch).
+//
 // The intro run's smoke puff, the tutorial step after a swipe and the in-game menu (its
 // hideUIForGame at the kick, the end of a revive) are reached through TMorlFieldSeams
 // (tmorl_field_seams.h). Timers are this node's own (keys below), so they pause with it. Main
@@ -56,6 +60,10 @@
 #include "engine/scene/node.h"
 #include "game/play/tmorl_collision_delegate.h"
 #include "game/play/tmorl_player_action.h"
+#include "game/play/tmorl_player_action_state.h"
+#include "game/play/tmorl_player_focus.h"
+#include "game/play/tmorl_player_life.h"
+#include "game/play/tmorl_player_motion_state.h"
 #include "game/tmorl_gun_types.h"
 
 namespace engine {
@@ -108,19 +116,20 @@ public:
   // the body frame is missing.
   static TMorlPlayer* getPlayer();
 
-  virtual enumPlayerAction getPlayerAnimation() const { return currentAction_; }
-  virtual void setPlayerAnimation(enumPlayerAction action) { currentAction_ = action; }
-  virtual bool getObjectiveActive() const { return active_; }
+  virtual enumPlayerAction getPlayerAnimation() const { return action_.getAction(); }
+  virtual void setPlayerAnimation(enumPlayerAction action) { action_.setAction(action); }
+  virtual bool getObjectiveActive() const { return life_.isActive(); }
   // The facing node.
   virtual engine::Node* getPlayerNode() const { return facingNode_; }
 
   // --- state ------------------------------------------------------------------------------------
-  bool getShooting() const { return shooting_; }
-  bool getWalking() const { return walking_; }
-  bool getTurned() const { return turned_; }
-  bool getGunSwitching() const { return gunSwitching_; }
-  bool getHeldByAttacker() const { return heldByAttacker_; }
-  engine::Node* getFocusZombie() const { return focusZombie_.get(); }
+  bool getShooting() const { return motion_.isShooting(); }
+  bool getWalking() const { return motion_.isRunning(); }
+  bool getTurned() const { return motion_.getTurned(); }
+  bool getGunSwitching() const { return action_.isGunSwitching(); }
+  bool getHeldByAttacker() const { return focus_.isHeld(); }
+  engine::Node* getFocusZombie() const { return focus_.get(); }
+  TMorlPlayerLife::State getLifeState() const { return life_.getState(); }
   engine::Sprite* getBodySprite() const { return bodySprite_; }
   TMorlPlayerGun* getPlayerGun() const { return gun_; }
   // The gun the man holds (the gun node shows it).
@@ -222,12 +231,8 @@ private:
   TMorlCollisionIndicator* collisionIndicator_ = nullptr;
   TMorlLongFocusIndicator* longFocusIndicator_ = nullptr;
 
-  bool active_ = false;
-  bool shooting_ = false;
-  bool walking_ = false;
-  bool turned_ = false;
-  bool gunSwitching_ = false;
-  bool heldByAttacker_ = false;
-  engine::RefPtr<engine::Node> focusZombie_;
-  enumPlayerAction currentAction_ = PLAYER_NONE;
+  TMorlPlayerLife life_;
+  TMorlPlayerMotionState motion_;
+  TMorlPlayerFocus focus_;
+  TMorlPlayerActionState action_;
 };

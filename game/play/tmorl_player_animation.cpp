@@ -8,6 +8,7 @@
 #include "engine/actions/color_actions.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/turn_scale_actions.h"
+#include "engine/platform/random.h"
 #include "engine/scene/sprite.h"
 #include "game/play/tmorl_player.h"
 #include "game/play/tmorl_player_context.h"
@@ -32,15 +33,15 @@ constexpr float kEnergyFrameDelay = 0.08f;
 // --- the body's frames --------------------------------------------------------------------------
 
 void TMorlPlayer::playPlayerAnimation(enumPlayerAction action) {
-  if (!active_) return;
-  currentAction_ = action;
+  if (!life_.isActive()) return;
+  action_.setAction(action);
   enumPlayerAction shown = action;
   if (action == PLAYER_WALK) {
-    if (tmorl_player::uniform() > 1.0 - kChanceOfLooking) shown = PLAYER_LOOKING;
+    if (engine::randomUnit() > 1.0 - kChanceOfLooking) shown = PLAYER_LOOKING;
   } else if (action == PLAYER_IDLE) {
-    if (tmorl_player::uniform() > 1.0 - kChanceOfLooking) {
+    if (engine::randomUnit() > 1.0 - kChanceOfLooking) {
       shown = PLAYER_LOOKING;
-    } else if (tmorl_player::uniform() < kChanceOfBreathing) {
+    } else if (engine::randomUnit() < kChanceOfBreathing) {
       shown = PLAYER_BREATHING;
     }
   } else if (action == PLAYER_HURT) {
@@ -60,21 +61,14 @@ void TMorlPlayer::runBodyAnimation(enumPlayerAction action) {
 }
 
 void TMorlPlayer::animationCompleted() {
-  if (!active_) return;
-  switch (currentAction_) {
-    case PLAYER_SHOOT:
-      playPlayerAnimation(PLAYER_IDLE);
-      break;
-    case PLAYER_HURT:
-      // The next frame starts the run or the shooting again, as the finger says.
-      currentAction_ = PLAYER_NONE;
-      walking_ = false;
-      shooting_ = false;
-      break;
-    default:
-      playPlayerAnimation(currentAction_);
-      break;
+  if (!life_.isActive()) return;
+  if (action_.getAction() == PLAYER_HURT) {
+    // The next frame starts the run or the shooting again, as the finger says.
+    action_.setAction(action_.next());
+    motion_.stand();
+    return;
   }
+  playPlayerAnimation(action_.next());
 }
 
 engine::Sprite* TMorlPlayer::addEffect(engine::Node* parent, const std::string& prefix, int frames, float delay,
@@ -94,9 +88,9 @@ engine::Sprite* TMorlPlayer::addEffect(engine::Node* parent, const std::string& 
 // --- damage -------------------------------------------------------------------------------------
 
 void TMorlPlayer::hitByZombie(float damage) {
-  if (!active_ || gameManager().getGamePaused()) return;
+  if (!life_.isActive() || gameManager().getGamePaused()) return;
   reduceHealth(static_cast<int>(damage));
-  if (currentAction_ == PLAYER_HURT) return;
+  if (action_.getAction() == PLAYER_HURT) return;
   stopAllActions();
   unschedule(kRunTimer);  // a run due after a turn would start in the middle of the hurt
   playPlayerAnimation(PLAYER_HURT);
@@ -104,23 +98,23 @@ void TMorlPlayer::hitByZombie(float damage) {
 }
 
 void TMorlPlayer::hitByProjectile(float damage) {
-  if (!active_ || gameManager().getGamePaused()) return;
+  if (!life_.isActive() || gameManager().getGamePaused()) return;
   reduceHealth(static_cast<int>(damage));
-  if (currentAction_ == PLAYER_HURT) return;
+  if (action_.getAction() == PLAYER_HURT) return;
   stopAllActions();
   unschedule(kRunTimer);
   playPlayerAnimation(PLAYER_HURT);
 }
 
 void TMorlPlayer::reduceHealth(int amount) {
-  if (!active_ || gameManager().getGameFailure() || !gameManager().getGameStarted()) return;
+  if (!life_.isActive() || gameManager().getGameFailure() || !gameManager().getGameStarted()) return;
   if (TMorlGamePlayBase* layer = field()) layer->changeEnergyValue(static_cast<float>(-amount));
 }
 
 void TMorlPlayer::playBloodSplot(float) {
   TMorlGamePlayBase* layer = field();
   engine::Node* bullets = layer ? layer->getBulletLayer() : nullptr;
-  if (!active_ || !bullets) return;
+  if (!life_.isActive() || !bullets) return;
   const engine::Size size = bodySprite_->getContentSize();
   for (int i = 1; i <= 3; ++i) {
     const std::string prefix = std::string(kBloodFrames) + std::to_string(i) + "_";
@@ -139,7 +133,7 @@ void TMorlPlayer::playBloodSplot(float) {
 // --- energy -------------------------------------------------------------------------------------
 
 void TMorlPlayer::playEnergyAnimation() {
-  if (!active_ || getChildByTag(kEnergyEffectTag)) return;
+  if (!life_.isActive() || getChildByTag(kEnergyEffectTag)) return;
   engine::Sprite* glow = addEffect(this, kEnergyFrames, kEnergyFrameCount, kEnergyFrameDelay, false);
   glow->setTag(kEnergyEffectTag);
   glow->setLocalZOrder(-1);

@@ -52,11 +52,9 @@ void TMorlPlayer::stopEverything() {
 }
 
 void TMorlPlayer::clearMovingState() {
-  heldByAttacker_ = false;
-  focusZombie_ = nullptr;
-  shooting_ = false;
-  gunSwitching_ = false;
-  walking_ = false;
+  focus_.clear();
+  motion_.stand();
+  action_.clear();
 }
 
 void TMorlPlayer::removeDeathSmoke() {
@@ -68,8 +66,7 @@ void TMorlPlayer::showIdleFrame() { bodySprite_->setSpriteFrame(kIdleFrame); }
 // --- death and failure --------------------------------------------------------------------------
 
 void TMorlPlayer::playPlayerDeathAnimaiton() {
-  if (!active_) return;
-  active_ = false;
+  if (!life_.turnZombie()) return;
   stopEverything();
   aim().resetBase();
   engine::Sprite* puff = addEffect(bodySprite_, kDeathPuffFrames, kDeathPuffFrameCount, kDeathPuffFrameDelay, false);
@@ -95,19 +92,17 @@ void TMorlPlayer::changeToDeathSprite(float) {
 }
 
 void TMorlPlayer::gameFailed() {
-  active_ = false;
-  shooting_ = false;
-  walking_ = false;
+  life_.fail();
+  motion_.stand();
   stopAllActions();
-  heldByAttacker_ = false;
-  focusZombie_ = nullptr;
+  focus_.clear();
   engine::NotificationCenter::getInstance()->removeObserver(this, QvortalisGameManager::kUpdateNotification);
 }
 
 // --- revive -------------------------------------------------------------------------------------
 
 void TMorlPlayer::gameRevive() {
-  active_ = false;
+  life_.revive();
   TMorlGamePlayBase* layer = field();
   if (layer && layer->getHasTutorial()) {
     reviveAnimationCallback();
@@ -129,26 +124,24 @@ void TMorlPlayer::gameRevive() {
 void TMorlPlayer::reviveAnimationCallback() {
   removeDeathSmoke();
   showIdleFrame();
-  currentAction_ = PLAYER_NONE;
+  action_.setAction(PLAYER_NONE);
   setFacingRotation(0);
   setGunVisible(true);
   resetGun();
   aim().resetBase();
   clearMovingState();
-  turned_ = true;
+  motion_.setTurned(true);
 }
 
 // --- the end of a stage -------------------------------------------------------------------------
 
 void TMorlPlayer::waveCompleted() {
-  if (!active_) return;
-  active_ = false;
+  if (!life_.clearStage()) return;
   stopEverything();
   showIdleFrame();
   aim().resetBase();
   setFacingRotation(0);
   clearMovingState();
-  currentAction_ = PLAYER_NONE;
   setRotation(0);
 }
 
@@ -173,7 +166,7 @@ void TMorlPlayer::playKickBarrelAniamtion() {
 
 void TMorlPlayer::resetPlayer() {
   gameManager().resumeNodeWithChildren(this);
-  active_ = false;
+  life_.rest();
   removeDeathSmoke();
   facingNode_->setPosition(getTrackSpot());
   stopAllActions();
@@ -186,7 +179,6 @@ void TMorlPlayer::resetPlayer() {
   aim().resetBase();
   setFacingRotation(0);
   clearMovingState();
-  currentAction_ = PLAYER_NONE;
   setVisible(false);
 }
 
@@ -199,8 +191,7 @@ void TMorlPlayer::actionForGameTutorial() {
 // --- pause and power-ups ------------------------------------------------------------------------
 
 void TMorlPlayer::gamePaused() {
-  shooting_ = false;
-  walking_ = false;
+  motion_.stand();
   gameManager().pauseNodeWithChildren(this);
 }
 

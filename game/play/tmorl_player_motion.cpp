@@ -24,40 +24,38 @@ bool gameRunning() { return gameManager().getGameStarted() && !gameManager().get
 // --- the frame ----------------------------------------------------------------------------------
 
 void TMorlPlayer::activatePlayer() {
-  active_ = true;
+  life_.activate();
   observeFrames();  // gameFailed stops observing
 }
 
 void TMorlPlayer::gameManagerUpdate() {
-  if (!active_ || gunSwitching_ || !gameRunning()) return;
+  if (!life_.isActive() || action_.isGunSwitching() || !gameRunning()) return;
   // A shot or a hurt plays to its end; the finger is read between them.
-  if (currentAction_ == PLAYER_SHOOT || currentAction_ == PLAYER_HURT) return;
+  if (action_.playsToItsEnd()) return;
   TMorlGamePlayBase* layer = field();
-  const bool tapped = layer && layer->getUserTapped();
-  if (tapped && !shooting_) {
-    startShooting();
-  } else if (!tapped && !walking_) {
-    startWalking();
+  switch (motion_.frameChoice(layer && layer->getUserTapped())) {
+    case TMorlPlayerMotionState::Choice::StartShooting: startShooting(); break;
+    case TMorlPlayerMotionState::Choice::StartRunning: startWalking(); break;
+    case TMorlPlayerMotionState::Choice::Stay: break;
   }
 }
 
 void TMorlPlayer::startShooting() {
   stopAllActions();
   cancelMoveTimers();
-  shooting_ = true;
-  walking_ = false;
+  motion_.shoot();
   releaseBullet(0);
 }
 
 void TMorlPlayer::startWalking() {
   stopAllActions();
   cancelMoveTimers();
-  shooting_ = false;
-  if (heldByAttacker_) return;
-  focusZombie_ = nullptr;
-  walking_ = true;
+  motion_.stand();
+  if (focus_.isHeld()) return;
+  focus_.forget();
+  motion_.run();
   playPlayerAnimation(PLAYER_WALK);
-  if (turned_) {
+  if (motion_.getTurned()) {
     scheduleOnce([this](float dt) { rotatePlayerFromTimer(dt); }, kRunTimer, kTurnedRunDelay);
   } else {
     rotatePlayerFromTimer(0);
@@ -77,17 +75,17 @@ void TMorlPlayer::rotatePlayerFromTimer(float) {
 // --- shooting -----------------------------------------------------------------------------------
 
 void TMorlPlayer::releaseBullet(float) {
-  if (!active_ || gunSwitching_ || !shooting_ || !gameRunning()) {
+  if (!life_.isActive() || action_.isGunSwitching() || !motion_.isShooting() || !gameRunning()) {
     playPlayerAnimation(PLAYER_NONE);
     return;
   }
-  if (currentAction_ != PLAYER_SHOOT) playPlayerAnimation(PLAYER_SHOOT);
+  if (action_.getAction() != PLAYER_SHOOT) playPlayerAnimation(PLAYER_SHOOT);
   TMorlAutoFocusShoot& focus = aim();
-  if (!focusZombie_) {
+  if (!focus_.has()) {
     if (focus.checkForAnyZombie()) forceCheckAutoFocus(nullptr);
   } else {
     // Locked on an attacker or on a projectile thrower: keep it while it lives.
-    TMorlAimTarget* target = TMorlAimTarget::of(focusZombie_.get());
+    TMorlAimTarget* target = TMorlAimTarget::of(focus_.get());
     const bool locked =
         focus.getIsAttackingZombie() || (target && TMorlAimTarget::isProjectileKind(target->getZombieType()));
     if (!locked && focus.checkForAttackCloseZombie()) forceCheckAutoFocus(nullptr);
@@ -98,14 +96,13 @@ void TMorlPlayer::releaseBullet(float) {
 // --- the swipe jump -----------------------------------------------------------------------------
 
 void TMorlPlayer::jumpPlayerByUser(float angle) {
-  if (!active_) return;
-  turned_ = true;
+  if (!life_.isActive()) return;
+  motion_.setTurned(true);
   playPlayerAnimation(PLAYER_NONE);
   stopAllActions();
   cancelMoveTimers();
-  shooting_ = false;
-  walking_ = false;
-  focusZombie_ = nullptr;
+  motion_.stand();
+  focus_.forget();
   setRotation(-angle);
 
   TMorlGamePlayBase* layer = field();
@@ -125,27 +122,27 @@ void TMorlPlayer::setFacingRotation(float rotation) {
 }
 
 void TMorlPlayer::trunPlayerTowards(float duration) {
-  if (!active_ || !focusZombie_) return;
+  engine::Node* focus = focus_.get();
+  if (!life_.isActive() || !focus) return;
   facingNode_->stopAllActions();
   const engine::Vec2 spot = convertToWorldSpace(getTrackSpot());
-  engine::Node* parent = focusZombie_->getParent();
-  const engine::Vec2 zombie =
-      parent ? parent->convertToWorldSpace(focusZombie_->getPosition()) : focusZombie_->getPosition();
+  engine::Node* parent = focus->getParent();
+  const engine::Vec2 zombie = parent ? parent->convertToWorldSpace(focus->getPosition()) : focus->getPosition();
   const int a = QvortalisMath::angleAtPoint(spot, zombie);
   const int target = QvortalisMath::absoluteAngle(static_cast<int>(-getRotation() - static_cast<float>(a)));
   facingNode_->runAction(engine::RotateTo::create(duration, static_cast<float>(target)));
-  turned_ = true;
+  motion_.setTurned(true);
 }
 
 void TMorlPlayer::turnTowardsZombie() {
-  if (!walking_) return;
+  if (!motion_.isRunning()) return;
   trunPlayerTowards(kTurnTime);
   scheduleOnce([this](float dt) { resetFromFocusZombie(dt); }, kTurnBackTimer, kTurnBackDelay);
 }
 
 void TMorlPlayer::resetFromFocusZombie(float) {
-  if (!walking_) return;
-  focusZombie_ = nullptr;
+  if (!motion_.isRunning()) return;
+  focus_.forget();
   if (facingNode_->getRotation() != 0) {
     facingNode_->stopAllActions();
     facingNode_->runAction(engine::RotateTo::create(kTurnTime, 0));
@@ -163,47 +160,46 @@ float focusTurnTime() {
 }  // namespace
 
 void TMorlPlayer::forceCheckAutoFocus(engine::Node* zombie) {
-  if (!active_) return;
+  if (!life_.isActive()) return;
   if (zombie) aim().removeZombie(zombie);
-  if (heldByAttacker_) return;
-  focusZombie_ = nullptr;
-  if (!shooting_) return;
-  focusZombie_ = aim().getFocusShootZombie();
-  if (focusZombie_) trunPlayerTowards(focusTurnTime());
+  if (focus_.isHeld()) return;
+  focus_.forget();
+  if (!motion_.isShooting()) return;
+  focus_.set(aim().getFocusShootZombie());
+  if (focus_.has()) trunPlayerTowards(focusTurnTime());
 }
 
 void TMorlPlayer::changeFocus(engine::Node* zombie) {
-  if (!active_) return;
-  heldByAttacker_ = false;
-  turned_ = false;
+  if (!life_.isActive()) return;
+  focus_.letGo();
+  motion_.setTurned(false);
   if (zombie) aim().removeZombie(zombie);
-  focusZombie_ = nullptr;
-  focusZombie_ = aim().getFocusShootZombie();
-  if (focusZombie_) trunPlayerTowards(focusTurnTime());
+  focus_.forget();
+  focus_.set(aim().getFocusShootZombie());
+  if (focus_.has()) trunPlayerTowards(focusTurnTime());
 }
 
 void TMorlPlayer::turnForAboutToCollide(engine::Node* zombie) {
-  if (!active_ || focusZombie_ || !zombie) return;
-  focusZombie_ = zombie;
+  if (!life_.isActive() || focus_.has() || !zombie) return;
+  focus_.set(zombie);
   turnTowardsZombie();
 }
 
 void TMorlPlayer::stopMovingByAttackZombie(engine::Node* zombie, bool force) {
-  if (!active_) {
-    heldByAttacker_ = false;
+  if (!life_.isActive()) {
+    focus_.letGo();
     return;
   }
-  heldByAttacker_ = true;
+  const bool turnToIt = focus_.holdBy(zombie, force);
   unschedule(kRunTimer);  // also a run still waiting out the delay after a turn
-  if (walking_) {
+  if (motion_.isRunning()) {
     stopAllActions();
-    walking_ = false;
+    motion_.stand();
   }
-  if (!focusZombie_ || force) {
-    focusZombie_ = zombie;
+  if (turnToIt) {
     unschedule(kTurnBackTimer);
     trunPlayerTowards(kAttackTurnTime);
   }
 }
 
-void TMorlPlayer::startMovingByClearingZombie() { heldByAttacker_ = false; }
+void TMorlPlayer::startMovingByClearingZombie() { focus_.letGo(); }

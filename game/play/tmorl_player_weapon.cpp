@@ -37,9 +37,8 @@ enumGunType TMorlPlayer::getGunInHand() const { return gun_->getGun(); }
 // --- the switch ---------------------------------------------------------------------------------
 
 void TMorlPlayer::playGunToggleAnimation(enumGunType gun, bool onlyIfActive) {
-  if (onlyIfActive && !active_) return;
-  gunSwitching_ = true;
-  currentAction_ = PLAYER_SHOOT;
+  if (onlyIfActive && !life_.isActive()) return;
+  action_.startGunSwitch();
   stopEverything();
   resetGun();
   const engine::Vec2 gunSpot = gun_->getPosition();
@@ -67,13 +66,11 @@ void TMorlPlayer::playGunToggleAnimation(enumGunType gun, bool onlyIfActive) {
 }
 
 void TMorlPlayer::gunToggleAnimationCompleted(enumGunType gun) {
-  gunSwitching_ = false;
-  currentAction_ = PLAYER_NONE;
+  action_.clear();
   setGunVisible(true);
   game_sounds::playGunNameSFX(gun);
-  turned_ = false;
-  shooting_ = false;
-  walking_ = false;
+  motion_.setTurned(false);
+  motion_.stand();
 }
 
 void TMorlPlayer::chagnePlayerGun() { gun_->changeGun(gameManager().getPlayerGun()); }

@@ -1,6 +1,6 @@
 #pragma once
 // The tutorial as the play field, its objects and the zombies see it: the guided first game's
-// popups and steps, and the power-up lessons of later games.
+// popups and steps, the power-up lessons of later games and the lessons over popups.
 //
 // Callers reach it through `TMorlFieldSeams::tutorial()` at the moments of the guided game (the
 // play layer's tutorial step says which) and when a lesson ends. A power-up lesson pauses the
@@ -31,6 +31,12 @@ public:
   // The power-up lesson's popup, made hidden (showTutorialForPowerup shows it).
   virtual engine::Node* createPowerupTutorial() = 0;
   virtual void showTutorialForPowerup(engine::Node* popup, enumHUDTypes type, engine::Vec2 position) = 0;
+
+  // The lesson overlay that popups put over themselves (autoreleased), or null when lessons are
+  // not given; the popup adds it, then asks for the lesson it wants on it.
+  virtual engine::Node* getTutorialForPopup() = 0;
+  // The premium-gun lesson of the gun-select popup on that overlay.
+  virtual void showRentGunTutorial(engine::Node* lesson) = 0;
 
 protected:
   TMorlTutorialGuide() = default;

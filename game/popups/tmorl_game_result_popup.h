@@ -30,7 +30,7 @@
 // back reuses them and shows its final state at once (setFromRelastionship).
 //
 // What the game runs without, and what happens in its place (each logs where it is reached): the
-// unlock-gun overlay (the show ends as if no gun had been unlocked), the social manager (never
+// social manager (never
 // logged in, so no friends row is fetched; the social button shares through the host's
 // sharePhoto / shareMessage). The share sheet and the leaderboard go straight to the host (sendShare with the
 // challenge message, showLeaderboard) and listen for its onShareClosed / onLeaderBoardClosed;
@@ -41,13 +41,16 @@
 //
 // Main thread only; every delay is a node timer or action of the frame loop.
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/ui/table_view.h"
 #include "framework/qvortalis_popup_base.h"
+#include "game/popups/tmorl_result_gift.h"
+#include "game/popups/tmorl_result_rank_roll.h"
+#include "game/popups/tmorl_result_show.h"
+#include "game/popups/tmorl_retry_bonus_choice.h"
 #include "game/tmorl_gun_types.h"
 
 namespace engine {
@@ -65,13 +68,8 @@ class TMorlGameResultPopup : public QvortalisPopupBase,
                              public engine::TableViewDataSource,
                              public engine::TableViewDelegate {
 public:
-  // The kinds of retry bonus.
-  enum enumResultBonus : int {
-    RESULT_BONUS_NONE = 0,
-    RESULT_BONUS_COINS = 1,
-    RESULT_BONUS_POWERUP = 2,
-    RESULT_BONUS_GUN = 3,
-  };
+  // The kinds of retry bonus (tmorl_retry_bonus_choice.h).
+  using enum enumResultBonus;
 
   // --- looks ------------------------------------------------------------------------------------
   static constexpr const char* kFont = "Boogaloo-Regular.otf";
@@ -86,6 +84,10 @@ public:
   static constexpr float kShockWaveCaptionFontSize = 25;
   static constexpr float kGunTitleFontSize = 30;
   static constexpr float kGiftCoinFontSize = 30;
+  // White values sit on light paper: a dark ring keeps them readable.
+  static constexpr unsigned kValueColor = 0xFFFFFF;
+  static constexpr engine::Color4B kValueOutline{74, 38, 16, 255};
+  static constexpr float kValueOutlineWidth = 2;
   static constexpr const char* kGravetallyCaption = "Gravetally";
   static constexpr const char* kRankCaption = "Your Rank";
   static constexpr const char* kBonusCaption = "Retry bonus";
@@ -120,9 +122,6 @@ public:
   static constexpr int kFlyingCoinZOrder = 11;  // in the popup's parent
 
   // Timing (seconds).
-  static constexpr float kStepDelay = 0.8f;        // after steps 1 to 3
-  static constexpr float kBonusStepDelay = 0.85f;  // after step 4
-  static constexpr float kStampStepDelay = 0.55f;  // stamp to step 3
   static constexpr float kPopTime = 0.3f;
   static constexpr float kPopStartScale = 5.0f;
   static constexpr float kRevealTime = 0.3f;
@@ -131,32 +130,12 @@ public:
   static constexpr float kFriendsAfterGift = 2.0f;
   static constexpr float kFriendsAfterComeBack = 0.7f;
 
-  // Retry bonus rules.
-  static constexpr int kMinKillsForCoins = 10;
-  static constexpr int kMinBonusCoins = 20;
-  static constexpr int kMaxBonusCoins = 65;
-  static constexpr int kGiftCoinsPerRank = 12;
-
   // --- making -----------------------------------------------------------------------------------
   // A new popup (autoreleased, see qvortalis_popup_base.h), content built and hidden, buttons
   // off; the show waits for the manager's POPUP_CALLBACK_APPEARED.
   static TMorlGameResultPopup* create();
 
   // --- rules (pure; also used by tests) ---------------------------------------------------------
-  // The next-rank target shown for `rank`: threshold entry rank + 1; none from rank 26 on (and
-  // below rank 0).
-  static std::optional<int> getNextRankTarget(int rank);
-  // 12 x (r - 1) summed over r = giftOpenRank + 1 .. currentRank (0 when nothing is pending).
-  static int getGiftCoins(int giftOpenRank, int currentRank);
-  // The guns unlocked by ranks previousRank + 1 .. currentRank, in rank order.
-  static std::vector<enumGunType> getUnlockedGuns(int previousRank, int currentRank);
-  // The bonus kind after its two conditions: coins below 10 kills, or a booster without the
-  // shock-wave lesson, become a gun.
-  static int resolveBonusType(int wanted, int kills, bool shockWaveLessonPlayed);
-  // The kind drawn for the number of games played (before resolveBonusType).
-  static int drawBonusType(int gamesPlayed);
-  // The gun bonus from the unlock list (see the choice above), capped at gun 11.
-  static enumGunType drawBonusGun(const std::vector<enumGunType>& unlockList);
   // The appreciation lines: seven for a game without a new best, twelve for a new best.
   static const std::vector<std::string>& getAppreciationTexts(bool newBest);
 
@@ -185,8 +164,10 @@ public:
   void changeNextScore(bool withEffects);
   void animationCompletedAction();
   void stopAnimation();
-  // Whether the unlock-gun overlay was put up (never: the game has none).
+  // Puts up the unlock-gun overlay when the game unlocked guns; whether it did. The overlay
+  // refuses to close for 2.0 s, then the first touch on it removes it and gives the buttons back.
   bool enableUnlockPopup();
+  void touchDelegateByOverlay();
   void touchInsidePopupDelegate() override;
   void setFromRelastionship() override;
 
@@ -226,14 +207,15 @@ public:
 
   // --- read access (tests, state dumps) ---------------------------------------------------------
   bool getFromRelationship() const { return fromRelationship_; }
-  bool getAnimationPlaying() const { return animationPlaying_; }
-  int getRevealStep() const { return revealStep_; }
+  bool getAnimationPlaying() const { return show_.playing(); }
+  int getRevealStep() const { return show_.revealStep(); }
   int getBonusType() const { return bonusType_; }
   int getBonusCount() const { return bonusCount_; }
   enumGunType getBonusGun() const { return bonusGun_; }
   engine::Vec2 getCoinReleasePoint() const { return coinReleasePoint_; }
   const std::string& getScreenshotPath() const { return screenshotPath_; }
   bool getUnlockOverlayActive() const { return unlockOverlayActive_; }
+  engine::Node* getUnlockOverlay() const { return unlockOverlay_; }
   engine::Label* getAppreciationLabel() const { return appreciation_; }
   // The captions and values in reveal order (Gravetally, rank, bonus).
   const std::vector<engine::Label*>& getTitleLabels() const { return titles_; }
@@ -256,13 +238,15 @@ protected:
   ~TMorlGameResultPopup() override;
 
 private:
+  // A white value label in the popup's font, ringed for the paper (kValueOutline).
+  static engine::Label* makeValueLabel(const std::string& text, float fontSize);
   QvortalisCustomButton* makeButton(const char* normal, const char* pressed, float fx, float fy,
                                     float scale, bool (TMorlGameResultPopup::*action)(QvortalisCustomButton*));
   engine::Label* addCaption(const char* text, float fx, float fy);
   // The show's final look (skip and come-back).
   void showFinalState();
-  // Runs the next show step (playTextAnimation) after `delay`, or `next` instead when given.
-  void scheduleStep(float delay, void (TMorlGameResultPopup::*next)() = nullptr);
+  // Runs what follows the show's `stage` after its delay: its interlude, or the next step.
+  void scheduleAfter(TMorlResultShow::Stage stage);
   void takeScreenshot();
   void deleteScreenshot();
   bool giftPending() const;
@@ -274,12 +258,12 @@ private:
   std::vector<engine::Label*> values_;
   engine::TableView* rankTable_ = nullptr;
   engine::Size cellSize_;
-  bool animationPlaying_ = false;
   int bonusType_ = RESULT_BONUS_NONE;
   int bonusCount_ = 0;
   enumGunType bonusGun_ = GUN_NONE;
   engine::Vec2 coinReleasePoint_;  // in the bonus label's space
-  bool unlockOverlayActive_ = false;  // the game has no unlock-gun overlay: always false
+  bool unlockOverlayActive_ = false;  // the overlay is up and still refuses to close
+  engine::Node* unlockOverlay_ = nullptr;  // in the base scene while up
   engine::LayerColor* giftOverlay_ = nullptr;
   engine::Label* giftCoinLabel_ = nullptr;
   QvortalisCustomButton* retryBtn_ = nullptr;
@@ -288,11 +272,10 @@ private:
   QvortalisCustomButton* shareBtn_ = nullptr;
   QvortalisCustomButton* giftBtn_ = nullptr;
   QvortalisCustomButton* leaderboardBtn_ = nullptr;
-  int revealStep_ = 0;
   std::string screenshotPath_;
-  int previousRank_ = 1;  // read once at making: the show does not follow later changes
-  int currentRank_ = 1;
+  TMorlResultRankRoll rank_;  // read once at making: the show does not follow later changes
   int kills_ = 0;
   bool newBest_ = false;
-  bool giftAdded_ = false;
+  TMorlResultShow show_;
+  TMorlResultGift gift_;
 };

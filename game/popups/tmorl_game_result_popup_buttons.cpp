@@ -13,10 +13,11 @@
 #include "game/play/tmorl_game_play_base.h"
 #include "game/popups/tmorl_game_result_popup.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 
 namespace {
 
-QvortalisPopupManager* manager() { return QvortalisPopupManager::getInstance(); }
+using TMorlSingletons::popups;
 
 // The in-game menu when it is the screen on show.
 QvortalisGameMenuScene* gameMenu() {
@@ -42,11 +43,11 @@ void TMorlGameResultPopup::enableUserTouch() { setButtonsEnabled(true); }
 bool TMorlGameResultPopup::retryBtnAction(QvortalisCustomButton*) {
   QVortalisSoundManager::getInstance()->playGeneralBtnSFX();
   deleteScreenshot();
-  manager()->resetResultRelationshipDetails();
+  popups().resetResultRelationshipDetails();
   if (QvortalisGameMenuScene* menu = gameMenu()) menu->addContentForRetry();
   TMorlGamePlayBase* play = TMorlGamePlayBase::getExistingGamePlayLayer();
   if (play) play->gameStartsFromRetry();
-  manager()->setPopupCallback(POPUP_CALLBACK_DISAPPEARED, [] {
+  popups().setPopupCallback(POPUP_CALLBACK_DISAPPEARED, [] {
     if (QvortalisGameMenuScene* menu = gameMenu()) menu->retryGame();
   });
   if (bonusType_ == RESULT_BONUS_COINS) {
@@ -59,7 +60,7 @@ bool TMorlGameResultPopup::retryBtnAction(QvortalisCustomButton*) {
     play->setChangeGunByPopup(true);
     play->addBonusGunPower(bonusGun_);
   }
-  manager()->removePopup(true);
+  popups().removePopup(true);
   QVortalisAnalyticsManager::getInstance()->addDesignEventWithId(kRetryEvent);
   return true;
 }
@@ -67,18 +68,18 @@ bool TMorlGameResultPopup::retryBtnAction(QvortalisCustomButton*) {
 bool TMorlGameResultPopup::homeBtnAction(QvortalisCustomButton*) {
   QVortalisSoundManager::getInstance()->playGeneralBtnSFX();
   deleteScreenshot();
-  manager()->resetResultRelationshipDetails();
-  manager()->setPopupCallback(POPUP_CALLBACK_DISAPPEARED, [] {
+  popups().resetResultRelationshipDetails();
+  popups().setPopupCallback(POPUP_CALLBACK_DISAPPEARED, [] {
     if (QvortalisGameMenuScene* menu = gameMenu()) menu->backToMainMenu();
   });
-  manager()->removePopup(true);
+  popups().removePopup(true);
   return true;
 }
 
 bool TMorlGameResultPopup::facebookBtnAction(QvortalisCustomButton* button) {
   QVortalisSoundManager::getInstance()->playGeneralBtnSFX();
   if (!TMorlGameManager::getInstance()->getDeviceNetwork()) {
-    manager()->addRelationship(POPUP_NETWORK_ERROR, true);
+    popups().addRelationship(POPUP_NETWORK_ERROR, true);
     return true;
   }
   // The social manager's shareSocialPhotoeWithEnum / shareSocialMessageWithEnum (type 0) are these
@@ -120,14 +121,14 @@ bool TMorlGameResultPopup::leaderboardBtnAction(QvortalisCustomButton* button) {
   // The social manager's showLeaderboard, made here: online, the loading overlay until the host
   // reports onLeaderBoardClosed; offline, the network error over this popup.
   if (!TMorlGameManager::getInstance()->getDeviceNetwork()) {
-    manager()->addRelationship(POPUP_NETWORK_ERROR, true);
+    popups().addRelationship(POPUP_NETWORK_ERROR, true);
     return true;
   }
   if (!QvortalisHostBridge::hasMethod(QvortalisHostMethods::showLeaderboard)) {
     engine::log("Result popup: the host has no leaderboard (showLeaderboard)");
     return true;
   }
-  manager()->showLoadingPopup();
+  popups().showLoadingPopup();
   QvortalisHostBridgeEntries::subscribe(QvortalisHostEntry::onLeaderBoardClosed, [](const QvortalisHostArguments&) {
     if (QvortalisPopupManager* popups = QvortalisPopupManager::existingInstance()) popups->removeLoadingPopupIfShown();
   });

@@ -15,12 +15,13 @@
 #include "game/popups/tmorl_game_result_popup.h"
 #include "game/rank_table.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 
 using Qvortalis::QvortalisMath;
 
 namespace {
 
-TMorlGameManager* game() { return TMorlGameManager::getInstance(); }
+using TMorlSingletons::gameManager;
 
 // A child placed at `position`, anchored at `anchor`, at half the parent's height.
 void hangBeside(engine::Node* parent, engine::Node* child, float x, engine::Vec2 anchor) {
@@ -46,7 +47,7 @@ void TMorlGameResultPopup::addUIDetails() {
 }
 
 engine::Label* TMorlGameResultPopup::addCaption(const char* text, float fx, float fy) {
-  engine::Label* caption = game()->getLabel(text, kFont, kCaptionFontSize, kCaptionColor);
+  engine::Label* caption = gameManager().getLabel(text, kFont, kCaptionFontSize, kCaptionColor);
   caption->setPosition(getChildPosition(fx, fy));
   caption->setVisible(false);
   addChild(caption);
@@ -63,7 +64,7 @@ void TMorlGameResultPopup::addAppreciationText() {
     const std::vector<std::string>& lines = getAppreciationTexts(newBest_);
     text = lines[static_cast<std::size_t>(QvortalisMath::rangeRandi(0, static_cast<int>(lines.size()) - 1))];
   }
-  appreciation_ = game()->getLabel(text, kAppreciationFont, kAppreciationFontSize, kAppreciationColor);
+  appreciation_ = gameManager().getLabel(text, kAppreciationFont, kAppreciationFontSize, kAppreciationColor);
   appreciation_->setPosition(getChildPosition(0.5f, 0.7f));
   appreciation_->setVisible(false);
   addChild(appreciation_);
@@ -75,7 +76,7 @@ void TMorlGameResultPopup::addGravetally() {
   std::string count = std::to_string(kills_);
   // One or two digits get room on both sides, so the holder does not hug them.
   std::string text = count.size() <= 2 ? "  " + count + "  " : count;
-  engine::Label* value = game()->getLabel(text, kFont, kValueFontSize, 0xFFFFFF);
+  engine::Label* value = makeValueLabel(text, kValueFontSize);
   value->setAnchorPoint({0, 0.5f});
   value->setCascadeOpacityEnabled(true);
   value->setOpacity(0);
@@ -91,8 +92,8 @@ void TMorlGameResultPopup::addGravetally() {
   engine::Sprite* holder = engine::Sprite::createWithSpriteFrameName(kHolderFrame);
   holder->setAnchorPoint({0, 0.5f});
   holder->setPosition(-0.1f * iconWidth, value->getContentSize().height * 0.5f);
-  float textWidth = count.size() == 1   ? game()->getSizeOfString("123", kFont, kValueFontSize).width
-                    : count.size() == 2 ? game()->getSizeOfString("1234", kFont, kValueFontSize).width
+  float textWidth = count.size() == 1   ? gameManager().getSizeOfString("123", kFont, kValueFontSize).width
+                    : count.size() == 2 ? gameManager().getSizeOfString("1234", kFont, kValueFontSize).width
                                         : value->getContentSize().width;
   float holderWidth = holder->getContentSize().width;
   if (holderWidth > 0) holder->setScaleX(textWidth / holderWidth + 0.1f);
@@ -116,8 +117,8 @@ void TMorlGameResultPopup::addPlayerTitle() {
   addCaption(kRankCaption, 0.77f, 0.63f);
 
   cellSize_ = {0, 0};
-  for (int rank = previousRank_; rank <= currentRank_; ++rank) {
-    engine::Size size = game()->getSizeOfString(getRankTitle(rank), kFont, kValueFontSize);
+  for (int rank = rank_.previousRank(); rank <= rank_.currentRank(); ++rank) {
+    engine::Size size = gameManager().getSizeOfString(getRankTitle(rank), kFont, kValueFontSize);
     cellSize_.width = std::max(cellSize_.width, size.width);
     cellSize_.height = std::max(cellSize_.height, size.height);
   }
@@ -134,8 +135,8 @@ void TMorlGameResultPopup::addPlayerTitle() {
   addChild(rankTable_);
   rankTable_->reloadData();
 
-  std::optional<int> target = getNextRankTarget(previousRank_);
-  engine::Label* next = game()->getLabel(target ? kNextRankFirstText + std::to_string(*target) : "", kFont,
+  std::optional<int> target = rank_.targetBefore();
+  engine::Label* next = gameManager().getLabel(target ? kNextRankFirstText + std::to_string(*target) : "", kFont,
                                          kNextRankFontSize, 0x000000u);
   next->setOpacity(0);
   next->setPosition(rankTable_->getPositionX() + cellSize_.width * 0.5f,
@@ -160,12 +161,12 @@ void TMorlGameResultPopup::addRetryBonus() {
     type = manager->getBonusType();
     count = manager->getBonusCount();
   } else {
-    int played = game()->getGamePlayCount();
-    int wanted = drawBonusType(played);
-    if (wanted == RESULT_BONUS_POWERUP) count = played >= 3 ? QvortalisMath::rangeRandi(1, 2) : 1;
-    bool lessonPlayed = QvortalisUserDefault::getInstance()->getBoolForKey(QvortalisStoredKeys::kPlayedShockWaveTutorial);
-    type = resolveBonusType(wanted, kills_, lessonPlayed);
-    if (type == RESULT_BONUS_COINS) count = QvortalisMath::rangeRandi(kMinBonusCoins, kMaxBonusCoins);
+    const bool lessonPlayed =
+        QvortalisUserDefault::getInstance()->getBoolForKey(QvortalisStoredKeys::kPlayedShockWaveTutorial);
+    const TMorlRetryBonusChoice::Choice choice =
+        TMorlRetryBonusChoice::choose(gameManager().getGamePlayCount(), kills_, lessonPlayed);
+    type = choice.type;
+    count = choice.count;
   }
   switch (type) {
     case RESULT_BONUS_COINS: addCoinBonus(count); break;
@@ -177,7 +178,7 @@ void TMorlGameResultPopup::addRetryBonus() {
 void TMorlGameResultPopup::addCoinBonus(int count) {
   bonusType_ = RESULT_BONUS_COINS;
   bonusCount_ = count;
-  engine::Label* value = game()->getLabel(std::to_string(count), kFont, kBonusFontSize, 0xFFFFFF);
+  engine::Label* value = makeValueLabel(std::to_string(count), kBonusFontSize);
   value->setAnchorPoint({0, 0.5f});
   value->setOpacity(0);
   value->setPosition(getChildPosition(0.5f, 0.24f));
@@ -193,7 +194,7 @@ void TMorlGameResultPopup::addCoinBonus(int count) {
 void TMorlGameResultPopup::addPowerupBooster(int count) {
   bonusType_ = RESULT_BONUS_POWERUP;
   bonusCount_ = count;
-  engine::Label* value = game()->getLabel(std::to_string(count), kFont, kBonusFontSize, 0xFFFFFF);
+  engine::Label* value = makeValueLabel(std::to_string(count), kBonusFontSize);
   value->setOpacity(0);
   value->setPosition(getChildPosition(0.5f, 0.24f));
   addChild(value);
@@ -202,7 +203,7 @@ void TMorlGameResultPopup::addPowerupBooster(int count) {
   engine::Sprite* booster = engine::Sprite::createWithSpriteFrameName(kBoosterFrame);
   booster->setScale(0.55f);
   hangBeside(value, booster, 0, {1, 0.5f});
-  engine::Label* caption = game()->getLabel(kShockWaveText, kFont, kShockWaveCaptionFontSize, 0xFFFFFF);
+  engine::Label* caption = makeValueLabel(kShockWaveText, kShockWaveCaptionFontSize);
   caption->setAnchorPoint({0.5f, 1});
   caption->setPosition(booster->getPositionX() - 0.5f * displayedWidth(booster),
                        booster->getPositionY() - 0.5f * displayedHeight(booster));
@@ -212,8 +213,8 @@ void TMorlGameResultPopup::addPowerupBooster(int count) {
 void TMorlGameResultPopup::addGunBonus() {
   bonusType_ = RESULT_BONUS_GUN;
   bonusCount_ = 0;
-  bonusGun_ = drawBonusGun(game()->getGunUnlockList());
-  engine::Label* value = game()->getLabel(TMorlGunTable::getDisplayName(bonusGun_), kFont, kGunTitleFontSize, 0xFFFFFF);
+  bonusGun_ = TMorlRetryBonusChoice::drawGun(gameManager().getGunUnlockList());
+  engine::Label* value = makeValueLabel(TMorlGunTable::getDisplayName(bonusGun_), kGunTitleFontSize);
   value->setOpacity(0);
   addChild(value);
   values_.push_back(value);
@@ -262,4 +263,10 @@ void TMorlGameResultPopup::addUIBtns() {
                           &TMorlGameResultPopup::facebookBtnAction);
   shareBtn_ = makeButton("TMorl_UI_Option_Share_Icon_Normal_State", "TMorl_UI_Option_Share_Icon_Pressed_State",
                          0.33f, 0.17f, 0.7f, &TMorlGameResultPopup::shareBtnAction);
+}
+
+engine::Label* TMorlGameResultPopup::makeValueLabel(const std::string& text, float fontSize) {
+  engine::Label* label = gameManager().getLabel(text, kFont, fontSize, kValueColor);
+  if (label) label->enableOutline(kValueOutline, kValueOutlineWidth);
+  return label;
 }

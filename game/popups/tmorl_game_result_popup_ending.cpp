@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "engine/actions/action.h"
 #include "engine/base/log.h"
@@ -11,16 +12,18 @@
 #include "engine/ui/table_view.h"
 #include "framework/qvortalis_base_scene.h"
 #include "game/popups/tmorl_game_result_popup.h"
+#include "game/popups/tmorl_unlock_gun_popup.h"
 #include "game/tmorl_game_manager.h"
 
 namespace {
 constexpr const char* kStepTimer = "result step";
 constexpr const char* kFriendsTimer = "result friends";
+constexpr const char* kUnlockGuardTimer = "result unlock guard";
 constexpr std::uint8_t kStampOpacity = 229;
 }  // namespace
 
 void TMorlGameResultPopup::animationCompletedAction() {
-  animationPlaying_ = false;
+  show_.end();
   unschedule(kStepTimer);
   if (enableUnlockPopup()) return;
   setButtonsEnabled(true);
@@ -29,15 +32,26 @@ void TMorlGameResultPopup::animationCompletedAction() {
 }
 
 bool TMorlGameResultPopup::enableUnlockPopup() {
-  if (currentRank_ <= previousRank_ || getUnlockedGuns(previousRank_, currentRank_).empty()) return false;
-  // TMorlUnlockGunPopup::showUnlockGun belongs here, with the overlay refusing to close for 2.0 s.
-  engine::log("Result popup: no unlock-gun overlay; the show ends without it");
-  return false;
+  if (!rank_.gained() || rank_.unlockedGuns().empty()) return false;
+  engine::RefPtr<TMorlGameResultPopup> self(this);
+  unlockOverlay_ = TMorlUnlockGunPopup::showUnlockGun([self](engine::Touch*, engine::Node*) { self->touchDelegateByOverlay(); });
+  if (!unlockOverlay_) return false;
+  unlockOverlayActive_ = true;
+  scheduleOnce([this](float) { unlockOverlayActive_ = false; }, kUnlockGuardTimer, kUnlockGuardTime);
+  return true;
+}
+
+void TMorlGameResultPopup::touchDelegateByOverlay() {
+  if (unlockOverlayActive_ || !unlockOverlay_) return;
+  // The overlay's callback holds this popup: it goes with the overlay, after this call.
+  engine::RefPtr<TMorlGameResultPopup> keep(this);
+  std::exchange(unlockOverlay_, nullptr)->removeFromParent();
+  setButtonsEnabled(true);
 }
 
 void TMorlGameResultPopup::stopAnimation() {
-  if (!animationPlaying_) return;
-  animationPlaying_ = false;
+  if (!show_.playing()) return;
+  show_.end();
   showFinalState();
   changeNextScore(false);
   animationCompletedAction();
@@ -82,12 +96,12 @@ void TMorlGameResultPopup::showFinalState() {
 }
 
 void TMorlGameResultPopup::touchInsidePopupDelegate() {
-  if (animationPlaying_) stopAnimation();
+  if (show_.playing()) stopAnimation();
 }
 
 void TMorlGameResultPopup::setFromRelastionship() {
   fromRelationship_ = true;
-  animationPlaying_ = false;
+  show_.end();
   showFinalState();
   changeNextScore(false);
   setButtonsEnabled(true);

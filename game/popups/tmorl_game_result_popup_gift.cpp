@@ -12,6 +12,7 @@
 #include "framework/ui/qvortalis_shiver.h"
 #include "game/popups/tmorl_game_result_popup.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr float kCoinGap = 0.02f;     // seconds between two coins
 constexpr float kCoinFlight = 0.3f;   // seconds to the purse
 constexpr std::uint8_t kGiftOverlayOpacity = 153;
 
-QVortalisSoundManager* sound() { return QVortalisSoundManager::getInstance(); }
+using TMorlSingletons::sound;
 
 // Where flying coins go, in world points: the HUD purse; without a HUD (a popup shown on its
 // own) the purse's place at the top right.
@@ -34,8 +35,7 @@ engine::Vec2 purseTarget() {
 }  // namespace
 
 void TMorlGameResultPopup::addGiftBtn() {
-  if (giftAdded_) return;
-  giftAdded_ = true;
+  if (!gift_.offerOnce()) return;
   giftBtn_ = QvortalisCustomButton::buttonWithImage(
       kGiftFrame, kGiftFrame, getChildPosition(0.72f, 0.62f),
       [this](QvortalisCustomButton* b) { return giftBtnAction(b); }, TOUCH_OBJECT_POPUP);
@@ -49,11 +49,11 @@ void TMorlGameResultPopup::addGiftBtn() {
         gift->runAction(engine::RepeatForever::create(engine::JumpBy::create(0.525f, {0, 0}, 10, 1)));
       }),
   }));
-  sound()->playGunRentBtnSFX();
+  sound().playGunRentBtnSFX();
 }
 
 bool TMorlGameResultPopup::giftBtnAction(QvortalisCustomButton*) {
-  if (animationPlaying_) stopAnimation();
+  if (show_.playing()) stopAnimation();
   playGiftOpenAnimation();
   return false;  // the box keeps its pressed look until it bursts
 }
@@ -81,12 +81,12 @@ void TMorlGameResultPopup::playGiftOpenAnimation() {
   }));
   scheduleOnce([this](float) { addCoinCallback(); }, kGiftCoinTimer, 0.2f);
   scheduleOnce([this](float) { addFacebookUserFreind(); }, kFriendsTimer, kFriendsAfterGift);
-  sound()->playResultRewardCoinSFX();
+  sound().playResultRewardCoinSFX();
 }
 
 void TMorlGameResultPopup::addCoinCallback() {
-  int coins = getGiftCoins(TMorlGameManager::getInstance()->getGiftOpenRank(), currentRank_);
-  giftCoinLabel_ = TMorlGameManager::getInstance()->getLabel(std::to_string(coins), kFont, kGiftCoinFontSize, 0xFFFFFF);
+  int coins = TMorlResultGift::coins(TMorlGameManager::getInstance()->getGiftOpenRank(), rank_.currentRank());
+  giftCoinLabel_ = makeValueLabel(std::to_string(coins), kGiftCoinFontSize);
   giftCoinLabel_->setAnchorPoint({0, 0.5f});
   giftCoinLabel_->setPosition(giftBtn_ ? giftBtn_->getPosition() : getChildPosition(0.5f, 0.45f));
   addChild(giftCoinLabel_, kGiftCoinZOrder);
@@ -114,11 +114,11 @@ void TMorlGameResultPopup::playGiftCoinArcAnimation(engine::Vec2 point, int coin
   steps.push_back(engine::CallFunc::create([this, point, coins] { releaseCoin(coins, point); }));
   steps.push_back(engine::CallFunc::create([this] { releaseGiftPack(); }));
   runAction(engine::Sequence::create(steps));
-  sound()->playUICoinCollect();
+  sound().playUICoinCollect();
 }
 
 void TMorlGameResultPopup::releaseGiftPack() {
-  TMorlGameManager::getInstance()->setGiftOpenRank(currentRank_);
+  TMorlGameManager::getInstance()->setGiftOpenRank(rank_.currentRank());
   if (giftCoinLabel_) std::exchange(giftCoinLabel_, nullptr)->removeFromParent();
   if (giftOverlay_) std::exchange(giftOverlay_, nullptr)->removeFromParent();
   setButtonsEnabled(true);
@@ -152,8 +152,8 @@ void TMorlGameResultPopup::releaseCoin(int count, engine::Vec2 point) {
 }
 
 void TMorlGameResultPopup::playRetryCoinArcAnimation() {
-  sound()->playUICoinCollect();
-  sound()->playResultRewardCoinSFX();
+  sound().playUICoinCollect();
+  sound().playResultRewardCoinSFX();
   engine::Vec2 point = values_[2]->convertToWorldSpace(coinReleasePoint_);
   std::vector<engine::FiniteTimeAction*> steps;
   steps.push_back(engine::CallFunc::create([this, point] { releaseCoin(bonusCount_, point); }));

@@ -1,6 +1,6 @@
 // The result popup's show: the five reveal steps, the pops and their dust, the best-score stamp
 // and the rank title rolling up.
-#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/actions/actions.h"
@@ -10,6 +10,7 @@
 #include "framework/services/qvortalis_sound_manager.h"
 #include "framework/ui/qvortalis_shake.h"
 #include "game/popups/tmorl_game_result_popup.h"
+#include "game/tmorl_singletons.h"
 
 namespace {
 
@@ -21,52 +22,52 @@ constexpr float kShakeTime = 0.3f;
 constexpr float kShakeStrength = 10.0f;
 constexpr std::uint8_t kStampOpacity = 229;
 
-QVortalisSoundManager* sound() { return QVortalisSoundManager::getInstance(); }
+using TMorlSingletons::sound;
 
 }  // namespace
 
 void TMorlGameResultPopup::playAnimation() {
   if (fromRelationship_) return;
-  animationPlaying_ = true;
-  revealStep_ = 0;
+  show_.start();
   playTextAnimation();
 }
 
-void TMorlGameResultPopup::scheduleStep(float delay, void (TMorlGameResultPopup::*next)()) {
-  if (!next) next = &TMorlGameResultPopup::playTextAnimation;
-  scheduleOnce([this, next](float) { (this->*next)(); }, kStepTimer, delay);
+void TMorlGameResultPopup::scheduleAfter(TMorlResultShow::Stage stage) {
+  using Stage = TMorlResultShow::Stage;
+  const std::optional<Stage> interlude = show_.interludeAfter(stage);
+  void (TMorlGameResultPopup::*next)() = &TMorlGameResultPopup::playTextAnimation;
+  if (interlude == Stage::BestScore) next = &TMorlGameResultPopup::playBestScoreAnimation;
+  if (interlude == Stage::TitleChange) next = &TMorlGameResultPopup::playTitleChangeAnimation;
+  scheduleOnce([this, next](float) { (this->*next)(); }, kStepTimer, TMorlResultShow::delayAfter(stage));
 }
 
 void TMorlGameResultPopup::playTextAnimation() {
+  using Stage = TMorlResultShow::Stage;
   unschedule(kStepTimer);
-  if (!animationPlaying_) return;
-  ++revealStep_;
-  switch (revealStep_) {
-    case 1:
-      playPopAnimation(appreciation_, 0.6f, 1);
-      sound()->playResultAppearItemSFX();
-      scheduleStep(kStepDelay);
+  if (!show_.playing()) return;
+  const Stage stage = show_.nextStep();
+  switch (stage) {
+    case Stage::Appreciation:
+      playPopAnimation(appreciation_, 0.6f, show_.revealStep());
+      sound().playResultAppearItemSFX();
       break;
-    case 2:
-      playPopAnimation(titles_[0], 1.0f, 2);
-      sound()->playResultGravetallySFX();
-      scheduleStep(kStepDelay, newBest_ ? &TMorlGameResultPopup::playBestScoreAnimation : nullptr);
+    case Stage::Gravetally:
+      playPopAnimation(titles_[0], 1.0f, show_.revealStep());
+      sound().playResultGravetallySFX();
       break;
-    case 3:
-      playPopAnimation(titles_[1], 1.0f, 3);
-      sound()->playResultAppearItemSFX();
-      scheduleStep(kStepDelay,
-                   currentRank_ > previousRank_ ? &TMorlGameResultPopup::playTitleChangeAnimation : nullptr);
+    case Stage::Rank:
+      playPopAnimation(titles_[1], 1.0f, show_.revealStep());
+      sound().playResultAppearItemSFX();
       break;
-    case 4:
-      playPopAnimation(titles_[2], 1.0f, 4);
-      sound()->playResultNextBonusSFX();
-      scheduleStep(kBonusStepDelay);
+    case Stage::RetryBonus:
+      playPopAnimation(titles_[2], 1.0f, show_.revealStep());
+      sound().playResultNextBonusSFX();
       break;
     default:
       animationCompletedAction();
-      break;
+      return;
   }
+  scheduleAfter(stage);
 }
 
 void TMorlGameResultPopup::playPopAnimation(engine::Node* node, float scale, int step) {
@@ -89,7 +90,7 @@ void TMorlGameResultPopup::playValueEnable(int step) {
     case 3:
       rankTable_->setVisible(true);
       reveal(values_[1]);
-      if (giftPending() && currentRank_ == previousRank_) addGiftBtn();
+      if (giftPending() && !rank_.gained()) addGiftBtn();
       break;
     case 4: reveal(values_[2]); break;
     default: break;
@@ -125,8 +126,8 @@ void TMorlGameResultPopup::playDustAnimation(engine::Node* node) {
 
 void TMorlGameResultPopup::playBestScoreAnimation() {
   unschedule(kStepTimer);
-  if (!animationPlaying_) return;
-  sound()->playResultTitleChangeSFX();
+  if (!show_.playing()) return;
+  sound().playResultTitleChangeSFX();
   engine::Sprite* stamp = engine::Sprite::createWithSpriteFrameName(kStampFrame);
   stamp->setPosition(getChildPosition(0.5f, 0.35f));
   stamp->setScale(3.0f);
@@ -136,18 +137,17 @@ void TMorlGameResultPopup::playBestScoreAnimation() {
       engine::Spawn::create({engine::MoveTo::create(0.3f, getChildPosition(0.13f, 0.62f)),
                              engine::ScaleTo::create(0.3f, 1.0f)}),
       engine::CallFunc::create([this] {
-        if (animationPlaying_) runAction(QvortalisShake::create(kShakeTime, kShakeStrength))->setTag(kShakeActionTag);
+        if (show_.playing()) runAction(QvortalisShake::create(kShakeTime, kShakeStrength))->setTag(kShakeActionTag);
       }),
       engine::CallFunc::create([stamp] { stamp->setLocalZOrder(-1); }),
   }));
-  scheduleStep(kStampStepDelay);
+  scheduleAfter(TMorlResultShow::Stage::BestScore);
 }
 
 void TMorlGameResultPopup::playTitleChangeAnimation() {
   unschedule(kStepTimer);
-  if (!animationPlaying_) return;
-  int cells = currentRank_ - previousRank_ + 1;
-  float roll = std::min(0.3f * static_cast<float>(cells), 1.0f);
+  if (!show_.playing()) return;
+  const float roll = rank_.rollDuration();
   rankTable_->runAction(engine::Sequence::create({
       engine::ScaleTo::create(0.4f, 1.5f),
       engine::DelayTime::create(0.1f),
@@ -162,13 +162,13 @@ void TMorlGameResultPopup::playTitleChangeAnimation() {
 
 void TMorlGameResultPopup::changeNextScore(bool withEffects) {
   engine::Label* next = values_[1];
-  if (std::optional<int> target = getNextRankTarget(currentRank_)) {
+  if (std::optional<int> target = rank_.targetAfter()) {
     next->setString(kNextRankChangedText + std::to_string(*target));
   } else {
     next->setVisible(false);
   }
   if (withEffects) {
-    sound()->playResultTitleChangeSFX();
+    sound().playResultTitleChangeSFX();
     playDustAnimation(rankTable_);
     runAction(QvortalisShake::create(kShakeTime, kShakeStrength))->setTag(kShakeActionTag);
   }

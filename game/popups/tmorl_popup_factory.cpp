@@ -2,7 +2,10 @@
 
 #include "engine/base/log.h"
 #include "framework/qvortalis_popup_base.h"
+#include "game/popups/tmorl_buy_power_up_popup.h"
 #include "game/popups/tmorl_game_result_popup.h"
+#include "game/popups/tmorl_gun_select_popup.h"
+#include "game/popups/tmorl_store_popup.h"
 
 namespace {
 
@@ -18,8 +21,11 @@ QvortalisPopupBase* makeGamePopup(enumPopupTypes type) {
     case POPUP_GAME_RESULT:
       return TMorlGameResultPopup::create();
     case POPUP_BUY_POWERUP:
+      return TMorlBuyPowerUpPopUp::create();
     case POPUP_COINS_STORE:
+      return TMorlStorePopup::create();
     case POPUP_GUN_SELECT:
+      return TMorlGunSelectPopup::create();
     case POPUP_CREDITS:
     case POPUP_NETWORK_ERROR:
     case POPUP_MAIL_ERROR:

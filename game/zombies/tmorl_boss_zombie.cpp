@@ -96,7 +96,7 @@ bool TMorlBossZombie::addBossZombieDetails() {
 void TMorlBossZombie::addBossZombieBehaviour() {
   if (zombieType_ != ZOMBIE_LOLLIPOP) return;
   setScale(kLollipopStartScale);
-  health_ = kLollipopHealth;
+  stats_.health = kLollipopHealth;
 }
 
 // --- the health bar -----------------------------------------------------------------------------
@@ -143,7 +143,7 @@ void TMorlBossZombie::playWalkAnimation() {
     const float dx = centre.x - here.x;
     const float dy = centre.y - here.y;
     const float length = std::hypot(dx, dy);
-    const float speed = walkSpeed_ * speedFactor_;
+    const float speed = stats_.walkSpeed * speedFactor_;
     setBodyVelocity(length > 0 ? engine::Vec2{dx / length * speed, dy / length * speed} : engine::Vec2{0, 0});
   } else {
     stopAllActions();
@@ -155,13 +155,13 @@ void TMorlBossZombie::playWalkAnimation() {
           lap, centre, QvortalisMath::angleAtPoint(centre, getPosition()), static_cast<int>(circleAngle_), true, kCircleOffset)));
     }
   }
-  if (!bodySprite_ || walkFrameDelay_ <= 0) return;
+  if (!bodySprite_ || stats_.walkFrameDelay <= 0) return;
   if (engine::Action* old = bodySprite_->getActionByTag(kWalkActionTag)) bodySprite_->stopAction(old);
   engine::Action* walk = engine::Sequence::create(
       {manager().getSpriteAnimation(TMorlZombieKindTable::kindName(zombieType_) + "_Walk_",
-                                    TMorlZombieKindTable::walkFrames(zombieType_), walkFrameDelay_ / speedFactor_, false),
+                                    TMorlZombieKindTable::walkFrames(zombieType_), stats_.walkFrameDelay / speedFactor_, false),
        engine::CallFunc::create([this] {
-         if (outsideScreen_) {
+         if (presence_.isOutsideScreen()) {
            playWalkAnimation();
          } else {
            changeZombieAnimation();
@@ -172,10 +172,9 @@ void TMorlBossZombie::playWalkAnimation() {
 }
 
 void TMorlBossZombie::onEnterScreen() {
-  if (!objectActive_) {
-    outsideScreen_ = false;
+  if (!presence_.isActive()) {
     stopEverything();
-    objectActive_ = true;
+    presence_.enterScreen();
     enterPosition_ = getPosition();
     game_sounds::playZombieEntrySFX(zombieType_);
     addBossZombieBehaviour();
@@ -194,11 +193,11 @@ void TMorlBossZombie::moveTowardsBarrel() {
 }
 
 void TMorlBossZombie::changeZombieAnimation() {
-  if (!objectActive_) return;
+  if (!presence_.isActive()) return;
   switch (zombieAction_) {
     case ACTION_WALK:
       // A boss that wakes or walks on while still touching the barrel is at it already.
-      if (hittingBarrel_ && !hittingPlayer_ && !followingPlayer_) {
+      if (contacts_.touchingBarrel() && !contacts_.touchingPlayer() && !followingPlayer_) {
         onCollidedWithBarrel();
         return;
       }
@@ -247,10 +246,6 @@ void TMorlBossZombie::onCollidedWithPlayer() {
   changeZombieAnimation();
 }
 
-void TMorlBossZombie::onCollidedWithBullet(float damage) { takeBulletHit(damage); }
-
-void TMorlBossZombie::playHitAnimation() { playGunHitEffect(); }
-
 void TMorlBossZombie::affectedByPowerup(enumPowerupTypes type) {
   if (type == POWERUP_SHOCKWAVE) {
     pushZombie(manager().getCenterScreen(), kShockWaveFraction, kShockWaveDuration);
@@ -272,15 +267,15 @@ void TMorlBossZombie::playAttackAnimation(engine::Vec2 target) {
     playStroke(stroke, false, [this] { attackAnimationCallback(); }, 0, [this] { pushBackZombie(); });
     return;
   }
-  playStroke(stroke, false, [this] { attackAnimationCallback(); }, attackDelay_, [this] { changeZombieAnimation(); });
+  playStroke(stroke, false, [this] { attackAnimationCallback(); }, stats_.attackDelay, [this] { changeZombieAnimation(); });
 }
 
 void TMorlBossZombie::attackAnimationCallback() {
   const bool onPlayer = zombieAction_ == ACTION_ATTACK;
   landStroke();
-  if (zombieType_ == ZOMBIE_DRILLER && onPlayer && hittingBarrel_) {
+  if (zombieType_ == ZOMBIE_DRILLER && onPlayer && contacts_.touchingBarrel()) {
     TMorlGamePlayBase* play = TMorlGamePlayBase::getExistingGamePlayLayer();
-    if (play && play->getCurrentBarrel()) play->getCurrentBarrel()->reduceBarrelLife(attackValue_);
+    if (play && play->getCurrentBarrel()) play->getCurrentBarrel()->reduceBarrelLife(stats_.attackValue);
   }
   if (zombieType_ == ZOMBIE_DRILLER || zombieType_ == ZOMBIE_RUGBY) shakeField();
 }

@@ -61,16 +61,11 @@ public:
   static TMorlBossZombie* getBossZombie(enumZombieType kind, float angle);
 
   // --- the virtual operations of every zombie ---------------------------------------------------
-  void gameManagerUpdate(engine::Ref*) override {}
   void onEnterScreen() override;
   void playWalkAnimation() override;
   void moveTowardsBarrel() override;
-  void playHitAnimation() override;
   void onCollidedWithPlayer() override;
   void onCollidedWithBarrel() override;
-  void onCollidedWithBullet(float damage) override;
-  void onCollidedWithShield() override {}
-  void stopCardinalMove(float) override {}
   void affectedByPowerup(enumPowerupTypes type) override;
 
   // --- its own ----------------------------------------------------------------------------------
@@ -78,7 +73,7 @@ public:
   void addBossZombieBehaviour();
   void addHealthbar(float angle);
   void updateHealthbar(float damage);
-  void changeZombieAnimation();
+  void changeZombieAnimation() override;
   void playAttackAnimation(engine::Vec2 target);
   void attackAnimationCallback();
   void playIdelAnimaiton();

@@ -53,11 +53,11 @@ void TMorlBossZombie::playIdelAnimaiton() {
   switch (zombieType_) {
     case ZOMBIE_DRILLER:
       bodySprite_->runAction(engine::RepeatForever::create(
-          manager().getSpriteAnimation(name + "_Walk_", TMorlZombieKindTable::walkFrames(zombieType_), walkFrameDelay_, false)));
+          manager().getSpriteAnimation(name + "_Walk_", TMorlZombieKindTable::walkFrames(zombieType_), stats_.walkFrameDelay, false)));
       after(kAwakeTimer, 2, 4, &TMorlBossZombie::playAwakeFromRest);
       break;
     case ZOMBIE_RUGBY: {
-      const float delay = kRugbyIdleSlowdown * walkFrameDelay_;
+      const float delay = kRugbyIdleSlowdown * stats_.walkFrameDelay;
       bodySprite_->runAction(engine::RepeatForever::create(
           engine::Sequence::create({manager().getSpriteAnimation(name + "_Walk_", 1, 3, delay, false),
                                     manager().getReverseSpriteAnimation(name + "_Walk_", 1, 3, delay, false)})));
@@ -127,7 +127,7 @@ void TMorlBossZombie::playEatAnimation(float) {
 void TMorlBossZombie::eatAnimationCallback() {
   // A lick weakens the Lollipop but never kills it: only a blow does, so it always dies (and
   // the stage can end) through a death of its own.
-  if (getScaleX() <= 1.0f) health_ = std::max(health_ - kLickCost, 1.0f);
+  if (getScaleX() <= 1.0f) stats_.health = std::max(stats_.health - kLickCost, 1.0f);
 }
 
 // --- the Rugby at the barrel --------------------------------------------------------------------
@@ -135,7 +135,7 @@ void TMorlBossZombie::eatAnimationCallback() {
 void TMorlBossZombie::playFollowAnimation() {
   if (followingPlayer_) return;
   followingPlayer_ = true;
-  cardinalMove_ = true;
+  presence_.setWandering(true);
   const TMorlGamePlayBase* play = TMorlGamePlayBase::getExistingGamePlayLayer();
   const int playerAngle =
       play && play->getPlayer() ? QvortalisMath::absoluteAngle(static_cast<int>(play->getPlayer()->getRotation())) : 0;
@@ -159,7 +159,7 @@ void TMorlBossZombie::pushBackZombie() {
 void TMorlBossZombie::pushBackCallback() {
   stopEverything();
   followingPlayer_ = false;
-  cardinalMove_ = false;
+  presence_.setWandering(false);
   speedFactor_ = 1;
   onEnterScreen();
 }

@@ -34,10 +34,8 @@ constexpr int kPullFrames[kIntroKinds] = {12, 17, 0, 0};
 
 bool isIntroKind(int kind) { return kind >= ZOMBIE_BOTTLE && kind <= kIntroKinds; }
 
-// A uniform draw in [0, 1) from a 31-bit number, as the path's turns are drawn.
-float unit31() { return static_cast<float>(static_cast<double>(engine::random32() >> 1) * 0x1p-31); }
-// A uniform draw in [0, 1) from a full 32-bit number.
-float unit32() { return static_cast<float>(static_cast<double>(engine::random32()) * 0x1p-32); }
+// The path's turns are drawn from 31 bits: the draw's lowest bit is dropped.
+float unit31() { return static_cast<float>(engine::unitFromBits(engine::random32() & ~1u)); }
 
 }  // namespace
 
@@ -140,7 +138,7 @@ void TMorlIntroZombie::addCardinalAnimation() {
   float theta = static_cast<float>(QvortalisMath::angleAtPoint(centre, getPosition()));
   for (int i = 1; i < kSplinePoints; ++i) {
     theta += (2.0f * unit31() - 1.0f) * kMaxTurn;
-    const float reach = kMinReach + kReachSpread * unit32();
+    const float reach = kMinReach + kReachSpread * static_cast<float>(engine::randomUnit());
     const float radians = theta * QvortalisMath::kDegreesToRadians;
     points.push_back({centre.x + reach * visible.width * std::cos(radians),
                       centre.y + reach * visible.height * std::sin(radians)});

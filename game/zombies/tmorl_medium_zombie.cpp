@@ -6,7 +6,6 @@
 #include "engine/scene/sprite.h"
 #include "game/tmorl_game_manager.h"
 #include "game/tmorl_sounds.h"
-#include "game/zombies/tmorl_zombie_kind_table.h"
 #include "game/zombies/tmorl_zombie_seams.h"
 
 namespace {
@@ -23,34 +22,12 @@ constexpr engine::Vec2 kTomatoReleases[2] = {{0.87f, 1.28f}, {0.0f, 1.16f}};
 TMorlMediumZombie* TMorlMediumZombie::getMediumZombie(enumZombieType kind, float angle) {
   if (kind < ZOMBIE_BLINDFOLDED || kind > ZOMBIE_CHEF) return nullptr;
   auto* zombie = new TMorlMediumZombie();
-  if (!zombie->init(kind, angle)) {
+  if (!zombie->initWalker(kind, angle)) {
     delete zombie;
     return nullptr;
   }
   zombie->autorelease();
   return zombie;
-}
-
-bool TMorlMediumZombie::init(enumZombieType kind, float angle) {
-  setAnchorPoint({0.5f, 0.5f});
-  initBase(kind);
-  if (!addMediumZombieDetails()) return false;
-  zombieAction_ = ACTION_WALK;
-  setZombiePosition(angle);
-  previousPosition_ = getPosition();
-  holdingProjectile_ = true;
-  playWalkAnimation();
-  return true;
-}
-
-bool TMorlMediumZombie::addMediumZombieDetails() {
-  calculateWalkAnimationSpeed();
-  bodySprite_ = engine::Sprite::createWithSpriteFrameName(TMorlZombieKindTable::kindName(zombieType_) + "_Walk_1");
-  if (!bodySprite_) return false;
-  addChild(bodySprite_);
-  const TMorlWalkingZombieArt art = TMorlZombieStrokes::art(zombieType_);
-  addBodyAndShadow(art.bodyFactor, art.shadowAnchor);
-  return true;
 }
 
 bool TMorlMediumZombie::isThrower() const { return zombieType_ == ZOMBIE_PAPERBOY || zombieType_ == ZOMBIE_TOMATO; }
@@ -63,26 +40,11 @@ void TMorlMediumZombie::scheduleNextThrow() {
   scheduleOnce([this](float dt) { playThrowProjectileAnimation(dt); }, kThrowTimer, nextThrowDelay());
 }
 
-void TMorlMediumZombie::gameManagerUpdate(engine::Ref*) {
-  if (!objectActive_ || !cardinalMove_) return;
-  turnAlongPath(previousPosition_);
-}
-
 void TMorlMediumZombie::onEnterScreen() {
-  outsideScreen_ = false;
-  objectActive_ = true;
-  enterPosition_ = getPosition();
-  game_sounds::playZombieEntrySFX(zombieType_);
-  if (zombieType_ == ZOMBIE_BLINDFOLDED) {
-    startWandering(kBlindfoldedZOrder, previousPosition_);
-  } else {
-    moveTowardsBarrel();
-  }
+  TMorlZombieBase::onEnterScreen();
   if (zombieType_ == ZOMBIE_CHEF) scheduleNextMeal();
   if (isThrower()) scheduleNextThrow();
 }
-
-void TMorlMediumZombie::playWalkAnimation() { walkTowardsCentre(kWalkingMass); }
 
 void TMorlMediumZombie::moveTowardsBarrel() {
   zombieAction_ = ACTION_WALK;
@@ -92,8 +54,6 @@ void TMorlMediumZombie::moveTowardsBarrel() {
   }
   playWalkAnimation();
 }
-
-void TMorlMediumZombie::playHitAnimation() { playGunHitEffect(); }
 
 void TMorlMediumZombie::onCollidedWithBarrel() {
   stopEverything();  // the meals and throws end here for good
@@ -115,62 +75,15 @@ void TMorlMediumZombie::onCollidedWithPlayer() {
   changeZombieAnimation();
 }
 
-void TMorlMediumZombie::onCollidedWithBullet(float damage) { takeBulletHit(damage); }
-
 void TMorlMediumZombie::onCollidedWithShield() { stopEverything(); }
 
-void TMorlMediumZombie::stopCardinalMove(float) {
-  unschedule(kStopCardinalTimer);
-  if (!cardinalMove_ || zombieType_ != ZOMBIE_BLINDFOLDED || !objectActive_) return;
-  cardinalMove_ = false;
-  stopObservingFrames();
-  stopAllActions();
-  moveTowardsBarrel();
-}
-
-void TMorlMediumZombie::affectedByPowerup(enumPowerupTypes type) {
-  if (type == POWERUP_SHOCKWAVE) {
-    pushZombie(TMorlGameManager::getInstance()->getCenterScreen(), kShockWaveFraction, kShockWaveDuration);
-  } else if (type == POWERUP_THUNDER) {
-    playThunderEffect(kThunderScale);
-  }
-}
-
-void TMorlMediumZombie::playAttackAnimation(engine::Vec2 target) {
-  rotateZombie(target);
-  // The Box, Tomato and Chef strike the old man twice per swing (their second hit frame).
-  playStroke(TMorlZombieStrokes::attack(zombieType_), true, [this] { attackAnimationCallback(); }, attackDelay_,
-             [this] { changeZombieAnimation(); });
-}
-
-void TMorlMediumZombie::playPushPullAnimation(engine::Vec2 target) {
-  rotateZombie(target);
-  const TMorlZombieStroke stroke =
-      zombieAction_ == ACTION_PULL ? TMorlZombieStrokes::pull(zombieType_) : TMorlZombieStrokes::push(zombieType_);
-  playStroke(stroke, false, [this] { attackAnimationCallback(); }, attackDelay_, [this] { changeZombieAnimation(); });
-}
-
-void TMorlMediumZombie::attackAnimationCallback() { landStroke(); }
-
 void TMorlMediumZombie::changeZombieAnimation() {
-  if (!objectActive_) return;
-  switch (zombieAction_) {
-    case ACTION_WALK:
-      playWalkAnimation();
-      break;
-    case ACTION_PUSH:
-    case ACTION_PULL:
-      playPushPullAnimation(screenCentreInParent());
-      break;
-    case ACTION_ATTACK:
-      playAttackAnimation(playerPosition());
-      break;
-    case ACTION_THROW:
-      playThrowProjectileAnimation(0);
-      break;
-    default:
-      break;
+  if (!presence_.isActive()) return;
+  if (zombieAction_ == ACTION_THROW) {
+    playThrowProjectileAnimation(0);
+    return;
   }
+  playCurrentAction();
 }
 
 void TMorlMediumZombie::playEatAnimation(float) {
@@ -205,8 +118,8 @@ void TMorlMediumZombie::throwProjectileCallback(engine::Vec2 offset) {
   const engine::Size size = getContentSize();
   const engine::Vec2 point = convertToWorldSpace({size.width * offset.x, size.height * offset.y});
   TMorlProjectileLauncher& projectiles = TMorlZombieSeams::projectiles().get();
-  if (zombieType_ == ZOMBIE_PAPERBOY) projectiles.addProjectile(point, PROJECTILE_PAPERBOY, static_cast<float>(attackValue_));
-  if (zombieType_ == ZOMBIE_TOMATO) projectiles.addProjectile(point, PROJECTILE_TOMATO, static_cast<float>(attackValue_) * 0.5f);
+  if (zombieType_ == ZOMBIE_PAPERBOY) projectiles.addProjectile(point, PROJECTILE_PAPERBOY, static_cast<float>(stats_.attackValue));
+  if (zombieType_ == ZOMBIE_TOMATO) projectiles.addProjectile(point, PROJECTILE_TOMATO, static_cast<float>(stats_.attackValue) * 0.5f);
 }
 
 void TMorlMediumZombie::playProjectileAnimaion(engine::Vec2 target) {

@@ -118,17 +118,14 @@ bool TMorlPitZombie::contactBegin(engine::Node* other) {
 }
 
 void TMorlPitZombie::onEnterScreen() {
-  outsideScreen_ = false;
-  objectActive_ = true;
+  presence_.enterScreen();
   enterPosition_ = getPosition();
   if (tomb_) tomb_->setObjectActive(true);
   game_sounds::playZombieEntrySFX(zombieType_);
 }
 
-void TMorlPitZombie::playHitAnimation() { playGunHitEffect(); }
-
 void TMorlPitZombie::onCollidedWithBullet(float damage) {
-  if (!objectActive_) return;
+  if (!presence_.isActive()) return;
   bulletHitOnTomb(damage);
   playHitAnimation();
 }
@@ -136,14 +133,14 @@ void TMorlPitZombie::onCollidedWithBullet(float damage) {
 void TMorlPitZombie::bulletHitOnTomb(float damage) {
   if (!throwStarted_) {
     throwStarted_ = true;
-    armThrow(attackDelay_);
+    armThrow(stats_.attackDelay);
   }
   reduceHealthBy(damage);
-  if (health_ <= 0) {
+  if (stats_.health <= 0) {
     playDeathForThunderPowerup();
     return;
   }
-  if (objectActive_) {
+  if (presence_.isActive()) {
     playHitAnimation();
     game_sounds::playGunEffectSFX(manager().getPlayerGun());
   }
@@ -152,7 +149,7 @@ void TMorlPitZombie::bulletHitOnTomb(float damage) {
 void TMorlPitZombie::stopCardinalMove(float) {
   if (throwStarted_) return;
   throwStarted_ = true;
-  armThrow(attackDelay_);
+  armThrow(stats_.attackDelay);
 }
 
 void TMorlPitZombie::armThrow(float delay) {
@@ -162,23 +159,23 @@ void TMorlPitZombie::armThrow(float delay) {
 void TMorlPitZombie::affectedByPowerup(enumPowerupTypes type) {
   if (type == POWERUP_SHOCKWAVE) {
     unscheduleAllCallbacks();
-    objectActive_ = false;
+    presence_.rest();
     handsUp_ = false;
     for (engine::Sprite* hand : hands_) {
       if (!hand) continue;
       hand->stopAllActions();
       hand->setVisible(false);
     }
-    armThrow(attackDelay_);
+    armThrow(stats_.attackDelay);
     return;
   }
   if (type != POWERUP_THUNDER) return;
-  activeBeforeThunder_ = objectActive_;
+  activeBeforeThunder_ = presence_.isActive();
   playThunderEffect(kThunderScale);
   // A killing strike ends in the pit's own death once the flash is over (the strike holds the
   // zombie paused until then, and this action waits with it).
-  if (health_ <= 0) runAction(engine::CallFunc::create([this] {
-      objectActive_ = activeBeforeThunder_;
+  if (stats_.health <= 0) runAction(engine::CallFunc::create([this] {
+      if (activeBeforeThunder_) presence_.play();
       playDeathForThunderPowerup();
     }));
 }
@@ -191,7 +188,7 @@ engine::FiniteTimeAction* TMorlPitZombie::handFrames(int hand, int first, int la
 
 void TMorlPitZombie::playThrowProjectile(float) {
   unschedule(kThrowTimer);
-  if (health_ <= 0) return;
+  if (stats_.health <= 0) return;
   handsUp_ = true;
   for (int i = 0; i < kHands; ++i) {
     engine::Sprite* hand = hands_[static_cast<std::size_t>(i)];
@@ -205,7 +202,7 @@ void TMorlPitZombie::playThrowProjectile(float) {
 }
 
 void TMorlPitZombie::playHandsIdelAnimation(int hand) {
-  objectActive_ = true;
+  presence_.play();
   engine::Sprite* sprite = hands_[static_cast<std::size_t>(hand)];
   if (!sprite) return;
   const int last = kHandPlaces[hand].waveLast;
@@ -226,12 +223,12 @@ void TMorlPitZombie::playDisappearAnimation(int hand) {
   }
   sprite->runAction(engine::Sequence::create({sink, engine::CallFunc::create([this] {
                                                 deactivateObject();
-                                                armThrow(attackDelay_);
+                                                armThrow(stats_.attackDelay);
                                               })}));
 }
 
 void TMorlPitZombie::deactivateObject() {
-  objectActive_ = false;
+  presence_.rest();
   handsUp_ = false;
 }
 
@@ -246,9 +243,9 @@ void TMorlPitZombie::releaseHand2Projectile(float) {
 }
 
 void TMorlPitZombie::throwFrom(engine::Vec2 fraction, enumZombieProjectileType type) {
-  if (!objectActive_) return;
+  if (!presence_.isActive()) return;
   const engine::Size size = getContentSize();
   const engine::Vec2 point = convertToWorldSpace({fraction.x * size.width, fraction.y * size.height});
-  TMorlZombieSeams::projectiles()->addProjectile(point, type, 0.5f * static_cast<float>(attackValue_));
+  TMorlZombieSeams::projectiles()->addProjectile(point, type, 0.5f * static_cast<float>(stats_.attackValue));
   game_sounds::playZombieThrowProjectileSFX(zombieType_);
 }

@@ -58,15 +58,12 @@ public:
 
   // --- the virtual operations of every zombie ---------------------------------------------------
   bool contactBegin(engine::Node* other) override;
-  void gameManagerUpdate(engine::Ref*) override {}
   void onEnterScreen() override;
   void playWalkAnimation() override {}
   void moveTowardsBarrel() override {}
-  void playHitAnimation() override;
   void onCollidedWithPlayer() override {}
   void onCollidedWithBarrel() override {}
   void onCollidedWithBullet(float damage) override;
-  void onCollidedWithShield() override {}
   void stopCardinalMove(float dt) override;
   void affectedByPowerup(enumPowerupTypes type) override;
 

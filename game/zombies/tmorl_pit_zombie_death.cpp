@@ -34,10 +34,10 @@ std::string handNumber(int hand) { return std::to_string(hand + 1); }
 }  // namespace
 
 void TMorlPitZombie::playDeathForThunderPowerup() {
-  health_ = 0;
+  stats_.health = 0;
   stopAllActions();
-  const bool wasActive = objectActive_;
-  objectActive_ = false;
+  const bool wasActive = presence_.isActive();
+  presence_.leave();
   handsUp_ = false;
   if (tomb_) tomb_->setObjectActive(false);
   tellPlayerChangeFocus();

@@ -21,52 +21,26 @@ namespace {
 constexpr int kWalkActionTag = 4101;
 }  // namespace
 
-TMorlZombieBase::~TMorlZombieBase() { objectActive_ = false; }
-
-void TMorlZombieBase::moveTowardsBarrel() {}
+TMorlZombieBase::~TMorlZombieBase() { presence_.leave(); }
 
 void TMorlZombieBase::initBase(enumZombieType kind) {
-  thunderStunned_ = false;
-  outsideScreen_ = true;
+  presence_.reset();
   zombieType_ = kind;
-  cardinalMove_ = false;
-  hittingPlayer_ = false;
-  hittingBarrel_ = false;
-  objectActive_ = false;
+  contacts_.clear();
   addGameConstant();
   scheduleUpdate();
 }
 
 void TMorlZombieBase::addGameConstant() {
-  const float width = TMorlGameManager::getInstance()->getVisibleSize().width;
-  const float divisor = QvortalisMath::rangeRandf(static_cast<float>(TMorlZombieKindTable::speedDivisorMin(zombieType_)),
-                                                  static_cast<float>(TMorlZombieKindTable::speedDivisorMax(zombieType_)));
-  // A kind without a divisor (the pit zombie, no kind) stands instead of dividing by zero.
-  walkSpeed_ = divisor > 0 ? width / divisor : 0;
-  attackValue_ = TMorlZombieKindTable::attackValue(zombieType_);
-  attackDelay_ = QvortalisMath::rangeRandf(TMorlZombieKindTable::attackDelayMin(zombieType_),
-                                           TMorlZombieKindTable::attackDelayMax(zombieType_));
-  coinRelease_ = TMorlZombieKindTable::coins(zombieType_);
-  health_ = static_cast<float>(TMorlZombieKindTable::health(zombieType_));
   const TMorlGamePlayBase* play = TMorlGamePlayBase::getExistingGamePlayLayer();
-  if (play && play->getHasTutorial()) {
-    walkSpeed_ *= 0.5f;
-    attackValue_ /= 2;
-  }
+  stats_ = TMorlZombieStats::draw(zombieType_, TMorlGameManager::getInstance()->getVisibleSize().width,
+                                  play && play->getHasTutorial());
   zombieAction_ = ACTION_INITIAL;
   categoryType_ = TMorlZombieKindTable::category(zombieType_);
 }
 
 void TMorlZombieBase::calculateWalkAnimationSpeed() {
-  const int frames = TMorlZombieKindTable::walkFrames(zombieType_);
-  const float average = TMorlZombieKindTable::averageSpeedDivisor(zombieType_);
-  if (frames <= 0 || average <= 0) {
-    walkFrameDelay_ = 0;  // no walk: the zombie stands
-    return;
-  }
-  const float averageSpeed = TMorlGameManager::getInstance()->getVisibleSize().width / average;
-  const float deviation = (walkSpeed_ - averageSpeed) / averageSpeed;
-  walkFrameDelay_ = (TMorlZombieKindTable::walkCycle(zombieType_) + deviation) / static_cast<float>(frames);
+  stats_.timeWalkFrames(zombieType_, TMorlGameManager::getInstance()->getVisibleSize().width);
 }
 
 void TMorlZombieBase::setZombiePosition(float angle) {
@@ -144,22 +118,22 @@ void TMorlZombieBase::walkTowardsCentre(float walkingMass) {
   const engine::Vec2 centre = screenCentreInParent();
   rotateZombie(centre);
   setBodyMass(walkingMass);
-  if (!cardinalMove_) {
+  if (!presence_.isWandering()) {
     const engine::Vec2 worldCentre = TMorlGameManager::getInstance()->getCenterScreen();
     const engine::Vec2 here = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
     const float dx = worldCentre.x - here.x;
     const float dy = worldCentre.y - here.y;
     const float length = std::sqrt(dx * dx + dy * dy);
-    float speed = walkSpeed_;
-    if (outsideScreen_ && fewZombiesAlive()) speed *= kOffScreenSpeedFactor;
+    float speed = stats_.walkSpeed;
+    if (presence_.isOutsideScreen() && fewZombiesAlive()) speed *= kOffScreenSpeedFactor;
     setBodyVelocity(length > 0 ? engine::Vec2{dx / length * speed, dy / length * speed} : engine::Vec2{0, 0});
   }
-  if (!bodySprite_ || walkFrameDelay_ <= 0) return;  // no walk frames: it stands
+  if (!bodySprite_ || stats_.walkFrameDelay <= 0) return;  // no walk frames: it stands
   if (engine::Action* old = bodySprite_->getActionByTag(kWalkActionTag)) bodySprite_->stopAction(old);
   const int frames = TMorlZombieKindTable::walkFrames(zombieType_);
   engine::Action* walk = engine::Sequence::create(
       {TMorlGameManager::getInstance()->getSpriteAnimation(TMorlZombieKindTable::kindName(zombieType_) + "_Walk_",
-                                                           frames, walkFrameDelay_, false),
+                                                           frames, stats_.walkFrameDelay, false),
        engine::CallFunc::create([this] { playWalkAnimation(); })});
   walk->setTag(kWalkActionTag);
   bodySprite_->runAction(walk);
@@ -218,7 +192,7 @@ void TMorlZombieBase::removeAdditionalObject() { removeChildByTag(kShadowTag); }
 void TMorlZombieBase::removeZombie() {
   stopEverything();
   stopObservingFrames();
-  objectActive_ = false;
+  presence_.leave();
   removeAllChildren();
   bodySprite_ = nullptr;
   removeFromParent();

@@ -3,8 +3,8 @@
 //
 // `TMorlZombieBase` is a node of the zombie layer (TMorlZombieControlLayer), which creates the
 // zombies through the concrete classes' factories (TMorlNormalZombie::getNormalZombie,
-// TMorlMediumZombie::getMediumZombie, later the boss and pit zombies) and does the bookkeeping
-// when they die. The base owns:
+// TMorlMediumZombie::getMediumZombie, and through its seams TMorlBossZombie::getBossZombie and
+// TMorlPitZombie::getPitZombie) and does the bookkeeping when they die. The base owns:
 //   - the kind's constants (tmorl_zombie_kind_table.h): walking speed = visible width / a uniform
 //     draw of the kind's speed divisor, attack value and attack delay, health, coins; halved
 //     speed and attack in the tutorial. A kind with a zero divisor or no walk frames (the pit
@@ -17,16 +17,25 @@
 //   - damage, the death hand-off to the corpse (TMorlDeadZombieAnimation, tmorl_zombie_death.h),
 //     the nuke, the thunder strike (velocity saved and given back), the shock-wave push, the
 //     wandering spline path, energy eating and the shadow.
-// The concrete classes supply the animations and their reactions (the virtual operations).
+// It also is the walking zombie that the normal and medium kinds share (their rows of the kind
+// table and its walker traits): the walk at the barrel, the barrel and old-man strokes
+// (`playAttackAnimation`, repeated by `changeZombieAnimation` while the action stands), the
+// flinch when shot, the wandering of the Mini and the Blindfolded zombie, and the shock-wave and
+// thunder reactions. The concrete classes add what is their own (the throwers and the eater of
+// the medium kinds, the tutorial's lesson at a normal zombie's entry) by overriding the virtual
+// operations.
 //
 // Actions (`getZombieAction`): 1 walk, 2 pushed, 3 push (the barrel), 4 pull (the barrel), 5 to 7
 // attack (7 also strokes the barrel), 8 throw, 9 take projectile, 10 eat, 11 death, 12 initial.
 //
-// Masses: the class's walking mass while walking (50 normal, 200 medium), 99999 while attacking,
+// Masses: the family's walking mass while walking (50 normal, 200 medium), 99999 while attacking,
 // eating, throwing or handling a projectile, so that nothing can shove it then.
 //
 // The zombie takes part in play (`getObjectActive`) only between its entry on the screen and its
-// death, and not while it is pushed or thunder-stunned. Main thread only.
+// death, and not while it is pushed or thunder-stunned. The state behind the operations lives in
+// three small parts: TMorlZombieStats (the numbers drawn for it, its health),
+// TMorlZombiePresence (waiting, in play, pushed, stunned, gone; off screen; wandering) and
+// TMorlZombieContactState (touching the old man or the barrel). Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -40,6 +49,9 @@
 #include "game/play/tmorl_powerup_target.h"
 #include "game/play/tmorl_powerup_types.h"
 #include "game/zombies/tmorl_zombie_base_strokes.h"
+#include "game/zombies/tmorl_zombie_contact_state.h"
+#include "game/zombies/tmorl_zombie_presence.h"
+#include "game/zombies/tmorl_zombie_stats.h"
 #include "game/zombies/tmorl_zombie_types.h"
 
 namespace engine {
@@ -100,28 +112,43 @@ public:
   static constexpr const char* kStopCardinalTimer = "stopCardinalMove";
 
   // --- getters ----------------------------------------------------------------------------------
-  bool getCardinalMove() const override { return cardinalMove_; }
-  bool getHittingPlayer() const override { return hittingPlayer_; }
-  bool getHittingBarrel() const override { return hittingBarrel_; }
-  int getAttackValue() const override { return attackValue_; }
-  bool getObjectActive() const override { return objectActive_; }
+  bool getCardinalMove() const override { return presence_.isWandering(); }
+  bool getHittingPlayer() const override { return contacts_.touchingPlayer(); }
+  bool getHittingBarrel() const override { return contacts_.touchingBarrel(); }
+  int getAttackValue() const override { return stats_.attackValue; }
+  bool getObjectActive() const override { return presence_.isActive(); }
   enumZombieType getZombieType() const override { return zombieType_; }
   virtual enumZombieCategoryType getCategoryType() const { return categoryType_; }
-  virtual int getCoinRelease() const { return coinRelease_; }
+  virtual int getCoinRelease() const { return stats_.coins; }
 
-  // --- what the concrete classes do -------------------------------------------------------------
-  // The per-frame broadcast, observed while the zombie wanders.
-  virtual void gameManagerUpdate(engine::Ref* sender) = 0;
-  virtual void onEnterScreen() = 0;
-  virtual void playWalkAnimation() = 0;
+  // --- the reactions (the walkers' by default; the concrete classes add their own) --------------
+  // The per-frame broadcast, observed while the zombie wanders: it turns along its path.
+  virtual void gameManagerUpdate(engine::Ref* sender);
+  // In play from here: the entry sound, then the walk at the barrel or, for a wanderer, the path.
+  virtual void onEnterScreen();
+  // walkTowardsCentre with the family's walking mass.
+  virtual void playWalkAnimation();
   virtual void moveTowardsBarrel();
-  virtual void playHitAnimation() = 0;
-  virtual void onCollidedWithPlayer() = 0;
-  virtual void onCollidedWithBarrel() = 0;
-  virtual void onCollidedWithBullet(float damage) = 0;
-  virtual void onCollidedWithShield() = 0;
-  virtual void stopCardinalMove(float dt) = 0;
-  void affectedByPowerup(enumPowerupTypes type) override = 0;
+  // The current gun's bullet-hit effect.
+  virtual void playHitAnimation();
+  virtual void onCollidedWithPlayer();
+  virtual void onCollidedWithBarrel();
+  // The bullet's damage; at 0 health the death, else the flinch and the gun's effect sound.
+  virtual void onCollidedWithBullet(float damage);
+  virtual void onCollidedWithShield();
+  // A wanderer leaves its path and walks at the barrel.
+  virtual void stopCardinalMove(float dt);
+  // The shock-wave push and the thunder strike, with the family's numbers.
+  void affectedByPowerup(enumPowerupTypes type) override;
+
+  // --- strokes --------------------------------------------------------------------------------
+  // Faces `target` and plays the action's stroke (push, pull or attack, the old man's double
+  // strike included), landing with attackAnimationCallback, resting attackDelay, then
+  // changeZombieAnimation.
+  void playAttackAnimation(engine::Vec2 target);
+  void attackAnimationCallback();
+  // Plays what the action asks for while the zombie is in play.
+  virtual void changeZombieAnimation();
 
   // --- contacts (the collision manager's calls) -------------------------------------------------
   bool contactBegin(engine::Node* other) override;
@@ -153,14 +180,15 @@ public:
   void setZombiePosition(float angle);
 
   // --- state for the concrete classes, the tests and the statistics -----------------------------
-  float getHealth() const { return health_; }
-  float getWalkSpeed() const { return walkSpeed_; }            // points per second
-  float getWalkFrameDelay() const { return walkFrameDelay_; }  // s per walk frame
-  float getAttackDelay() const { return attackDelay_; }        // s
+  float getHealth() const { return stats_.health; }
+  float getWalkSpeed() const { return stats_.walkSpeed; }            // points per second
+  float getWalkFrameDelay() const { return stats_.walkFrameDelay; }  // s per walk frame
+  float getAttackDelay() const { return stats_.attackDelay; }        // s
   int getSpawnAngle() const { return spawnAngle_; }
-  bool getOutsideScreen() const { return outsideScreen_; }
-  bool getThunderStunned() const { return thunderStunned_; }
-  engine::Vec2 getSavedVelocity() const { return savedVelocity_; }
+  bool getOutsideScreen() const { return presence_.isOutsideScreen(); }
+  bool getThunderStunned() const { return presence_.isStunned(); }
+  engine::Vec2 getSavedVelocity() const { return presence_.getSavedVelocity(); }
+  TMorlZombiePresence::State getPresence() const { return presence_.getState(); }
   int getZombieAction() const { return zombieAction_; }
   engine::Vec2 getEnterPosition() const { return enterPosition_; }
   engine::Sprite* getBodySprite() const { return bodySprite_; }
@@ -197,16 +225,17 @@ protected:
   void playFrames(const TMorlZombieStroke& stroke, bool backwards, std::function<void()> done);
   // The current gun's bullet-hit effect over the zombie (TMorlGunTable::getBulletHitEffect).
   void playGunHitEffect();
-  // A bullet's `damage` taken: the death (playDeathAnimation) when it was the last of the
-  // health, else the hit effect (playHitAnimation) and the gun's hit sound.
-  void takeBulletHit(float damage);
   // --- rules shared by the walking classes (tmorl_zombie_base_walking.cpp) ----------------------
-  // The wanderers' entry (Mini, Blindfolded): z-order `zOrder`; they wander on the spline path
-  // unless few zombies are alive, and stop after 5 s per zombie alive. `previous` is the position
-  // remembered for turning.
-  void startWandering(int zOrder, engine::Vec2& previous);
-  // Each frame of wandering: the top points along the motion since `previous`.
-  void turnAlongPath(engine::Vec2& previous);
+  // The wanderers' entry (Mini, Blindfolded): the family's wander z-order; they wander on the
+  // spline path unless few zombies are alive, and stop after 5 s per zombie alive.
+  void startWandering();
+  // Each frame of wandering: the top points along the motion since the remembered position.
+  void turnAlongPath();
+  // Creation of a walker of `kind` at the spawn angle `angle`: the kind's constants, the
+  // "_Walk_1" body with its physics body and shadow, placed and walking. False without the art.
+  bool initWalker(enumZombieType kind, float angle);
+  // walk, push or pull (towards the centre), attack (towards the old man).
+  void playCurrentAction();
   // Pull from the upper half (bearing from the centre at most 180 degrees), else push.
   enumZombieAction barrelAction() const;
   // A stroke lands: the attack sound, then the barrel (push, pull, 7) or the old man (attack)
@@ -236,23 +265,14 @@ protected:
   void onContactBegin(engine::Node* other);
   void onContactEnd(engine::Node* other);
 
-  bool thunderStunned_ = false;
-  engine::Vec2 savedVelocity_;
+  TMorlZombieStats stats_;
+  TMorlZombiePresence presence_;
+  TMorlZombieContactState contacts_;
   int spawnAngle_ = 0;
-  float walkSpeed_ = 0;
-  float attackDelay_ = 0;
-  float health_ = 0;
   int zombieAction_ = ACTION_NONE;
   engine::Vec2 enterPosition_;  // where it entered the screen
-  float walkFrameDelay_ = 0;
-  bool outsideScreen_ = true;
-  bool cardinalMove_ = false;
-  bool hittingPlayer_ = false;
-  bool hittingBarrel_ = false;
-  int attackValue_ = 0;
-  bool objectActive_ = false;
   enumZombieType zombieType_ = ZOMBIE_NONE;
   enumZombieCategoryType categoryType_ = CATEGORY_NONE;
-  int coinRelease_ = 0;
   engine::Sprite* bodySprite_ = nullptr;  // a child
+  engine::Vec2 previousPosition_;  // where a wanderer was at its last turn
 };

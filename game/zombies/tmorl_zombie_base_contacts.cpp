@@ -19,12 +19,12 @@ bool TMorlZombieBase::contactBegin(engine::Node* other) {
   if (beingReleased(other)) return false;
   auto* zombie = dynamic_cast<TMorlZombieBase*>(other);
   const bool pit = zombieType_ == ZOMBIE_PIT;
-  if (outsideScreen_) {
+  if (presence_.isOutsideScreen()) {
     if (other->getTag() >= kIndicatorTagFirst) return true;
     return zombie != nullptr && !pit;
   }
-  if (!objectActive_ || health_ <= 0) return false;
-  if (zombie) return !cardinalMove_ && !pit;
+  if (!presence_.isActive() || stats_.health <= 0) return false;
+  if (zombie) return !presence_.isWandering() && !pit;
   engine::RefPtr<engine::Node> keep(other);
   if (auto* bullet = dynamic_cast<TMorlBullet*>(other)) {
     if (!bullet->getObjectActive()) return false;
@@ -40,23 +40,23 @@ bool TMorlZombieBase::contactBegin(engine::Node* other) {
 
 void TMorlZombieBase::onContactBegin(engine::Node* other) {
   if (beingReleased(other) || !other->isRunning()) return;
-  if (auto* player = dynamic_cast<TMorlPlayer*>(other); player && objectActive_) {
-    hittingPlayer_ = true;
-    if (cardinalMove_) stopCardinalMove(0);
+  if (auto* player = dynamic_cast<TMorlPlayer*>(other); player && presence_.isActive()) {
+    contacts_.setTouchingPlayer(true);
+    if (presence_.isWandering()) stopCardinalMove(0);
     holdStill();
     onCollidedWithPlayer();
     TMorlAutoFocusShoot::getAutoFocusShoot()->addAttackingZombie(this);
   }
-  if (dynamic_cast<TMorlBarrel*>(other) && objectActive_) {
-    if (cardinalMove_) stopCardinalMove(0);
-    hittingBarrel_ = true;
+  if (dynamic_cast<TMorlBarrel*>(other) && presence_.isActive()) {
+    if (presence_.isWandering()) stopCardinalMove(0);
+    contacts_.setTouchingBarrel(true);
   }
-  if (objectActive_ && !hittingPlayer_ && hittingBarrel_) {  // a shot restarts the barrel attack too
+  if (presence_.isActive() && contacts_.reaction() == TMorlZombieContactState::Reaction::AttackBarrel) {  // a shot restarts the barrel attack too
     holdStill();
     onCollidedWithBarrel();
     TMorlAutoFocusShoot::getAutoFocusShoot()->addAttackingZombie(this);
   }
-  if (auto* bullet = dynamic_cast<TMorlBullet*>(other); bullet && objectActive_) {
+  if (auto* bullet = dynamic_cast<TMorlBullet*>(other); bullet && presence_.isActive()) {
     const float damage = bullet->getDamageValue();
     bullet->removeBullet(this);
     onCollidedWithBullet(damage);
@@ -64,7 +64,7 @@ void TMorlZombieBase::onContactBegin(engine::Node* other) {
 }
 
 void TMorlZombieBase::contactEnd(engine::Node* other) {
-  if (!objectActive_ || beingReleased(other)) return;
+  if (!presence_.isActive() || beingReleased(other)) return;
   if (dynamic_cast<TMorlBullet*>(other) || dynamic_cast<TMorlEnergy*>(other)) return;
   if (zombieType_ == ZOMBIE_PIT) return;
   if (!dynamic_cast<TMorlPlayer*>(other) && !dynamic_cast<TMorlBarrel*>(other)) return;
@@ -76,14 +76,15 @@ void TMorlZombieBase::contactEnd(engine::Node* other) {
 void TMorlZombieBase::onContactEnd(engine::Node* other) {
   if (!other->getPhysicsBody()) return;
   if (auto* player = dynamic_cast<TMorlPlayer*>(other)) {
-    hittingPlayer_ = false;
+    contacts_.setTouchingPlayer(false);
     player->forceCheckAutoFocus(this);
   }
-  if (dynamic_cast<TMorlBarrel*>(other)) hittingBarrel_ = false;
-  if (!objectActive_) return;
-  if (!hittingPlayer_ && !hittingBarrel_) {
+  if (dynamic_cast<TMorlBarrel*>(other)) contacts_.setTouchingBarrel(false);
+  if (!presence_.isActive()) return;
+  const TMorlZombieContactState::Reaction reaction = contacts_.reaction();
+  if (reaction == TMorlZombieContactState::Reaction::WalkOn) {
     moveTowardsBarrel();
-  } else if (!hittingPlayer_ && hittingBarrel_) {
+  } else if (reaction == TMorlZombieContactState::Reaction::AttackBarrel) {
     onCollidedWithBarrel();
     TMorlAutoFocusShoot::getAutoFocusShoot()->addAttackingZombie(this);
   }

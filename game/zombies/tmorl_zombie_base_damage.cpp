@@ -6,6 +6,7 @@
 #include "game/play/tmorl_game_play_base.h"
 #include "game/play/tmorl_player.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 #include "game/tmorl_sounds.h"
 #include "game/zombies/tmorl_zombie_base.h"
 #include "game/zombies/tmorl_zombie_death.h"
@@ -14,8 +15,8 @@
 
 namespace {
 
-TMorlGameManager& gameManager() { return *TMorlGameManager::getInstance(); }
-QVortalisSoundManager& sound() { return *QVortalisSoundManager::getInstance(); }
+using TMorlSingletons::gameManager;
+using TMorlSingletons::sound;
 
 // A 4-frame effect on `zombie` at 0.05 s a frame, sized by `scaleOf(its own size)`, then `then`
 // and its removal. Without the art, `then` runs at once.
@@ -41,15 +42,15 @@ float fitScale(float part, float own, float scale) { return own > 0 && scale > 0
 }  // namespace
 
 void TMorlZombieBase::reduceHealthBy(float amount) {
-  health_ -= amount;
+  stats_.health -= amount;
   if (TMorlZombieKindTable::isBoss(zombieType_)) TMorlZombieSeams::bosses()->updateBossHealth(this, amount);
 }
 
 void TMorlZombieBase::healthReduceByBullet(int damage) {
-  if (!objectActive_) return;
+  if (!presence_.isActive()) return;
   reduceHealthBy(static_cast<float>(damage));
-  if (health_ <= 0) {
-    objectActive_ = false;
+  if (stats_.health <= 0) {
+    presence_.leave();
     tellPlayerChangeFocus();
     funcCallToDeadZombieAnimaion();  // no death sound on a splash kill
     return;
@@ -58,22 +59,8 @@ void TMorlZombieBase::healthReduceByBullet(int damage) {
   game_sounds::playGunEffectSFX(gameManager().getPlayerGun());
 }
 
-void TMorlZombieBase::takeBulletHit(float damage) {
-  reduceHealthBy(damage);
-  if (health_ <= 0) {
-    health_ = 0;
-    objectActive_ = false;
-    cardinalMove_ = false;
-    tellPlayerChangeFocus();
-    playDeathAnimation();
-    return;
-  }
-  playHitAnimation();
-  game_sounds::playGunEffectSFX(gameManager().getPlayerGun());
-}
-
 void TMorlZombieBase::playDeathAnimation() {
-  objectActive_ = false;
+  presence_.leave();
   game_sounds::playZombieDeathSFX(zombieType_);
   game_sounds::playGunExplositionSFX(gameManager().getPlayerGun());
   funcCallToDeadZombieAnimaion();
@@ -111,9 +98,9 @@ void TMorlZombieBase::funcCallToDeadZombieAnimaion() {
 }
 
 void TMorlZombieBase::removeByNukePowerup() {
-  if (!objectActive_) return;
+  if (!presence_.isActive()) return;
   engine::RefPtr<TMorlZombieBase> keep(this);
-  objectActive_ = false;
+  presence_.leave();
   tellPlayerChangeFocus();
   if (TMorlDeadZombieAnimation* corpse = makeCorpse(true)) {
     if (zombieType_ == ZOMBIE_PIT) {
@@ -130,22 +117,20 @@ void TMorlZombieBase::removeByNukePowerup() {
 
 void TMorlZombieBase::playThunderEffect(float scale) {
   engine::PhysicsBody* body = getPhysicsBody();
-  savedVelocity_ = body ? body->getVelocity() : engine::Vec2{0, 0};
+  presence_.saveVelocity(body ? body->getVelocity() : engine::Vec2{0, 0});
   const float reach = kThunderNearFactor * gameManager().getVisibleSize().width;
   const engine::Vec2 centre = gameManager().getCenterScreen();
   const engine::Vec2 here = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
   const float distance = std::hypot(here.x - centre.x, here.y - centre.y) - getContentSize().width / 2;
   if (distance <= reach) {
-    thunderStunned_ = true;
-    objectActive_ = false;
+    presence_.stun();
     setBodyVelocity({0, 0});
     reduceHealthBy(kThunderNearDamage);
   } else {
     reduceHealthBy(kThunderFarDamage);
   }
-  if (health_ <= 0) {
-    thunderStunned_ = true;
-    objectActive_ = false;
+  if (stats_.health <= 0) {
+    presence_.stun();
     setBodyVelocity({0, 0});
     if (engine::PhysicsBody* own = getPhysicsBody()) own->removeAllShapes();
     dropBody();
@@ -170,10 +155,9 @@ void TMorlZombieBase::playShockEffect(float scale) {
 
 void TMorlZombieBase::playReduceThunderHealth() {
   gameManager().resumeNodeWithChildren(this);
-  thunderStunned_ = false;
-  if (health_ > 0) {
-    objectActive_ = true;
-    setBodyVelocity(savedVelocity_);
+  presence_.endStrike(stats_.health > 0);
+  if (stats_.health > 0) {
+    setBodyVelocity(presence_.getSavedVelocity());
     return;
   }
   if (zombieType_ == ZOMBIE_PIT) return;  // the pit zombie's own thunder death (its class)

@@ -16,14 +16,13 @@ using Qvortalis::QvortalisLine;
 using Qvortalis::QvortalisMath;
 
 void TMorlZombieBase::pushZombie(engine::Vec2 from, float fraction, float duration) {
-  if (!objectActive_) return;
-  objectActive_ = false;
-  if (hittingPlayer_) {
+  if (!presence_.isActive()) return;
+  presence_.push();
+  if (contacts_.touchingPlayer()) {
     const TMorlGamePlayBase* play = TMorlGamePlayBase::getExistingGamePlayLayer();
     if (play && play->getPlayer()) play->getPlayer()->forceCheckAutoFocus(this);
   }
-  hittingPlayer_ = false;
-  hittingBarrel_ = false;
+  contacts_.clear();
   zombieAction_ = ACTION_PUSHED;
   stopEverything();
   setBodyVelocity({0, 0});
@@ -38,9 +37,9 @@ void TMorlZombieBase::pushZombie(engine::Vec2 from, float fraction, float durati
 }
 
 void TMorlZombieBase::pushAnimationCompleted() {
-  objectActive_ = true;
+  presence_.play();
   auto walkOn = [this] {
-    if (cardinalMove_) {
+    if (presence_.isWandering()) {
       createCardinalPath();
     } else {
       moveTowardsBarrel();
@@ -55,7 +54,7 @@ void TMorlZombieBase::pushAnimationCompleted() {
 }
 
 void TMorlZombieBase::createCardinalPath() {
-  if (!cardinalMove_) return;
+  if (!presence_.isWandering()) return;
   stopAllActions();
   playWalkAnimation();
   setBodyVelocity({0, 0});
@@ -77,22 +76,22 @@ void TMorlZombieBase::createCardinalPath() {
 }
 
 void TMorlZombieBase::forceMoveZombie() {
-  if (zombieType_ == ZOMBIE_PIT || (!outsideScreen_ && !objectActive_)) return;
-  if (outsideScreen_) {
+  if (zombieType_ == ZOMBIE_PIT || (!presence_.isOutsideScreen() && !presence_.isActive())) return;
+  if (presence_.isOutsideScreen()) {
     const TMorlGameManager* gm = TMorlGameManager::getInstance();
     const engine::Vec2 centre = gm->getCenterScreen();
     const engine::Vec2 here = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
     if (std::hypot(here.x - centre.x, here.y - centre.y) > kForceMoveFactor * gm->getVisibleSize().width) {
       setZombiePosition(static_cast<float>(spawnAngle_));
     }
-    if (cardinalMove_) {
+    if (presence_.isWandering()) {
       unschedule(kStopCardinalTimer);
-      cardinalMove_ = false;
+      presence_.setWandering(false);
       stopObservingFrames();
       stopAllActions();
       moveTowardsBarrel();
     }
     return;
   }
-  if (cardinalMove_) stopCardinalMove(0);
+  if (presence_.isWandering()) stopCardinalMove(0);
 }

@@ -19,12 +19,6 @@
 
 using Qvortalis::QvortalisMath;
 
-namespace {
-
-int drawInt(int lo, int hi) { return QvortalisMath::rangeRandi(lo, hi); }
-
-}  // namespace
-
 TMorlZombieControlLayer* TMorlZombieControlLayer::getZombieLogicBase() {
   return autoreleased(new TMorlZombieControlLayer());
 }
@@ -69,7 +63,7 @@ void TMorlZombieControlLayer::createGameZombie() {
   resetCounts();
   const int wave = waveNumber();
   totalZombieCount_ = zombie_wave_plan::stageTotal(wave);
-  subWaveSizes_ = zombie_wave_plan::planSubWaves(wave, drawInt);
+  subWaveSizes_ = zombie_wave_plan::planSubWaves(wave, QvortalisMath::rangeRandi);
   generateSubWaveZombie();
   if (!subWaveSizes_.empty())
     armTimer(std::trunc(kFirstTimerFactor * static_cast<float>(subWaveSizes_.front())));
@@ -134,7 +128,7 @@ void TMorlZombieControlLayer::releaseZombieInGame(std::vector<enumZombieType> ki
   if (count <= 0 || kinds.empty() || zombieGenerateCount_ + bossPending_ + pitPending_ >= totalZombieCount_) return;
   zombieGenerateCount_ += 1;
   sideToggle_ = !sideToggle_;
-  const int angle = zombie_wave_plan::releaseAngle(zombieGenerateCount_, sideToggle_, sideSpread_, drawInt);
+  const int angle = zombie_wave_plan::releaseAngle(zombieGenerateCount_, sideToggle_, sideSpread_, QvortalisMath::rangeRandi);
   const int pick = QvortalisMath::rangeRandi(0, static_cast<int>(kinds.size()) - 1);
   makeWalker(kinds[static_cast<std::size_t>(pick)], static_cast<float>(QvortalisMath::absoluteAngle(angle)));
   if (count - 1 > 0) {

@@ -1,6 +1,7 @@
 // The zombie layer's bookkeeping: kills, coins, nearby zombies, pause, game over, and the
 // scripted zombies of the main menu and the tutorial.
 
+#include "game/tmorl_singletons.h"
 #include "game/zombies/tmorl_zombie_control_layer.h"
 
 #include <algorithm>
@@ -34,9 +35,8 @@ constexpr int kIntroWanderers = 4;
 constexpr int kIntroWanderStep = 80;
 constexpr float kIntroWanderReach = 1.3f;
 constexpr float kIntroWanderSpread = 0.4f;
-constexpr double kTwoToMinus32 = 1.0 / 4294967296.0;
 
-TMorlGameManager& manager() { return *TMorlGameManager::getInstance(); }
+using TMorlSingletons::gameManager;
 
 }  // namespace
 
@@ -44,7 +44,7 @@ TMorlGameManager& manager() { return *TMorlGameManager::getInstance(); }
 
 void TMorlZombieControlLayer::zombieKilled(TMorlDeadZombieAnimation* dead) {
   killedZombieCount_ += 1;
-  manager().setCurrentProgressValue(PROGRESS_ZOMBIE_KILLED, manager().getCurrentProgressValue(PROGRESS_ZOMBIE_KILLED) + 1);
+  gameManager().setCurrentProgressValue(PROGRESS_ZOMBIE_KILLED, gameManager().getCurrentProgressValue(PROGRESS_ZOMBIE_KILLED) + 1);
   TMorlFieldSeams::menu()->updateZombieGravetally();
 
   TMorlGamePlayBase* field = TMorlGamePlayBase::getExistingGamePlayLayer();
@@ -84,14 +84,14 @@ void TMorlZombieControlLayer::killedInTutorial(TMorlDeadZombieAnimation* dead, i
   if (killedZombieCount_ != totalZombieCount_) return;
   switch (step) {
     case 3:
-      TMorlFieldSeams::tutorial()->showTutorialStep(manager().getScreenPosition(kTutorialStep3Point));
+      TMorlFieldSeams::tutorial()->showTutorialStep(gameManager().getScreenPosition(kTutorialStep3Point));
       break;
     case 4:
       if (coins > 0) releaseCoinByZombie(where, coins);
       if (QvortalisHUDManager* hud = QvortalisHUDManager::existingHUD()) hud->playTutoruialAnimation(step);
       runAction(engine::Sequence::create({engine::DelayTime::create(kTutorialHUDWait), engine::CallFunc::create([] {
                                             TMorlFieldSeams::tutorial()->showTutorialStep(
-                                                manager().getScreenPosition(kTutorialStep4Point));
+                                                gameManager().getScreenPosition(kTutorialStep4Point));
                                           })}));
       break;
     case 12:
@@ -115,7 +115,7 @@ void TMorlZombieControlLayer::releaseCoinByZombie(engine::Vec2 position, int coi
 
 std::vector<TMorlZombieBase*> TMorlZombieControlLayer::getAllZombie(engine::Vec2 centre, float radiusFactor) const {
   std::vector<TMorlZombieBase*> near;
-  const float radius = radiusFactor * manager().getVisibleSize().width;
+  const float radius = radiusFactor * gameManager().getVisibleSize().width;
   for (engine::Node* child : getChildren()) {
     auto* zombie = dynamic_cast<TMorlZombieBase*>(child);
     if (!zombie || !zombie->getObjectActive()) continue;
@@ -128,9 +128,9 @@ std::vector<TMorlZombieBase*> TMorlZombieControlLayer::getAllZombie(engine::Vec2
 
 // --- pause and the end of a game ----------------------------------------------------------------
 
-void TMorlZombieControlLayer::gamePaused() { manager().pauseNodeWithChildren(this); }
+void TMorlZombieControlLayer::gamePaused() { gameManager().pauseNodeWithChildren(this); }
 
-void TMorlZombieControlLayer::gameResume() { manager().resumeNodeWithChildren(this); }
+void TMorlZombieControlLayer::gameResume() { gameManager().resumeNodeWithChildren(this); }
 
 void TMorlZombieControlLayer::gameCompleted() {
   spawnEnabled_ = false;
@@ -152,7 +152,7 @@ void TMorlZombieControlLayer::createIntroZombie() {
   TMorlBarrel* barrel = field ? field->getCurrentBarrel() : nullptr;
   if (!barrel) return;
   const engine::Size size = barrel->getContentSize();
-  const engine::Vec2 centre = manager().getCenterScreen();
+  const engine::Vec2 centre = gameManager().getCenterScreen();
   auto place = [&](enumZombieType kind, int angle, float reach) -> TMorlIntroZombie* {
     TMorlIntroZombie* zombie = TMorlIntroZombie::getZombie(kind);
     if (!zombie) return nullptr;
@@ -170,7 +170,7 @@ void TMorlZombieControlLayer::createIntroZombie() {
 
   angle = QvortalisMath::rangeRandi(0, 359);
   for (int i = 0; i < kIntroWanderers; ++i, angle = QvortalisMath::absoluteAngle(angle + kIntroWanderStep)) {
-    const float reach = kIntroWanderReach + kIntroWanderSpread * static_cast<float>(engine::random32() * kTwoToMinus32);
+    const float reach = kIntroWanderReach + kIntroWanderSpread * static_cast<float>(engine::randomUnit());
     if (TMorlIntroZombie* zombie = place(ZOMBIE_MINI, angle, reach)) zombie->addRandomMove(static_cast<float>(angle));
   }
 }

@@ -8,6 +8,7 @@
 #include "game/play/tmorl_game_play_base.h"
 #include "game/play/tmorl_gun_table.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 #include "game/zombies/tmorl_zombie_control_layer.h"
 #include "game/zombies/tmorl_zombie_kind_table.h"
 
@@ -20,7 +21,7 @@ constexpr int kExplosionFrames[GUN_ULTIMATE] = {15, 17, 11, 10, 11, 25, 20, 16, 
 constexpr float kPlasmaSizeFactor = 0.65f;  // the Plasma's explosion is drawn larger
 constexpr float kBigBodySizeFactor = 1.3f;  // Box and Wheel, and the Jumboice's ice: smaller
 
-TMorlGameManager* manager() { return TMorlGameManager::getInstance(); }
+using TMorlSingletons::gameManager;
 
 }  // namespace
 
@@ -72,7 +73,7 @@ bool TMorlDeadZombieAnimation::init() {
 }
 
 bool TMorlDeadZombieAnimation::isCloseToBarrel() const {
-  const engine::Vec2 centre = manager()->getCenterScreen();
+  const engine::Vec2 centre = gameManager().getCenterScreen();
   return getPosition().distance(centre) < kCloseFactor * centre.x;
 }
 
@@ -88,7 +89,7 @@ void TMorlDeadZombieAnimation::reportKill() {
 
 void TMorlDeadZombieAnimation::playDeathAnimation() {
   float sizeFactor = getExplosionSizeFactor(categoryType_);
-  const enumGunType gun = manager()->getPlayerGun();
+  const enumGunType gun = gameManager().getPlayerGun();
   const std::string prefix = TMorlGunTable::getAssetName(gun) + "_Explosion_";
   const int frames = getExplosionFrames(gun);
 
@@ -97,7 +98,7 @@ void TMorlDeadZombieAnimation::playDeathAnimation() {
     setOpacity(kCloseOpacity);
     delay = kFastDelay;
   }
-  engine::Animate* explode = manager()->getSpriteAnimation(prefix, frames, delay, false);
+  engine::Animate* explode = gameManager().getSpriteAnimation(prefix, frames, delay, false);
 
   std::vector<engine::FiniteTimeAction*> steps;
   if (gun == GUN_JUMBOICE) {
@@ -138,7 +139,7 @@ void TMorlDeadZombieAnimation::playAshAnimation() {
     delay *= kCloseAshFactor;
     setOpacity(kCloseOpacity);
   }
-  engine::Animate* ash = manager()->getSpriteAnimation(TMorlZombieKindTable::kindName(zombieType_) + "_Death_",
+  engine::Animate* ash = gameManager().getSpriteAnimation(TMorlZombieKindTable::kindName(zombieType_) + "_Death_",
                                                        frames, delay, false);
   runAction(engine::Sequence::create({ash, engine::RemoveSelf::create()}));
 }

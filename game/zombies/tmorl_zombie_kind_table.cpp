@@ -23,6 +23,9 @@ constexpr std::int8_t kWalkFrames[N] = {13, 13, 13, 8, 10, 17, 15, 15, 16, 18, 0
 constexpr float kWalkCycle[N] = {1.4f, 1.0f, 1.0f, 0.6f, 0.6f, 0.7f, 0.6f, 1.3f,
                                  1.8f, 1.6f, 0.0f, 3.0f, 2.0f, 0.4f, 0.8f};
 
+constexpr TMorlWalkerTraits kNormalWalker{50.0f, 0.6f, 0.5f, 0.9f, 0};
+constexpr TMorlWalkerTraits kMediumWalker{200.0f, 0.4f, 0.4f, 0.75f, 1};
+
 // The row of a kind, or -1.
 int row(int kind) { return TMorlZombieKindTable::isKind(kind) ? kind - 1 : -1; }
 
@@ -60,3 +63,11 @@ int TMorlZombieKindTable::health(int kind) { return at(kHealth, kind); }
 int TMorlZombieKindTable::coins(int kind) { return at(kCoins, kind); }
 int TMorlZombieKindTable::walkFrames(int kind) { return at(kWalkFrames, kind); }
 float TMorlZombieKindTable::walkCycle(int kind) { return at(kWalkCycle, kind); }
+
+TMorlWalkerTraits TMorlZombieKindTable::walkerTraits(int kind) {
+  switch (category(kind)) {
+    case CATEGORY_NORMAL: return kNormalWalker;
+    case CATEGORY_MEDIUM: return kMediumWalker;
+    default: return {};
+  }
+}

@@ -16,6 +16,11 @@
 // Any other value is "no kind": the empty name, family 0 and zero in every column, so a zombie
 // of it stands still with no health.
 //
+// The walking families (normal 1..4, medium 5..10) also share how they move and take the
+// power-ups (`walkerTraits`): walking mass 50 / 200; the shock wave pushes them 0.6 / 0.4 of the
+// way out in 0.5 / 0.4 s; the thunder's flash is drawn at 0.9 / 0.75; a wanderer of the family
+// (the Mini, the Blindfolded zombie) goes to z-order 0 / 1. Other kinds: zero traits.
+//
 // The numbers are kept the way the art tools wrote them: byte rows for the divisors (min signed,
 // max unsigned), attack values and coins, float rows for the delays and a 16-bit row for health,
 // each indexed by kind - 1. Pure data; any thread.
@@ -23,6 +28,14 @@
 #include <string>
 
 #include "game/zombies/tmorl_zombie_types.h"
+
+struct TMorlWalkerTraits {
+  float walkingMass;
+  float shockWaveFraction;  // of the way to a circle of the visible width round the centre
+  float shockWaveDuration;  // s
+  float thunderScale;
+  int wanderZOrder;
+};
 
 class TMorlZombieKindTable {
 public:
@@ -49,6 +62,9 @@ public:
   static int coins(int kind);
   static int walkFrames(int kind);
   static float walkCycle(int kind);  // s per walk animation
+  static TMorlWalkerTraits walkerTraits(int kind);
+  // The kinds that wander round the barrel on entry while many zombies are alive.
+  static bool wanders(int kind) { return kind == ZOMBIE_MINI || kind == ZOMBIE_BLINDFOLDED; }
 
   // "Zombie Killed Count of " + kind name.
   static std::string killedCountKey(int kind) { return kKilledCountKeyPrefix + kindName(kind); }

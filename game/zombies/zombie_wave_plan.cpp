@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/platform/random.h"
+
 namespace zombie_wave_plan {
 
 namespace {
-
-constexpr double kTwoToMinus32 = 1.0 / 4294967296.0;
 
 const std::vector<enumZombieType> kNoKinds;
 
@@ -68,7 +68,7 @@ SubWaveChoice chooseSubWaveKinds(int wave, int pitAlive, bool pitsAvailable, con
                                  const std::function<void()>& bossCheck) {
   SubWaveChoice choice;
   auto pick = [&](KindSet set) { choice.kinds = kindSetOption(set, static_cast<int>(random() & 3u) + 1); };
-  auto uniform = [&] { return static_cast<double>(random()) * kTwoToMinus32; };
+  auto uniform = [&] { return engine::unitFromBits(random()); };
   // Late and special stages: mostly a sub-wave, sometimes a pit zombie in its place.
   auto subWaveOrPit = [&](const std::function<void()>& subWave) {
     bool waves = uniform() < kKeepWavesShare || pitAlive == kMaxPitZombiesForWaves || !pitsAvailable;

@@ -161,6 +161,7 @@ bool Autoplay::decide(DriverInput& input) {
   if (popup) {
     release(input);
     if (popup->getPopupType() == POPUP_GAME_RESULT) return onResultPopup();
+    if (onGunSelect(popup) || onRefill(popup)) return true;
     QvortalisCustomButton* close = popup->getCloseBtn();
     if (popups->getHasPopupAppeared() && close && close->getUserInteractionEnable() && close->isVisible()) {
       if (frame_ >= nextTapFrame_) {
@@ -179,6 +180,7 @@ bool Autoplay::decide(DriverInput& input) {
       release(input);
       engine::Vec2 centre;
       if (!pressable(scene->getCurrentScene(), kPlayFrame, area, &centre)) return false;
+      if (pickStage(*scene)) return true;
       if (frame_ >= nextTapFrame_) tap(centre, "tapped Play on the main menu");
       return true;
     }
@@ -196,6 +198,7 @@ bool Autoplay::onResultPopup() {
   if (!resultCounted_) {
     resultCounted_ = true;
     inGameCounted_ = false;
+    refillTried_ = false;
     ++gamesPlayed_;
     notedThisGame_.clear();
     QvortalisScene* scene = QvortalisScene::existingBaseScene();
@@ -242,6 +245,8 @@ bool Autoplay::inGame(DriverInput& input) {
   std::vector<TMorlZombieBase*> inRange = zombies->getAllZombie(centre, kFireRange);
   std::vector<float> bearings;
   for (TMorlZombieBase* zombie : inRange) bearings.push_back(bearing(centre, worldPosition(zombie)));
+
+  if (refillAtZero(input, *scene, *manager)) return true;
 
   // Power-ups when crowded: release, then tap the first button that would fire. Only while the
   // power-ups can fire: a booster the menu keeps would be tapped again and again.

@@ -9,24 +9,30 @@
 //                  NormalState") once it is on screen, visible and enabled
 //   in a game      while zombies are within kFireRange of the barrel it holds a finger down at
 //                  the screen centre (the old man stands and shoots), letting go now and then
-//                  (kHoldFrames / kRestFrames) so he runs on; with the energy below kLowEnergy it
-//                  swipes towards a landed beer drop; with a zombie within kDangerRange of him it
-//                  swipes to the side of the track with the fewest zombies; with a zombie at the
-//                  barrel more than kAimSpread away from him it swipes towards it (a swipe turns
-//                  him to face that side at once); with kCrowd zombies within kCrowdRange it
-//                  taps a power-up button that is shown, enabled, has a count and is allowed at
-//                  the player's rank, once the power-ups themselves are built (the play layer's
-//                  activatePowerup hook is filled: until then a tap would leave the stage paused);
-//                  so it does too when the barrel is pressed (kBarrelCrowd zombies batter it and
-//                  its life is below kBarrelLow), or when the energy is below kLastEnergy with a
-//                  zombie at the old man (autoplay_combat.cpp); a boss within kBossRange of the
-//                  old man sends him to the side of the track away from it; a pit zombie that
-//                  sleeps (hands down, nobody shot it yet) with nothing else near is left alone
+//                  (kHoldFrames / kRestFrames) so he runs on. Before that, in this order: once a
+//                  game, it taps a power-up at 0 that it could refill (the refill popup); while
+//                  the power-ups can fire, at most once per kPowerupCooldown, it taps the first
+//                  power-up button that is shown, enabled, has a count and is allowed at the
+//                  player's rank when kCrowd zombies are within kCrowdRange, when the barrel is
+//                  hard pressed (kBarrelCrowd zombies batter it and its life is below kBarrelLow)
+//                  or when the energy is below kLastEnergy with a zombie at the old man
+//                  (autoplay_combat.cpp); a boss within kBossRange of the old man sends him to the
+//                  side of the track away from it; with the energy below kLowEnergy it swipes
+//                  towards a landed beer drop; with a zombie within kDangerRange of him it swipes
+//                  to the side of the track with the fewest zombies; with a zombie at the barrel
+//                  more than kAimSpread away from him it swipes towards it (a swipe turns him to
+//                  face that side at once)
 //   result popup   once it has landed, taps the board to skip the show (or the gift box when
 //                  one waits), then retry ("TMorl_MenuToGameTransition_PlayButton_NormalState"
 //                  inside the popup); every kHomeEvery-th game home
 //                  ("TMorl_UI_Option_General_Icons_Home_NormalState"), and Play again from the
 //                  main menu
+//   gun select     now and then (one game in two) rents a gun it has unlocked and can pay for:
+//                  taps cells until that gun is in the middle, then its cost button; otherwise
+//                  closes the popup
+//   refill popup   buys a power-up whose count is 0 when it can pay for it, then closes
+//   stage picker   on the main menu, picks one of the unlocked starting stages (tapping cells
+//                  until it is in the middle) before it taps Play
 //   another popup  taps its close button when it has one
 //   anything else  waits; when nothing it knows has been on screen for kLostFrames it taps the
 //                  screen centre (and keeps doing so every kLostFrames)
@@ -45,6 +51,10 @@
 #include "engine/base/geometry.h"
 #include "engine/platform/random.h"
 
+class QvortalisCustomInAppView;
+class QvortalisPopupBase;
+class QvortalisScene;
+class TMorlGameManager;
 class TMorlGamePlayBase;
 class TMorlZombieControlLayer;
 
@@ -94,6 +104,14 @@ private:
   // One look at the screen; true when the bot knows what is on it.
   bool decide(DriverInput& input);
   bool onResultPopup();
+  // The economy (autoplay_economy.cpp); each true when it acted or waits for what it began.
+  bool onGunSelect(QvortalisPopupBase* popup);
+  bool onRefill(QvortalisPopupBase* popup);
+  bool pickStage(QvortalisScene& scene);
+  bool refillAtZero(DriverInput& input, QvortalisScene& scene, TMorlGameManager& manager);
+  // Taps towards `index` of `list`: its cost button once it rests in the middle, else the cell
+  // nearest it in sight. False when nothing can be tapped.
+  bool steerCarousel(QvortalisCustomInAppView& list, int index, bool thenCost, const char* what);
   bool inGame(DriverInput& input);
   // The barrel or the old man needs a power-up now (autoplay_combat.cpp).
   bool powerupNeeded(const TMorlGamePlayBase& field, const TMorlZombieControlLayer& zombies, engine::Vec2 him) const;
@@ -122,6 +140,9 @@ private:
   int gamesStarted_ = 0;
   bool inGameCounted_ = false;     // the game under way has been counted as started
   std::string notedThisGame_;      // the kinds logged in this game, '|'-separated
+  const void* economyScreen_ = nullptr;  // the popup or menu the choice below was made for
+  int economyChoice_ = -1;         // the gun index to rent or stage index to pick; -1 none
+  bool refillTried_ = false;       // this game has opened the refill popup
 };
 
 }  // namespace host

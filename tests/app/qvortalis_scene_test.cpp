@@ -35,7 +35,7 @@
 #include "game/play/tmorl_fog_layer.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/tmorl_game_manager.h"
-#include "launch_fixture.h"
+#include "support/game/launched_game.h"
 
 namespace gt_testing {
 namespace {
@@ -51,7 +51,7 @@ std::vector<std::string> methodNames(const host::TestHost& host) {
   return names;
 }
 
-using BaseSceneLaunch = LaunchTest;
+using BaseSceneLaunch = LaunchedGameTest;
 
 TEST_F(BaseSceneLaunch, TheSplashImageFillsTheVisibleHeightWithLoadingOnItUntilTheUIIsBuilt) {
   // 1280 x 720 crops the design area to (0, 96) + 1024 x 576.
@@ -227,7 +227,7 @@ struct TagCase {
   bool launchKeys;  // "Game Launched Notification" and "Current Tag Notification"
 };
 
-class NoticeTagOfALaunch : public LaunchTest, public ::testing::WithParamInterface<TagCase> {};
+class NoticeTagOfALaunch : public LaunchedGameTest, public ::testing::WithParamInterface<TagCase> {};
 
 TEST_P(NoticeTagOfALaunch, IsStoredUnderTheKeysItsRangeSelects) {
   const TagCase& c = GetParam();
@@ -261,7 +261,7 @@ struct StoredTagCase {
   std::optional<std::string> event;
 };
 
-class NoticeTagOfAnEarlierLaunch : public LaunchTest, public ::testing::WithParamInterface<StoredTagCase> {};
+class NoticeTagOfAnEarlierLaunch : public LaunchedGameTest, public ::testing::WithParamInterface<StoredTagCase> {};
 
 TEST_P(NoticeTagOfAnEarlierLaunch, SendsItsEventOnTheFirstFrameBeforeGameLaunched) {
   const StoredTagCase& c = GetParam();
@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredTagCase{true, 1099, "PN On Power Up"}, StoredTagCase{true, 1, "PN After 2 Days"},
                       StoredTagCase{false, 1099, std::nullopt}));
 
-TEST_F(LaunchTest, ALaunchFromANoticeIsReportedAtEveryLaterLaunch) {
+TEST_F(LaunchedGameTest, ALaunchFromANoticeIsReportedAtEveryLaterLaunch) {
   launchAndBuildUI(openedByNotice(1013));
   EXPECT_THAT(analyticsEvents(), ElementsAre("Game launched"));
   shutDown();
@@ -316,7 +316,7 @@ struct BackCase {
   bool quits;
 };
 
-class BackKey : public LaunchTest, public ::testing::WithParamInterface<BackCase> {
+class BackKey : public LaunchedGameTest, public ::testing::WithParamInterface<BackCase> {
 protected:
   void press(engine::PlatformKey key) {
     loop().keyPressed(key);
@@ -354,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BackCase{engine::PlatformKey::Back, engine::PlatformKey::Backspace, 2.1, false},
                       BackCase{engine::PlatformKey::Back, engine::PlatformKey::Back, 3.0, false}));
 
-TEST_F(LaunchTest, TheBackWindowClosesByItselfAfterTwoSeconds) {
+TEST_F(LaunchedGameTest, TheBackWindowClosesByItselfAfterTwoSeconds) {
   launchAndBuildUI();
   loop().keyReleased(engine::PlatformKey::Back);
   frames(1);
@@ -365,7 +365,7 @@ TEST_F(LaunchTest, TheBackWindowClosesByItselfAfterTwoSeconds) {
   EXPECT_EQ(base().getBackButtonClickCount(), 0);
 }
 
-TEST_F(LaunchTest, KeyPressesWithoutTheirReleaseDoNotCount) {
+TEST_F(LaunchedGameTest, KeyPressesWithoutTheirReleaseDoNotCount) {
   launchAndBuildUI();
   for (int i = 0; i < 3; ++i) {
     loop().keyPressed(engine::PlatformKey::Back);
@@ -377,54 +377,54 @@ TEST_F(LaunchTest, KeyPressesWithoutTheirReleaseDoNotCount) {
 
 // --- background and foreground -------------------------------------------------------------------
 
-TEST_F(LaunchTest, GoingToTheBackgroundTwicePausesOnceComingBackTwiceResumesOnce) {
+TEST_F(LaunchedGameTest, GoingToTheBackgroundTwicePausesOnceComingBackTwiceResumesOnce) {
   launchAndBuildUI();
-  int pauses = sound.pauses, resumes = sound.resumes, preloads = sound.preloads;
+  int pauses = sound.effectPauses, resumes = sound.effectResumes, preloads = sound.effectPreloads;
 
   loop().enteredBackground();
   EXPECT_TRUE(base().getDidEnterBackground());
   EXPECT_FALSE(engine::Director::getInstance()->isAnimating()) << "the frame loop stops first";
-  int pausesOfOneCall = sound.pauses - pauses;
+  int pausesOfOneCall = sound.effectPauses - pauses;
   EXPECT_GT(pausesOfOneCall, 0);
   base().handleApplicationEnterBackground();
-  EXPECT_EQ(sound.pauses - pauses, pausesOfOneCall) << "a second background call pauses nothing";
+  EXPECT_EQ(sound.effectPauses - pauses, pausesOfOneCall) << "a second background call pauses nothing";
 
   loop().enteredForeground();
   EXPECT_FALSE(base().getDidEnterBackground());
   EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
-  int resumesOfOneCall = sound.resumes - resumes;
+  int resumesOfOneCall = sound.effectResumes - resumes;
   EXPECT_GT(resumesOfOneCall, 0);
-  EXPECT_GT(sound.preloads, preloads) << "coming back preloads all sounds first";
-  int preloadsAfter = sound.preloads;
+  EXPECT_GT(sound.effectPreloads, preloads) << "coming back preloads all sounds first";
+  int preloadsAfter = sound.effectPreloads;
   base().handleApplicationEnterForeground();
-  EXPECT_EQ(sound.resumes - resumes, resumesOfOneCall) << "a second foreground call resumes nothing";
-  EXPECT_EQ(sound.preloads, preloadsAfter);
-  EXPECT_EQ(sound.pauses - pauses, pausesOfOneCall);
+  EXPECT_EQ(sound.effectResumes - resumes, resumesOfOneCall) << "a second foreground call resumes nothing";
+  EXPECT_EQ(sound.effectPreloads, preloadsAfter);
+  EXPECT_EQ(sound.effectPauses - pauses, pausesOfOneCall);
 }
 
-TEST_F(LaunchTest, ComingBackBeforeTheSplashHasEndedResumesNothing) {
+TEST_F(LaunchedGameTest, ComingBackBeforeTheSplashHasEndedResumesNothing) {
   launch();
   frames(5);
-  int resumes = sound.resumes, preloads = sound.preloads;
+  int resumes = sound.effectResumes, preloads = sound.effectPreloads;
   loop().enteredBackground();
   loop().enteredForeground();
   EXPECT_FALSE(base().getDidEnterBackground());
-  EXPECT_EQ(sound.resumes, resumes);
-  EXPECT_EQ(sound.preloads, preloads);
+  EXPECT_EQ(sound.effectResumes, resumes);
+  EXPECT_EQ(sound.effectPreloads, preloads);
   frames(kFramesToSplashEnd);
   EXPECT_EQ(base().getCurrentScreenType(), SCENE_MAIN_MENU) << "the launch goes on after the foreground";
   EXPECT_TRUE(TMorlGameManager::getInstance()->getGameLaunched());
 }
 
-TEST_F(LaunchTest, PauseAndResumeSetTheGameManagersFlagBeforeTheSceneHears) {
+TEST_F(LaunchedGameTest, PauseAndResumeSetTheGameManagersFlagBeforeTheSceneHears) {
   launchAndBuildUI();
-  int pauses = sound.pauses, resumes = sound.resumes;
+  int pauses = sound.effectPauses, resumes = sound.effectResumes;
   base().handleGamePause();
   EXPECT_TRUE(TMorlGameManager::getInstance()->getGamePaused());
-  EXPECT_GT(sound.pauses, pauses) << "the main menu's base body pauses all sound";
+  EXPECT_GT(sound.effectPauses, pauses) << "the main menu's base body pauses all sound";
   base().handleGameResume();
   EXPECT_FALSE(TMorlGameManager::getInstance()->getGamePaused());
-  EXPECT_GT(sound.resumes, resumes);
+  EXPECT_GT(sound.effectResumes, resumes);
 }
 
 // --- touches -------------------------------------------------------------------------------------
@@ -448,7 +448,7 @@ private:
   engine::Node* node_;
 };
 
-TEST_F(LaunchTest, TouchesReachTheBaseSceneOnlyOnceTheMenuHasAppearedAndItClaimsEveryOne) {
+TEST_F(LaunchedGameTest, TouchesReachTheBaseSceneOnlyOnceTheMenuHasAppearedAndItClaimsEveryOne) {
   launch();
   frames(2);
   TouchWitness witness(&base());
@@ -472,7 +472,7 @@ TEST_F(LaunchTest, TouchesReachTheBaseSceneOnlyOnceTheMenuHasAppearedAndItClaims
 
 // --- display scenes ------------------------------------------------------------------------------
 
-TEST_F(LaunchTest, TheTransitionProtocolSwapsDisplayScenesAndDropsTheExtraReference) {
+TEST_F(LaunchedGameTest, TheTransitionProtocolSwapsDisplayScenesAndDropsTheExtraReference) {
   launchAndBuildUI();
   engine::RefPtr<QvortalisBaseDisplayScene> old(base().getCurrentScene());
   ASSERT_TRUE(old);
@@ -504,7 +504,7 @@ TEST_F(LaunchTest, TheTransitionProtocolSwapsDisplayScenesAndDropsTheExtraRefere
   EXPECT_EQ(base().getCurrentScene(), next) << "without a next scene changeScene does nothing";
 }
 
-TEST_F(LaunchTest, AScreenTypeWithoutADisplaySceneLeavesNoNextScene) {
+TEST_F(LaunchedGameTest, AScreenTypeWithoutADisplaySceneLeavesNoNextScene) {
   launchAndBuildUI();
   QvortalisBaseDisplayScene* current = base().getCurrentScene();
   for (enumSceneTypes type : {SCENE_NONE, static_cast<enumSceneTypes>(0), static_cast<enumSceneTypes>(5)}) {
@@ -525,7 +525,7 @@ struct CaptureCase {
   int width;  // of the saved picture, in pixels
 };
 
-class ScreenCapture : public LaunchTest, public ::testing::WithParamInterface<CaptureCase> {};
+class ScreenCapture : public LaunchedGameTest, public ::testing::WithParamInterface<CaptureCase> {};
 
 TEST_P(ScreenCapture, SavesUnderTheWritableDirectoryOrFails) {
   const CaptureCase& c = GetParam();

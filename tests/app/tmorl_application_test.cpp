@@ -7,12 +7,12 @@
 #include "app/qvortalis_scene.h"
 #include "engine/app/director.h"
 #include "engine/platform/platform.h"
-#include "launch_fixture.h"
+#include "support/game/launched_game.h"
 
 namespace gt_testing {
 namespace {
 
-using Application = LaunchTest;
+using Application = LaunchedGameTest;
 
 TEST_F(Application, OpensTheTMorlViewAtSixtyFramesASecondOverTheDesignArea) {
   launch({}, {1280, 720});

@@ -12,7 +12,7 @@
 #include "engine/platform/random.h"
 #include "engine/scene/sprite.h"
 #include "game/tmorl_game_manager.h"
-#include "launch_fixture.h"
+#include "support/game/launched_game.h"
 
 namespace gt_testing {
 namespace {
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Indices, SplashOffset,
                                            OffsetCase{4, {-0.7f, 0.75f}}, OffsetCase{5, {0, -0.5f}},
                                            OffsetCase{6, {0, 0}}, OffsetCase{-1, {0, 0}}));
 
-class SplashLaunch : public LaunchTest {
+class SplashLaunch : public LaunchedGameTest {
 protected:
   // Launches and steps until the splash has been made and its logo started.
   TMorlSplashAnimaiton* launchToSplash() {

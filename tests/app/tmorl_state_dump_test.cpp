@@ -8,20 +8,20 @@
 #include "engine/platform/json_writer.h"
 #include "engine/platform/state_dump.h"
 #include "game/tmorl_game_manager.h"
-#include "launch_fixture.h"
+#include "support/game/launched_game.h"
 
 namespace gt_testing {
 namespace {
 
-class GameDumpSection : public LaunchTest {
+class GameDumpSection : public LaunchedGameTest {
 protected:
   void SetUp() override {
-    LaunchTest::SetUp();
+    LaunchedGameTest::SetUp();
     registerGameDumpSection();
   }
   void TearDown() override {
     unregisterGameDumpSection();
-    LaunchTest::TearDown();
+    LaunchedGameTest::TearDown();
   }
   static std::string dump() {
     engine::JsonWriter writer;

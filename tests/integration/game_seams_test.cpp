@@ -31,7 +31,7 @@ TEST_F(GameSeams, EverySeamIsFilledAtLaunch) {
     EXPECT_TRUE(filled.asBool()) << name << " is not filled";
   }
   EXPECT_EQ(names, (std::vector<std::string>{"zombies", "menu", "introRun", "tutorial", "powerups", "bosses",
-                                             "pitZombies", "projectiles"}));
+                                             "pitZombies", "projectiles", "inAppShop"}));
 }
 
 // Stage 1 with a finger held down from its start: the old man shoots, zombies die, and about

@@ -17,11 +17,13 @@ struct ProgramRun {
   std::string err;
 };
 
-// Runs GT_GRAVETALLY_EXE with `arguments` in the working directory `workingDirectory`.
-ProgramRun runGravetally(const std::vector<std::string>& arguments, const std::string& workingDirectory);
+// Runs GT_GRAVETALLY_EXE with `arguments` in the working directory `workingDirectory`; the child
+// gets this process's environment with the `NAME=value` entries of `environment` set on top.
+ProgramRun runGravetally(const std::vector<std::string>& arguments, const std::string& workingDirectory,
+                         const std::vector<std::string>& environment = {});
 // The same with another copy of the program (an installed one).
 ProgramRun runProgramAt(const std::string& executable, const std::vector<std::string>& arguments,
-                        const std::string& workingDirectory);
+                        const std::string& workingDirectory, const std::vector<std::string>& environment = {});
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& text);
@@ -30,7 +32,7 @@ class ProgramTest : public ::testing::Test {
 protected:
   void SetUp() override;
   // Runs with --data-dir inside the scratch folder, from the scratch folder.
-  ProgramRun run(std::vector<std::string> arguments);
+  ProgramRun run(std::vector<std::string> arguments, const std::vector<std::string>& environment = {});
   std::string path(const std::string& name) const { return dir_ / name; }
 
   gt_testing::TempDir dir_;

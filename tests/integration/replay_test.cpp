@@ -3,20 +3,21 @@
 // file; a missing or malformed replay, and a recording that cannot be written, fail clearly.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "program_fixture.h"
+#include "support/temp_dir.h"
 
 namespace host::testing {
 namespace {
 
 class Replay : public ProgramTest {
 protected:
-  // Runs in a fresh data directory, as the recording did.
+  // Runs in a fresh data directory of its own, as the recording did.
   ProgramRun runFresh(std::vector<std::string> arguments) {
-    std::filesystem::remove_all(path("data"));
-    return run(std::move(arguments));
+    gt_testing::TempDir data;
+    arguments.insert(arguments.begin(), {"--data-dir", data.path()});
+    return runGravetally(arguments, dir_.path());
   }
 };
 

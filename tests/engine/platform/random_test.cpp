@@ -48,5 +48,17 @@ TEST(Rand48, MatchesTheCLibraryGenerator) {
   }
 }
 
+TEST(RandomUnit, IsTheDrawTimesTwoToTheMinus32AndStaysBelowOne) {
+  EXPECT_EQ(unitFromBits(0), 0.0);
+  EXPECT_EQ(unitFromBits(0x80000000u), 0.5);
+  EXPECT_LT(unitFromBits(0xFFFFFFFFu), 1.0);
+  EXPECT_EQ(unitFromBits(0xFFFFFFFFu), 4294967295.0 / 4294967296.0);
+
+  setRandomSeed(9);
+  std::vector<std::uint32_t> bits = draw(8);
+  setRandomSeed(9);
+  for (std::uint32_t b : bits) EXPECT_EQ(randomUnit(), unitFromBits(b));
+}
+
 }  // namespace
 }  // namespace engine

@@ -105,6 +105,41 @@ TEST_F(LabelTest, TextColourMultipliesTheDisplayedColourAndOpacity) {
   EXPECT_EQ(recorder.calls.size(), 1u);
 }
 
+TEST_F(LabelTest, AnOutlineRingsTheGlyphsInItsOwnColourUnderTheText) {
+  Label* label = Label::createWithSystemFont("I", 30, TextHAlignment::Left);
+  label->setTextColor(Color4B{255, 255, 255, 255});
+  label->enableOutline(Color4B{0, 0, 255, 255}, 2);
+  auto renderer = SdlRenderer::createOffscreen(64, 64);
+  renderer->clear(Color4B{0, 0, 0, 255});
+  DrawContext context;
+  context.world = AffineTransform{1, 0, 0, 1, 8, 8};
+  context.opacity = 128;
+  gfx_test::RecordingRenderer recorder;
+  label->draw(recorder, context);
+  ASSERT_EQ(recorder.calls.size(), 9u) << "eight outline copies, then the text";
+  EXPECT_EQ(recorder.calls[0].vertices[0].color, (Color4B{0, 0, 255, 128})) << "the outline fades with the label";
+  EXPECT_EQ(recorder.calls[8].vertices[0].color, (Color4B{255, 255, 255, 128}));
+
+  context.opacity = 255;
+  label->draw(*renderer, context);
+  auto image = renderer->readPixels(SDL_Rect{0, 0, 64, 64});
+  ASSERT_TRUE(image);
+  int white = 0, blueOnly = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      Color4B c = colorAt(*image, x, y);
+      if (c.r > 200 && c.g > 200) ++white;
+      if (c.b > 200 && c.r < 50) ++blueOnly;
+    }
+  }
+  EXPECT_GT(white, 20) << "the text stays on top";
+  EXPECT_GT(blueOnly, 20) << "the ring shows round it";
+  label->disableOutline();
+  recorder.calls.clear();
+  label->draw(recorder, context);
+  EXPECT_EQ(recorder.calls.size(), 1u);
+}
+
 TEST_F(LabelTest, DrawsItsGlyphsInsideItsContentBox) {
   Label* label = Label::createWithSystemFont("II", 30, TextHAlignment::Left);
   const Size size = label->getContentSize();

@@ -13,8 +13,7 @@
 #include "engine/files/file_utils.h"
 #include "engine/platform/random.h"
 #include "game/tmorl_game_manager.h"
-#include "game/tmorl_sounds.h"
-#include "sound_manager_fixture.h"
+#include "support/game/sound_manager_fixture.h"
 
 namespace {
 
@@ -22,15 +21,8 @@ using gt_testing::SoundManagerTest;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-using Operation = std::function<void(QVortalisSoundManager&)>;
-
-struct CatalogueRow {
-  std::string operation;  // how the row reads in a failure
-  Operation play;
-  std::string name;       // between "res/sound/" and ".mp3"; "" when nothing may play
-};
-
-std::string fileOf(const std::string& name) { return "res/sound/" + name + ".mp3"; }
+using CatalogueRow = gt_testing::SoundCatalogueRow;
+using gt_testing::soundFileOf;
 
 #define SOUND_OP(op) \
   #op, [](QVortalisSoundManager& s) { s.op(); }
@@ -96,128 +88,17 @@ std::vector<CatalogueRow> fixedRows() {
 
 #undef SOUND_OP
 
-// The gun words of guns 1..11, as the sound files spell them.
-const std::vector<std::string> kGunWords = {"Default", "Powerbolt", "Electro",  "Sonar",
-                                            "Pepper",  "Plasma",    "Sniper",   "Zombiespray",
-                                            "Jumboice", "Skullbow", "Radical"};
-
-struct GunOperation {
-  const char* operation;
-  void (*play)(enumGunType);
-  const char* suffix;
-};
-const GunOperation kGunOperations[] = {
-    {"playGunShootSFX", &game_sounds::playGunShootSFX, "shoot"},
-    {"playGunEffectSFX", &game_sounds::playGunEffectSFX, "effect"},
-    {"playGunNameSFX", &game_sounds::playGunNameSFX, "Name"},
-    {"playGunExplositionSFX", &game_sounds::playGunExplositionSFX, "final_effect"},
-};
-
-std::vector<CatalogueRow> gunRows() {
-  std::vector<CatalogueRow> rows;
-  for (const GunOperation& op : kGunOperations)
-    for (int gun = 0; gun <= 13; ++gun) {
-      const bool hasWord = gun >= 1 && gun <= 11;
-      const auto play = op.play;
-      rows.push_back({std::string(op.operation) + "(" + std::to_string(gun) + ")",
-                      [play, gun](QVortalisSoundManager&) { play(static_cast<enumGunType>(gun)); },
-                      hasWord ? "Guns/" + kGunWords[gun - 1] + "_gun_" + op.suffix : ""});
-    }
-  return rows;
-}
-
-// Per zombie kind 1..15: entry, attack and death names ("" for none).
-struct KindNames {
-  const char* entry;
-  const char* attack;
-  const char* death;
-};
-const KindNames kKindNames[] = {
-    {"Bottle_Cable_Door_Zombie_Entry", "Bottle_Cable_Door_Zombie_Attack", "Bottle_Cable_Door_Zombie_Death"},
-    {"Cable_Zombie_Entry", "Cable_Zombie_Attack", "Bottle_Cable_Door_Zombie_Death"},
-    {"Door_Zombie_Entry", "Door_Zombie_Attack", "Bottle_Cable_Door_Zombie_Death"},
-    {"Mini_Zombie_Entry", "Mini_Zombie_Attack", "Mini_Zombie_Death"},
-    {"Blind_Zombie_Entry", "Blind_Zombie_Attack", "Blind_Zombie_Death"},
-    {"Box_Zombie_Entry", "Box_Zombie_Attack", "Box_Zombie_Death"},
-    {"Wheelchair_Zombie_Entry", "Wheelchair_Zombie_Attack", "Wheelchair_Zombie_Death"},
-    {"Paperboy_Zombie_Entry", "Paperboy_Zombie_Attack", "Paperboy_Zombie_Death"},
-    {"Tomato_Zombie_Entry", "Tomato_Zombie_Attack", "Tomato_Zombie_Death"},
-    {"Chef_Zombie_Entry", "Chef_Zombie_Attack", "Chef_Zombie_Death"},
-    {"Pit_Zombie_Activate", "", "Pit_Zombie_Death"},
-    {"Lolypop_Zombie_Entry", "Lolypop_Zombie_Attack", "Lolypop_Zombie_Death"},
-    {"Doctor_Zombie_Entry", "Doctor_Zombie_Attack", "Doctor_Zombie_Death"},
-    {"Driller_Zombie_Entry", "Driller_Zombie_Attack", "Driller_Zombie_Death"},
-    {"Rugby_Zombie_Entry", "Rugby_Zombie_Attack", "Rugby_Zombie_Death"},
-};
-
-std::string zombieName(const std::string& name) { return name.empty() ? "" : "Zombies/" + name; }
-
-// Every zombie operation for kinds 0..16 (0 and 16 have no row and play nothing).
-std::vector<CatalogueRow> zombieRows() {
-  using Manager = QVortalisSoundManager;
-  std::vector<CatalogueRow> rows;
-  auto add = [&rows](const char* operation, void (*play)(enumZombieType), int kind,
-                     const std::string& name) {
-    rows.push_back({std::string(operation) + "(" + std::to_string(kind) + ")",
-                    [play, kind](Manager&) { play(static_cast<enumZombieType>(kind)); },
-                    zombieName(name)});
-  };
-  for (int kind = 0; kind <= 16; ++kind) {
-    const bool known = kind >= 1 && kind <= 15;
-    const KindNames names = known ? kKindNames[kind - 1] : KindNames{"", "", ""};
-    add("playZombieEntrySFX", &game_sounds::playZombieEntrySFX, kind, names.entry);
-    add("playZombieAttackSFX", &game_sounds::playZombieAttackSFX, kind, names.attack);
-    add("playZombieDeathSFX", &game_sounds::playZombieDeathSFX, kind, names.death);
-    add("playZombieEatSFX", &game_sounds::playZombieEatSFX, kind,
-        kind == 10 ? "Chef_Zombie_Eating" : kind == 12 ? "Lolypop_Zombie_Licking" : "");
-    add("playZombieThrowProjectileSFX", &game_sounds::playZombieThrowProjectileSFX, kind,
-        kind == 8    ? "Paperboy_Zombie_Projectile_Throw"
-        : kind == 9  ? "Tomato_Zombie_Projectile_Throw"
-        : kind == 11 ? "Pit_Zombie_Projectile_Throw"
-                     : "");
-    add("playZombieTeleportSFX", &game_sounds::playZombieTeleportSFX, kind,
-        kind == 11 ? "Pit_Zombie_Teleport" : "");
-  }
-  const char* hits[] = {"", "Paperboy_Zombie_Projectile_Hit", "Tomato_Zombie_Projectile_Hit",
-                        "Pit_Zombie_Projectile_Cup_Hit", "Pit_Zombie_Projectile_Bottle_Hit", ""};
-  for (int projectile = 0; projectile <= 5; ++projectile)
-    rows.push_back({"playZombieProjectileAttackSFX(" + std::to_string(projectile) + ")",
-                    [projectile](Manager&) {
-                      game_sounds::playZombieProjectileAttackSFX(static_cast<enumZombieProjectileType>(projectile));
-                    },
-                    zombieName(hits[projectile])});
-  return rows;
-}
-
-std::vector<CatalogueRow> allRows() {
-  std::vector<CatalogueRow> rows = fixedRows();
-  for (auto more : {gunRows(), zombieRows()}) rows.insert(rows.end(), more.begin(), more.end());
-  return rows;
-}
-
 // ---------------------------------------------------------------------------------------------
 // The catalogue
 
 TEST_F(SoundManagerTest, EveryOperationPlaysItsOwnFileOnceAndTheFileExists) {
-  ASSERT_FALSE(resourcePath("").empty()) << "GT_RESOURCES must name the generated resources";
-  sound();
-  for (const CatalogueRow& row : allRows()) {
-    player().clear();
-    row.play(sound());
-    if (row.name.empty()) {
-      EXPECT_THAT(player().effectsPlayed(), IsEmpty()) << row.operation << " has no sound";
-      continue;
-    }
-    EXPECT_THAT(player().effectsPlayed(), ElementsAre(fileOf(row.name))) << row.operation;
-    EXPECT_TRUE(std::filesystem::is_regular_file(resourcePath(fileOf(row.name))))
-        << row.operation << ": " << fileOf(row.name) << " is not among the resources";
-  }
+  expectEachPlaysItsOwnFile(fixedRows());
 }
 
 TEST_F(SoundManagerTest, BubbleSoundIsOneOfFiveDrawnFromTheSeededSource) {
   const std::set<std::string> bubbles = {
-      fileOf("Player/MC_bubble_fx_1"), fileOf("Player/MC_bubble_fx_2"), fileOf("Player/MC_bubble_fx_3"),
-      fileOf("Player/MC_bubble_fx_4"), fileOf("Player/MC_bubble_fx_5")};
+      soundFileOf("Player/MC_bubble_fx_1"), soundFileOf("Player/MC_bubble_fx_2"), soundFileOf("Player/MC_bubble_fx_3"),
+      soundFileOf("Player/MC_bubble_fx_4"), soundFileOf("Player/MC_bubble_fx_5")};
   for (const std::string& file : bubbles)
     EXPECT_TRUE(std::filesystem::is_regular_file(resourcePath(file))) << file;
 
@@ -247,7 +128,7 @@ TEST_F(SoundManagerTest, WithSoundOffNoOperationTouchesThePlayerOrTheRandomSourc
   engine::setRandomSeed(5);
   player().clear();
 
-  for (const CatalogueRow& row : allRows()) row.play(sound());
+  for (const CatalogueRow& row : fixedRows()) row.play(sound());
   sound().playPlayerBubbleSFX();
   sound().playMenuBGMusic();
   sound().playGamePlayBGMusic();
@@ -281,53 +162,6 @@ TEST_F(SoundManagerTest, TheSwitchIsTheGameManagersStoredSetting) {
   EXPECT_TRUE(sound().checkSoundToPlay());
   setSoundSwitch(true);
   EXPECT_FALSE(sound().checkSoundToPlay());
-}
-
-// ---------------------------------------------------------------------------------------------
-// Gun sounds that cut themselves off
-
-TEST_F(SoundManagerTest, ShootAndHitSoundsStopTheirPreviousOneFirst) {
-  sound();
-  player().clear();
-  EXPECT_EQ(sound().getLastGunShootSoundId(), -1);
-  EXPECT_EQ(sound().getLastGunEffectSoundId(), -1);
-
-  game_sounds::playGunShootSFX(GUN_POWERBOLT);  // #1: nothing to stop yet
-  game_sounds::playGunEffectSFX(GUN_POWERBOLT);  // #2: the hit sounds are a chain of their own
-  game_sounds::playGunShootSFX(GUN_ELECTRO);     // stops #1, plays #3
-  game_sounds::playGunEffectSFX(GUN_SONAR);      // stops #2, plays #4
-  EXPECT_THAT(player().calls(),
-              ElementsAre("play effect res/sound/Guns/Powerbolt_gun_shoot.mp3 #1",
-                          "play effect res/sound/Guns/Powerbolt_gun_effect.mp3 #2", "stop effect #1",
-                          "play effect res/sound/Guns/Electro_gun_shoot.mp3 #3", "stop effect #2",
-                          "play effect res/sound/Guns/Sonar_gun_effect.mp3 #4"));
-  EXPECT_EQ(sound().getLastGunShootSoundId(), 3);
-  EXPECT_EQ(sound().getLastGunEffectSoundId(), 4);
-}
-
-TEST_F(SoundManagerTest, AGunWithoutSoundStillStopsThePreviousOne) {
-  sound();
-  game_sounds::playGunShootSFX(GUN_PEPPER);
-  game_sounds::playGunEffectSFX(GUN_PEPPER);
-  player().clear();
-  game_sounds::playGunShootSFX(GUN_ULTIMATE);
-  game_sounds::playGunEffectSFX(static_cast<enumGunType>(0));
-  EXPECT_THAT(player().calls(), ElementsAre("stop effect #1", "stop effect #2"));
-}
-
-TEST_F(SoundManagerTest, NameAndFinalExplosionSoundsOverlapFreely) {
-  sound();
-  game_sounds::playGunShootSFX(GUN_SNIPER);
-  game_sounds::playGunEffectSFX(GUN_SNIPER);
-  player().clear();
-  game_sounds::playGunNameSFX(GUN_SNIPER);
-  game_sounds::playGunNameSFX(GUN_RADICAL);
-  game_sounds::playGunExplositionSFX(GUN_SNIPER);
-  game_sounds::playGunExplositionSFX(GUN_SNIPER);
-  EXPECT_THAT(player().callsStartingWith("stop"), IsEmpty());
-  EXPECT_EQ(player().effectsPlayed().size(), 4u);
-  EXPECT_EQ(sound().getLastGunShootSoundId(), 1) << "untouched by the other gun sounds";
-  EXPECT_EQ(sound().getLastGunEffectSoundId(), 2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -377,7 +211,7 @@ std::vector<std::string> expectedPreloadedEffects() {
         "UI/Result_Screen_NextTry_Bonus", "UI/Result_Screen_WinningTitle", "UI/Reward_Collect",
         "UI/Recover_MC_Barrel", "UI/Recover_Timer", "UI/Store_Popup_Display"})
     names.push_back(ui);
-  for (std::string& name : names) name = fileOf(name);
+  for (std::string& name : names) name = soundFileOf(name);
   return names;
 }
 
@@ -392,9 +226,9 @@ TEST_F(SoundManagerTest, PreloadStopsEverythingThenLoadsTheListsInOrder) {
   EXPECT_EQ(calls[1], "stop music");
   EXPECT_FALSE(sound().getBackgroundMusicStarted());
   EXPECT_THAT(player().callsStartingWith("preload music "),
-              ElementsAre(fileOf("MainMenu/MainMenu_BG"), fileOf("Gameplay_Music/Gameplay_BG_1"),
-                          fileOf("Gameplay_Music/Gameplay_BG_2"), fileOf("Gameplay_Music/Gameplay_BG_3"),
-                          fileOf("Gameplay_Music/Gameplay_BG_4")));
+              ElementsAre(soundFileOf("MainMenu/MainMenu_BG"), soundFileOf("Gameplay_Music/Gameplay_BG_1"),
+                          soundFileOf("Gameplay_Music/Gameplay_BG_2"), soundFileOf("Gameplay_Music/Gameplay_BG_3"),
+                          soundFileOf("Gameplay_Music/Gameplay_BG_4")));
   const std::vector<std::string> effects = player().callsStartingWith("preload effect ");
   EXPECT_EQ(effects.size(), 147u);
   EXPECT_EQ(effects, expectedPreloadedEffects());
@@ -408,7 +242,7 @@ TEST_F(SoundManagerTest, PreloadStopsEverythingThenLoadsTheListsInOrder) {
     EXPECT_TRUE(std::filesystem::is_regular_file(resourcePath(file))) << file;
   for (const char* lazy : {"Booster/Booster_Add", "Player/Gun_Toggle_Previous",
                            "Player/MC_bubble_fx_1", "Player/MC_bubble_fx_5"})
-    EXPECT_EQ(distinct.count(fileOf(lazy)), 0u) << lazy << " loads on first play";
+    EXPECT_EQ(distinct.count(soundFileOf(lazy)), 0u) << lazy << " loads on first play";
 }
 
 TEST_F(SoundManagerTest, PreloadIgnoresTheSoundSwitch) {
@@ -565,23 +399,7 @@ TEST_F(SoundManagerTest, GoingWithTheGameManagerShutsThePlayerDown) {
 // ---------------------------------------------------------------------------------------------
 // Against the engine's own audio player, on SDL's dummy device and the generated files
 
-class SoundManagerOnEngineTest : public SoundManagerTest {
-protected:
-  void SetUp() override {
-    SoundManagerTest::SetUp();
-    QVortalisSoundManager::setSoundPlayer(nullptr);
-    engine::AudioEngine::destroyInstance();
-    engine::AudioEngine::setDefaultBackend(engine::AudioEngine::Backend::Mixer);
-    engine::FileUtils::getInstance()->setResourceRoot(resourcePath(""));
-  }
-  void TearDown() override {
-    SoundManagerTest::TearDown();
-    engine::AudioEngine::destroyInstance();
-    engine::AudioEngine::setDefaultBackend(engine::AudioEngine::Backend::Silent);
-    engine::FileUtils::destroyInstance();
-  }
-  engine::AudioEngine& audio() { return *engine::AudioEngine::getInstance(); }
-};
+using gt_testing::SoundManagerOnEngineTest;
 
 TEST_F(SoundManagerOnEngineTest, SetsTheVolumesAndDrivesTheEnginesMusic) {
   // Holds on either backend: the silent one keeps the music state too.
@@ -600,18 +418,6 @@ TEST_F(SoundManagerOnEngineTest, SetsTheVolumesAndDrivesTheEnginesMusic) {
   sound().stopAllSound();
   EXPECT_FALSE(audio().isBackgroundMusicPlaying());
   EXPECT_EQ(audio().getBackgroundMusicPath(), "");
-}
-
-TEST_F(SoundManagerOnEngineTest, ASecondShotCutsTheFirstOffOnTheDevice) {
-  sound();
-  if (audio().backend() != engine::AudioEngine::Backend::Mixer)
-    GTEST_SKIP() << "no audio device (SDL_AUDIODRIVER=dummy gives one)";
-  game_sounds::playGunShootSFX(GUN_PLASMA);
-  const auto firstShot = static_cast<engine::AudioEngine::EffectId>(sound().getLastGunShootSoundId());
-  ASSERT_NE(firstShot, engine::AudioEngine::kNoEffect) << "the generated shoot sound plays";
-  ASSERT_TRUE(audio().isEffectPlaying(firstShot));
-  game_sounds::playGunShootSFX(GUN_PLASMA);
-  EXPECT_FALSE(audio().isEffectPlaying(firstShot)) << "cut off by the second shot";
 }
 
 TEST_F(SoundManagerOnEngineTest, GoingWithTheGameManagerClosesTheEnginesPlayer) {

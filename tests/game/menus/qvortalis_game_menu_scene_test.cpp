@@ -35,8 +35,8 @@ QvortalisUserDefault& store() { return *QvortalisUserDefault::getInstance(); }
                                        << expected.y << ")";
 }
 
-bool playsGameMusic(const MenuSoundRecorder& sounds) {
-  for (const std::string& file : sounds.music)
+bool playsGameMusic(const RecordingSoundPlayer& sound) {
+  for (const std::string& file : sound.music)
     if (file.find("Gameplay_Music/Gameplay_BG_") != std::string::npos) return true;
   return false;
 }
@@ -71,7 +71,7 @@ TEST_F(GameMenu, EnteringPausesTheGameBouncesTheFieldInAndStartsTheStageWithItsT
   EXPECT_TRUE(near(gameMenu->getNukeButton()->getPosition(), screen(0.48f, -0.2f)));
   EXPECT_TRUE(near(gameMenu->getZombieIcon()->getPosition(), screen(0.5f, 1.2f)));
 
-  ASSERT_TRUE(runUntil([&] { return playsGameMusic(sounds); }, 2)) << "the game music starts with the stage title";
+  ASSERT_TRUE(runUntil([&] { return playsGameMusic(sound); }, 2)) << "the game music starts with the stage title";
   engine::Label* title = gameMenu->getStageLabel();
   EXPECT_EQ(title->getString(), "Stage 1");
   EXPECT_TRUE(near(title->getPosition(), screen(-0.3f, 0.85f)));
@@ -136,14 +136,14 @@ TEST_F(GameMenu, AHeldFingerShootsAndOnlyAQuickSwipeOfMoreThanThirtyPointsTurnsT
 
   const Swipe swipes[] = {{29, 0.1f, false}, {31, 0.1f, true}, {31, 0.4f, false}, {80, 0.25f, true}};
   for (const Swipe& swipe : swipes) {
-    const int turnsBefore = sounds.count("Player/MC_Swipe_Jump");
+    const int turnsBefore = sound.count("Player/MC_Swipe_Jump");
     field().getPlayer()->setRotation(-10);
     const engine::Vec2 end = centre + engine::Vec2{0, swipe.distance};
     touchDown(centre);
     touchMove(end);
     seconds(swipe.heldFor);
     touchUp(end);
-    EXPECT_EQ(sounds.count("Player/MC_Swipe_Jump") - turnsBefore, swipe.turns ? 1 : 0)
+    EXPECT_EQ(sound.count("Player/MC_Swipe_Jump") - turnsBefore, swipe.turns ? 1 : 0)
         << swipe.distance << " points, lifted after " << swipe.heldFor << " s";
     if (swipe.turns) {
       EXPECT_FLOAT_EQ(field().getPlayer()->getRotation(), -90) << "straight up: angle 90";
@@ -153,12 +153,12 @@ TEST_F(GameMenu, AHeldFingerShootsAndOnlyAQuickSwipeOfMoreThanThirtyPointsTurnsT
   }
 
   manager().setGamePaused(true);
-  const int turnsBefore = sounds.count("Player/MC_Swipe_Jump");
+  const int turnsBefore = sound.count("Player/MC_Swipe_Jump");
   touchDown(centre);
   EXPECT_FALSE(field().getUserTapped()) << "a paused game without a tutorial takes no finger";
   touchMove(centre + engine::Vec2{0, 60});
   touchUp(centre + engine::Vec2{0, 60});
-  EXPECT_EQ(sounds.count("Player/MC_Swipe_Jump"), turnsBefore) << "nor a swipe";
+  EXPECT_EQ(sound.count("Player/MC_Swipe_Jump"), turnsBefore) << "nor a swipe";
 }
 
 TEST_F(GameMenu, TheFirstTouchTakesTheHandAway) {
@@ -225,12 +225,12 @@ TEST_F(GameMenu, InTheTutorialOnlyTheAskedForSwipeTurnsTheOldMan) {
   const engine::Vec2 centre = screen(0.5f, 0.5f);
   for (const TutorialSwipe& row : swipes) {
     field().setTutorialStep(row.step);
-    const int turnsBefore = sounds.count("Player/MC_Swipe_Jump");
+    const int turnsBefore = sound.count("Player/MC_Swipe_Jump");
     resumed = 0;
     touchDown(centre);
     touchMove(centre + row.direction);
     touchUp(centre + row.direction);
-    EXPECT_EQ(sounds.count("Player/MC_Swipe_Jump") - turnsBefore, row.turns ? 1 : 0) << "step " << row.step;
+    EXPECT_EQ(sound.count("Player/MC_Swipe_Jump") - turnsBefore, row.turns ? 1 : 0) << "step " << row.step;
     const bool asked = row.step == 6 || row.step == 9 || row.step == 13;
     EXPECT_EQ(resumed, asked && row.turns ? 1 : 0) << "step " << row.step;
     seconds(0.5f);
@@ -251,7 +251,7 @@ TEST_F(GameMenu, ATapFiresAPowerupCountsItDownAndSendsItsEvent) {
   EXPECT_EQ(powerupsFired, std::vector<int>{2});
   EXPECT_EQ(manager().getPowerupCount(HUD_THUNDER_POWERUP), 1);
   EXPECT_EQ(countText(menu()->getThunderButton()), "1");
-  EXPECT_EQ(analytics.back(), "Thunder Strike");
+  EXPECT_EQ(analyticsEvents().back(), "Thunder Strike");
   EXPECT_TRUE(menu()->getThunderButton()->getUserInteractionEnable()) << "ready for the next tap";
 }
 
@@ -368,7 +368,7 @@ TEST_F(GameMenu, TheLessonsButtonAnswersWhilePausedAndItsTapEndsTheLesson) {
   EXPECT_EQ(button->getLocalZOrder(), 1);
   EXPECT_TRUE(store().getBoolForKey(keys::kPlayedShockWaveTutorial));
   EXPECT_EQ(QvortalisHUDManager::getHUD()->getLocalZOrder(), QvortalisHUDManager::kNormalZ);
-  EXPECT_EQ(analytics.back(), "Shock Wave");
+  EXPECT_EQ(analyticsEvents().back(), "Shock Wave");
 }
 
 // --- the notice reward -------------------------------------------------------------------------

@@ -9,13 +9,17 @@
 #include <ostream>
 
 #include "app/qvortalis_scene.h"
+#include "engine/app/director.h"
 #include "engine/events/notification_center.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/random.h"
+#include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
 #include "framework/ui/qvortalis_custom_button.h"
+#include "framework/ui/qvortalis_custom_in_app_cell.h"
+#include "framework/ui/qvortalis_custom_in_app_view.h"
 #include "game/tmorl_game_manager.h"
 #include "game/tmorl_mt_green_fog.h"
 #include "main_menu_fixture.h"
@@ -24,7 +28,6 @@ namespace gt_testing {
 namespace {
 
 TMorlGameManager& game() { return *TMorlGameManager::getInstance(); }
-QvortalisScene& base() { return *QvortalisScene::existingBaseScene(); }
 
 bool contains(const std::vector<std::string>& list, const std::string& item) {
   return std::find(list.begin(), list.end(), item) != list.end();
@@ -52,6 +55,24 @@ TEST_F(MainMenuTest, TheFirstLaunchOffersTheFreeCoinsAndNothingElse) {
   EXPECT_FALSE(game().getGamePaused());
   for (QvortalisCustomButton* button : menuButtons(*m)) EXPECT_TRUE(button->getUserInteractionEnable());
   EXPECT_FLOAT_EQ(TMorlMTGreenFog::existingFogLayer()->getScale(), 1.2f) << "the fog frames the menu";
+}
+
+TEST_F(MainMenuTest, TheVideoButtonsLabelIsReadWholeOnEveryScreenShape) {
+  bool launched = false;
+  for (engine::Size frame : {engine::Size{1024, 768}, engine::Size{1280, 720}, engine::Size{800, 600}}) {
+    SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height);
+    if (launched) restart(frame);
+    else launchToMenu(frame);
+    launched = true;
+    engine::Label* label = menu()->getVideoButton()->getLabel(1);
+    ASSERT_NE(label, nullptr);
+    engine::Size size = label->getContentSize();
+    engine::Rect box = label->getNodeToWorldTransform().applyToRect(engine::Rect{0, 0, size.width, size.height});
+    engine::Director* director = engine::Director::getInstance();
+    float visibleRight = director->getVisibleOrigin().x + director->getVisibleSize().width;
+    EXPECT_LE(box.maxX(), visibleRight);
+    EXPECT_GT(box.maxX(), visibleRight - 0.1f * director->getVisibleSize().width) << "still under its button";
+  }
 }
 
 TEST_F(MainMenuTest, TheButtonsComeFromBelowAndFromAboveToTheirPlaces) {
@@ -192,7 +213,7 @@ TEST_F(MainMenuTest, AStoredStartOfZeroOrLessMeansAvailable) {
 TEST_F(MainMenuTest, CollectingFliesFourCoinsToThePurseAndPaysZeroTo29) {
   launchToMenu();
   QvortalisMainMenuScene* m = menu();
-  auto spritesAt11 = [] {
+  auto spritesAt11 = [this] {
     int n = 0;
     for (engine::Node* child : base().getChildren())
       n += dynamic_cast<engine::Sprite*>(child) != nullptr && child->getLocalZOrder() == 11;
@@ -319,6 +340,38 @@ TEST_F(MainMenuTest, PlayRentsGunOneRestartsTheGameAndAsksForTheInGameMenu) {
   for (QvortalisCustomButton* button : {menu()->getPlayButton(), menu()->getStatsButton()})
     EXPECT_LT(button->getPositionY(), game().getScreenPosition(0.5f, 0.3f).y) << "the buttons go down";
   EXPECT_TRUE(game().getGamePaused());
+}
+
+// --- the stage picker -----------------------------------------------------------------------------
+
+TEST_F(MainMenuTest, ThePickerOffersTheCheckpointsOpensOnTheHighestAndPlayStartsFromThePickedOne) {
+  launchToMenu();
+  QvortalisUserDefault::getInstance()->setStringForKey("1>5>10>", QvortalisStoredKeys::kCheckPoints);
+  restart();
+  QvortalisCustomInAppView* picker = menu()->getStagePicker();
+  ASSERT_NE(picker, nullptr);
+  seconds(0.3);
+  EXPECT_EQ(picker->getCellCount(), 3);
+  EXPECT_EQ(picker->getZoomedIndex(), 2);
+  EXPECT_EQ(menu()->getPickedStage(), 10);
+  ASSERT_NE(picker->cellAtIndex(2), nullptr);
+  EXPECT_EQ(picker->cellAtIndex(2)->getTitleLabel()->getString(), "Stage 10");
+  ASSERT_NE(picker->cellAtIndex(1), nullptr);
+  EXPECT_EQ(picker->cellAtIndex(1)->getTitleLabel()->getString(), "Stage 5");
+
+  picker->moveToIndex(0);
+  seconds(0.3);
+  EXPECT_EQ(picker->cellAtIndex(0)->getTitleLabel()->getString(), "Default");
+  EXPECT_TRUE(menu()->playBtnAction(menu()->getPlayButton()));
+  EXPECT_EQ(game().getSelectedCheckPoint(), 1);
+  EXPECT_EQ(game().getWaveCount(), 1);
+  EXPECT_TRUE(contains(analyticsEvents(), "Play button clicked 1"));
+}
+
+TEST_F(MainMenuTest, WithOnlyTheFirstStageThereIsNoPicker) {
+  launchToMenu();
+  EXPECT_EQ(menu()->getStagePicker(), nullptr);
+  EXPECT_EQ(menu()->getPickedStage(), 0);
 }
 
 }  // namespace

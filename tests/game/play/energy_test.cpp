@@ -99,6 +99,8 @@ protected:
     bool canTeachPowerups() const override { return false; }
     engine::Node* createPowerupTutorial() override { return nullptr; }
     void showTutorialForPowerup(engine::Node*, enumHUDTypes, engine::Vec2) override {}
+    engine::Node* getTutorialForPopup() override { return nullptr; }
+    void showRentGunTutorial(engine::Node*) override {}
     std::vector<engine::Vec2> lessons;
   };
 

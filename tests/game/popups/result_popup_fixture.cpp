@@ -75,6 +75,15 @@ void ResultPopupTest::tapPopupAt(engine::Vec2 popupPoint) {
   dispatcher->touchesEnded(id, world);
 }
 
+void ResultPopupTest::dismissUnlockOverlay() {
+  runFor(TMorlGameResultPopup::kUnlockGuardTime + kFrame);
+  engine::Vec2 centre = gameManager()->getCenterScreen();
+  engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  int id = nextTouch_++;
+  dispatcher->touchesBegan(id, centre);
+  dispatcher->touchesEnded(id, centre);
+}
+
 void ResultPopupTest::tapNode(engine::Node* node) {
   engine::Vec2 world = node->convertToWorldSpace(
       {node->getContentSize().width * 0.5f, node->getContentSize().height * 0.5f});

@@ -45,6 +45,8 @@ protected:
   void tapPopupAt(engine::Vec2 popupPoint);
   // A tap in the middle of a node (world point of its centre).
   void tapNode(engine::Node* node);
+  // Waits out the unlock-gun overlay's 2 s and taps it away.
+  void dismissUnlockOverlay();
 
   QvortalisPopupManager* popups() const;
   TMorlGameResultPopup* popup() const;

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/random.h"
 #include "engine/scene/label.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
@@ -27,94 +26,6 @@ namespace gt_testing {
 namespace {
 
 using Popup = TMorlGameResultPopup;
-
-// --- rules ---------------------------------------------------------------------------------------
-
-TEST(ResultPopupRules, NextRankTargetIsTheThresholdEntryAfterTheRank) {
-  struct Case {
-    int rank;
-    std::optional<int> target;
-  };
-  const Case cases[] = {{0, 21}, {1, 55}, {3, 120}, {24, 8999}, {25, 9999}, {26, std::nullopt},
-                        {27, std::nullopt}, {-1, std::nullopt}};
-  for (const Case& c : cases) EXPECT_EQ(Popup::getNextRankTarget(c.rank), c.target) << "rank " << c.rank;
-}
-
-TEST(ResultPopupRules, GiftIsTwelveCoinsPerRankAboveTheOpenedOne) {
-  struct Case {
-    int giftOpenRank, currentRank, coins;
-  };
-  const Case cases[] = {
-      {0, 1, 0},          // a gain of one rank from rank 0
-      {1, 2, 12},         //
-      {2, 4, 24 + 36},    // 12 x 2 + 12 x 3
-      {4, 4, 0},          // nothing pending
-      {5, 3, 0},          // opened beyond the rank
-      {1, 27, 12 * 351},  // every rank: 12 x (1 + ... + 26)
-      {1, 1000, 12 * 351},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(Popup::getGiftCoins(c.giftOpenRank, c.currentRank), c.coins) << c.giftOpenRank << " -> " << c.currentRank;
-}
-
-TEST(ResultPopupRules, UnlockedGunsAreThoseOfTheRanksGained) {
-  struct Case {
-    int previousRank, currentRank;
-    std::vector<enumGunType> guns;
-  };
-  const Case cases[] = {
-      {1, 1, {}},
-      {0, 1, {GUN_DRUNKARD, GUN_POWERBOLT, GUN_ELECTRO}},
-      {2, 5, {GUN_SONAR, GUN_PEPPER}},
-      {20, 21, {GUN_RADICAL}},
-      {21, 27, {}},
-      {5, 3, {}},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(Popup::getUnlockedGuns(c.previousRank, c.currentRank), c.guns) << c.previousRank << " -> " << c.currentRank;
-}
-
-TEST(ResultPopupRules, CoinsNeedTenKillsAndTheBoosterTheShockWaveLesson) {
-  struct Case {
-    int wanted, kills;
-    bool lesson;
-    int bonus;
-  };
-  const Case cases[] = {
-      {Popup::RESULT_BONUS_COINS, 9, true, Popup::RESULT_BONUS_GUN},
-      {Popup::RESULT_BONUS_COINS, 10, false, Popup::RESULT_BONUS_COINS},
-      {Popup::RESULT_BONUS_POWERUP, 0, false, Popup::RESULT_BONUS_GUN},
-      {Popup::RESULT_BONUS_POWERUP, 0, true, Popup::RESULT_BONUS_POWERUP},
-      {Popup::RESULT_BONUS_GUN, 0, false, Popup::RESULT_BONUS_GUN},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(Popup::resolveBonusType(c.wanted, c.kills, c.lesson), c.bonus) << c.wanted << " " << c.kills;
-}
-
-TEST(ResultPopupRules, BonusKindsWidenWithTheGamesPlayed) {
-  engine::setRandomSeed(7);
-  auto kinds = [](int games) {
-    std::set<int> seen;
-    for (int i = 0; i < 300; ++i) seen.insert(Popup::drawBonusType(games));
-    return seen;
-  };
-  using S = std::set<int>;
-  EXPECT_EQ(kinds(-1), S{Popup::RESULT_BONUS_COINS});
-  EXPECT_EQ(kinds(1), S{Popup::RESULT_BONUS_COINS});
-  EXPECT_EQ(kinds(2), (S{Popup::RESULT_BONUS_COINS, Popup::RESULT_BONUS_POWERUP}));
-  EXPECT_EQ(kinds(3), (S{Popup::RESULT_BONUS_COINS, Popup::RESULT_BONUS_POWERUP, Popup::RESULT_BONUS_GUN}));
-  EXPECT_EQ(kinds(40), (S{Popup::RESULT_BONUS_COINS, Popup::RESULT_BONUS_POWERUP, Popup::RESULT_BONUS_GUN}));
-}
-
-TEST(ResultPopupRules, BonusGunSkipsTheFirstEntryAndNeverDrawsFromAnEmptyRange) {
-  engine::setRandomSeed(11);
-  EXPECT_EQ(Popup::drawBonusGun({}), GUN_DRUNKARD);
-  EXPECT_EQ(Popup::drawBonusGun({GUN_SONAR}), GUN_SONAR);
-  EXPECT_EQ(Popup::drawBonusGun({GUN_DRUNKARD, GUN_ULTIMATE}), GUN_RADICAL);  // capped at gun 11
-  std::set<enumGunType> seen;
-  for (int i = 0; i < 200; ++i) seen.insert(Popup::drawBonusGun({GUN_DRUNKARD, GUN_POWERBOLT, GUN_ELECTRO}));
-  EXPECT_EQ(seen, (std::set<enumGunType>{GUN_POWERBOLT, GUN_ELECTRO}));
-}
 
 // --- the retry bonus a game earns ----------------------------------------------------------------
 
@@ -264,6 +175,11 @@ TEST_F(ResultPopupTest, NewBestStampsAndTheRankTitleRollsUp) {
   EXPECT_EQ(sounds_.count("UI/Result_Screen_WinningTitle"), 2);  // the stamp and the title change
   runFor(1.0f);
   EXPECT_FALSE(result->getAnimationPlaying());
+  // Rank 3 unlocked gun 4: its overlay holds the buttons back until it is tapped away.
+  ASSERT_NE(result->getUnlockOverlay(), nullptr);
+  EXPECT_FALSE(buttonsEnabled(result));
+  dismissUnlockOverlay();
+  EXPECT_EQ(result->getUnlockOverlay(), nullptr);
   EXPECT_TRUE(buttonsEnabled(result));
 }
 
@@ -300,6 +216,7 @@ TEST_F(ResultPopupTest, TapDuringTheShowJumpsToTheFinalState) {
   EXPECT_EQ(stamp->getOpacity(), 229);
   EXPECT_EQ(stamp->getLocalZOrder(), -1);
   EXPECT_EQ(result->getValueLabels()[1]->getString(), "Next Rank target 166");
+  dismissUnlockOverlay();  // gun 4, unlocked at rank 3
   EXPECT_TRUE(buttonsEnabled(result));
 
   // Nothing of the show comes later.
@@ -360,6 +277,7 @@ TEST_F(ResultPopupTest, GiftOfTwoRanksPaysSixtyCoinsWhenTheCoinLands) {
   ASSERT_FALSE(result->getAnimationPlaying());
   QvortalisCustomButton* gift = result->getGiftButton();
   ASSERT_NE(gift, nullptr);
+  dismissUnlockOverlay();  // gun 4, unlocked at rank 3
   int coins = gameManager()->getCoins();
 
   tapNode(gift);

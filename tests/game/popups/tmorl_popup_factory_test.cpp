@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/scene/label.h"
 #include "framework/qvortalis_popup_base.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "game/popups/tmorl_popup_factory.h"
@@ -34,7 +35,6 @@ protected:
 
 TEST_F(PopupFactoryTest, TypesNotBuiltYetSayWhatIsMissingAndMakeNothing) {
   const std::vector<enumPopupTypes> unbuiltTypes = {
-      POPUP_BUY_POWERUP,         POPUP_COINS_STORE,          POPUP_GUN_SELECT,
       POPUP_CREDITS,             POPUP_NETWORK_ERROR,        POPUP_MAIL_ERROR,
       POPUP_PLAY_TUTORIAL,       POPUP_GAME_STATS,           POPUP_GAME_SERVICES_ERROR,
       POPUP_RATE,                POPUP_REWARD_VIDEO,         POPUP_INSUFFICIENT_COINS,
@@ -56,17 +56,34 @@ TEST_F(PopupFactoryTest, NumbersOutsideTheShownPopupsMakeNothingQuietly) {
 
 TEST_F(PopupFactoryTest, AnUnbuiltTypeShowsNothingThroughTheManager) {
   gameManager();
-  popups()->showPopup(POPUP_COINS_STORE);
+  popups()->showPopup(POPUP_GAME_STATS);
   EXPECT_EQ(popups()->getCurrentPopup(), nullptr);
   EXPECT_FALSE(popups()->isVisible());
   EXPECT_FALSE(gameManager()->getGamePaused());
 }
 
-TEST_F(PopupFactoryTest, TheGameResultTypeMakesTheResultPopup) {
-  QvortalisPopupBase* popup = makeGamePopup(POPUP_GAME_RESULT);
-  ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->getPopupType(), POPUP_GAME_RESULT);
-  EXPECT_EQ(popup->getTitle(), nullptr) << "made without title";
+TEST_F(PopupFactoryTest, EachBuiltTypeMakesItsPopupWithItsTitle) {
+  gameManager();
+  struct Built {
+    enumPopupTypes type;
+    const char* title;  // null: made without title
+  };
+  const Built built[] = {{POPUP_GAME_RESULT, nullptr},
+                         {POPUP_BUY_POWERUP, "Refill Boosters"},
+                         {POPUP_COINS_STORE, "Coins Store"},
+                         {POPUP_GUN_SELECT, "Rent A Gun"}};
+  for (const Built& row : built) {
+    QvortalisPopupBase* popup = makeGamePopup(row.type);
+    ASSERT_NE(popup, nullptr) << row.type;
+    EXPECT_EQ(popup->getPopupType(), row.type);
+    if (!row.title) {
+      EXPECT_EQ(popup->getTitle(), nullptr) << row.type;
+    } else {
+      ASSERT_NE(popup->getTitle(), nullptr) << row.type;
+      EXPECT_EQ(popup->getTitle()->getString(), row.title);
+    }
+  }
+  EXPECT_TRUE(lines.empty() || lines.front().find("has no popup") == std::string::npos);
 }
 
 }  // namespace

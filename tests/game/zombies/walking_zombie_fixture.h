@@ -35,17 +35,15 @@ public:
   void onCollidedWithBarrel() override { calls.push_back("onCollidedWithBarrel"); }
   void onCollidedWithBullet(float damage) override { bulletDamage.push_back(damage); }
   void onCollidedWithShield() override {}
-  void stopCardinalMove(float) override { cardinalMove_ = false; }
+  void stopCardinalMove(float) override { presence_.setWandering(false); }
   void affectedByPowerup(enumPowerupTypes) override {}
 
   // On the screen and in play (what onEnterScreen of a walking class sets).
-  void activate() {
-    outsideScreen_ = false;
-    objectActive_ = true;
-  }
-  void setActive(bool active) { objectActive_ = active; }
-  void setCardinal(bool cardinal) { cardinalMove_ = cardinal; }
-  void setHealthTo(float health) { health_ = health; }
+  void activate() { presence_.enterScreen(); }
+  // In play, or out of it as a pushed zombie is.
+  void setActive(bool active) { active ? presence_.play() : presence_.push(); }
+  void setCardinal(bool cardinal) { presence_.setWandering(cardinal); }
+  void setHealthTo(float health) { stats_.health = health; }
   using TMorlZombieBase::walkTowardsCentre;
 
   std::vector<std::string> calls;

@@ -129,7 +129,7 @@ TEST_F(WalkingZombieTest, ABottleWalksInAndStopsAtThePlayerOrTheBarrel) {
   const engine::Vec2 v = bottle->getPhysicsBody()->getVelocity();
   EXPECT_LT(v.x, 0) << "it walks from the right towards the centre";
   EXPECT_NEAR(std::hypot(v.x, v.y), 3 * bottle->getWalkSpeed(), 1e-2f) << "three times as fast outside the screen";
-  EXPECT_FLOAT_EQ(bottle->getPhysicsBody()->getMass(), TMorlNormalZombie::kWalkingMass);
+  EXPECT_FLOAT_EQ(bottle->getPhysicsBody()->getMass(), 50.0f) << "the normal family's walking mass";
   float seconds = 0;
   while (!bottle->getHittingBarrel() && !bottle->getHittingPlayer() && seconds < 30) {
     runFor(0.1f);
@@ -232,7 +232,7 @@ TEST_F(WalkingZombieTest, ATomatoThrowsTwoHalfTomatoesAndAPaperboyOneFullNewspap
     EXPECT_EQ(t.type, PROJECTILE_TOMATO);
     EXPECT_FLOAT_EQ(t.damage, 5);
   }
-  EXPECT_FLOAT_EQ(tomato->getPhysicsBody()->getMass(), TMorlMediumZombie::kWalkingMass) << "it walks on";
+  EXPECT_FLOAT_EQ(tomato->getPhysicsBody()->getMass(), 200.0f) << "it walks on with the medium family's walking mass";
   tomato->removeZombie();
   throws.clear();
   auto* paperboy = enterAt(TMorlMediumZombie::getMediumZombie(ZOMBIE_PAPERBOY, 0), screen(0.9f, 0.8f));

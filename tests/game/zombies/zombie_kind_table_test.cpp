@@ -71,6 +71,31 @@ TEST(ZombieKindTableTest, ThePitZombieIsOfTheBossFamilyButNoBoss) {
   EXPECT_FALSE(TMorlZombieKindTable::isBoss(ZOMBIE_CHEF));
 }
 
+TEST(ZombieKindTableTest, TheWalkingFamiliesShareTheirMovesAndOnlyTheMiniAndBlindfoldedWander) {
+  struct Family {
+    int kind;
+    float mass, pushFraction, pushSeconds, thunderScale;
+    int wanderZOrder;
+    bool wanders;
+  };
+  const Family families[] = {
+      {ZOMBIE_BOTTLE, 50, 0.6f, 0.5f, 0.9f, 0, false},      {ZOMBIE_MINI, 50, 0.6f, 0.5f, 0.9f, 0, true},
+      {ZOMBIE_BLINDFOLDED, 200, 0.4f, 0.4f, 0.75f, 1, true}, {ZOMBIE_CHEF, 200, 0.4f, 0.4f, 0.75f, 1, false},
+      {ZOMBIE_PIT, 0, 0, 0, 0, 0, false},                   {ZOMBIE_RUGBY, 0, 0, 0, 0, 0, false},
+      {ZOMBIE_NONE, 0, 0, 0, 0, 0, false},
+  };
+  for (const Family& f : families) {
+    SCOPED_TRACE(f.kind);
+    const TMorlWalkerTraits traits = TMorlZombieKindTable::walkerTraits(f.kind);
+    EXPECT_FLOAT_EQ(traits.walkingMass, f.mass);
+    EXPECT_FLOAT_EQ(traits.shockWaveFraction, f.pushFraction);
+    EXPECT_FLOAT_EQ(traits.shockWaveDuration, f.pushSeconds);
+    EXPECT_FLOAT_EQ(traits.thunderScale, f.thunderScale);
+    EXPECT_EQ(traits.wanderZOrder, f.wanderZOrder);
+    EXPECT_EQ(TMorlZombieKindTable::wanders(f.kind), f.wanders);
+  }
+}
+
 TEST(ZombieKindTableTest, TheKilledCountKeyKeepsItsSpaceAndTheRugbySpelling) {
   EXPECT_EQ(TMorlZombieKindTable::killedCountKey(ZOMBIE_BOTTLE), "Zombie Killed Count of Bottle");
   EXPECT_EQ(TMorlZombieKindTable::killedCountKey(ZOMBIE_RUGBY), "Zombie Killed Count of Rubgy");

@@ -1,10 +1,8 @@
 #include "host/driver/window_input.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <deque>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -22,6 +20,7 @@
 #include "engine/scene/scene.h"
 #include "host/driver/driver_input.h"
 #include "host/driver/replay.h"
+#include "support/temp_dir.h"
 
 namespace host {
 namespace {
@@ -84,7 +83,8 @@ protected:
     loop_ = std::make_unique<engine::FrameLoop>(*tap_, app_);
     ASSERT_TRUE(loop_->launch());
     input_ = std::make_unique<DriverInput>(*loop_);
-    path_ = std::filesystem::temp_directory_path() / ("gt_window_input_" + std::to_string(::getpid()) + ".txt");
+    ASSERT_FALSE(folder_.path().empty());
+    path_ = folder_ / "window_input.txt";
   }
   void TearDown() override {
     input_.reset();
@@ -94,7 +94,6 @@ protected:
     tap_.reset();
     inner_.reset();
     engine::setClock(nullptr);
-    std::filesystem::remove(path_);
   }
   // A press at frame pixel (200, 100), a release, the window losing the focus.
   void queueWindowEvents() {
@@ -114,6 +113,7 @@ protected:
   std::unique_ptr<InputTapPlatform> tap_;
   std::unique_ptr<engine::FrameLoop> loop_;
   std::unique_ptr<DriverInput> input_;
+  gt_testing::TempDir folder_;
   std::string path_;
 };
 

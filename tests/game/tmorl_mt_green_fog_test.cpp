@@ -10,12 +10,12 @@
 #include "engine/platform/random.h"
 #include "engine/scene/sprite.h"
 #include "game/tmorl_game_manager.h"
-#include "launch_fixture.h"
+#include "support/game/launched_game.h"
 
 namespace gt_testing {
 namespace {
 
-class GreenFog : public LaunchTest {
+class GreenFog : public LaunchedGameTest {
 protected:
   // The fog as the launch leaves it: framing the main menu.
   TMorlMTGreenFog& launchToMenu() {

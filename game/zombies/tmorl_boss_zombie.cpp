@@ -73,12 +73,14 @@ bool TMorlBossZombie::init(enumZombieType kind, float angle) {
 }
 
 bool TMorlBossZombie::addBossZombieDetails() {
+  const BossArt* kindArt = artOf(zombieType_);
+  if (!kindArt) return false;
+  const BossArt& art = *kindArt;
   calculateWalkAnimationSpeed();
   bodySprite_ = engine::Sprite::createWithSpriteFrameName(TMorlZombieKindTable::kindName(zombieType_) + "_Walk_1");
   if (!bodySprite_) return false;
   bodySprite_->setScale(kBodyScale);
   addChild(bodySprite_);
-  const BossArt& art = *artOf(zombieType_);
   const float a = bodySprite_->getContentSize().width * art.sizeFactor;
   const float side = kContentFactor * a;
   setContentSize({side, side});
@@ -257,12 +259,14 @@ void TMorlBossZombie::affectedByPowerup(enumPowerupTypes type) {
 // --- strokes ------------------------------------------------------------------------------------
 
 void TMorlBossZombie::playAttackAnimation(engine::Vec2 target) {
+  const BossArt* art = artOf(zombieType_);
+  if (!art) return;
   if (zombieType_ == ZOMBIE_DRILLER) {
     rotateZombie(screenCentreInParent());
   } else if (!(zombieType_ == ZOMBIE_RUGBY && followingPlayer_)) {
     rotateZombie(target);
   }
-  const TMorlZombieStroke stroke = artOf(zombieType_)->attack;
+  const TMorlZombieStroke stroke = art->attack;
   if (zombieType_ == ZOMBIE_RUGBY) {
     playStroke(stroke, false, [this] { attackAnimationCallback(); }, 0, [this] { pushBackZombie(); });
     return;

@@ -67,7 +67,9 @@ TMorlProjectile::TMorlProjectile(enumZombieProjectileType type, float damage)
 }
 
 bool TMorlProjectile::addSprite() {
-  const ProjectileArt& art = *artOf(projectileType_);
+  const ProjectileArt* kindArt = artOf(projectileType_);
+  if (!kindArt) return false;
+  const ProjectileArt& art = *kindArt;
   sprite_ = engine::Sprite::createWithSpriteFrameName(art.sprite);
   if (!sprite_) return false;
   if (projectileType_ == PROJECTILE_TOMATO) sprite_->setScale(kTomatoScale);

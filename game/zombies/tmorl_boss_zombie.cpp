@@ -15,12 +15,15 @@
 #include "game/play/tmorl_physics_categories.h"
 #include "game/play/tmorl_player.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 #include "game/tmorl_sounds.h"
 #include "game/zombies/tmorl_zombie_kind_table.h"
 
 using Qvortalis::QvortalisMath;
 
 namespace {
+
+using TMorlSingletons::gameManager;
 
 constexpr int kWalkActionTag = 4201;
 constexpr int kBarActionTag = 4202;
@@ -43,8 +46,6 @@ const BossArt* artOf(enumZombieType kind) {
   };
   return TMorlZombieKindTable::isBoss(kind) ? &kArt[kind - ZOMBIE_LOLLIPOP] : nullptr;
 }
-
-TMorlGameManager& manager() { return *TMorlGameManager::getInstance(); }
 
 }  // namespace
 
@@ -160,7 +161,7 @@ void TMorlBossZombie::playWalkAnimation() {
   if (!bodySprite_ || stats_.walkFrameDelay <= 0) return;
   if (engine::Action* old = bodySprite_->getActionByTag(kWalkActionTag)) bodySprite_->stopAction(old);
   engine::Action* walk = engine::Sequence::create(
-      {manager().getSpriteAnimation(TMorlZombieKindTable::kindName(zombieType_) + "_Walk_",
+      {gameManager().getSpriteAnimation(TMorlZombieKindTable::kindName(zombieType_) + "_Walk_",
                                     TMorlZombieKindTable::walkFrames(zombieType_), stats_.walkFrameDelay / speedFactor_, false),
        engine::CallFunc::create([this] {
          if (presence_.isOutsideScreen()) {
@@ -250,7 +251,7 @@ void TMorlBossZombie::onCollidedWithPlayer() {
 
 void TMorlBossZombie::affectedByPowerup(enumPowerupTypes type) {
   if (type == POWERUP_SHOCKWAVE) {
-    pushZombie(manager().getCenterScreen(), kShockWaveFraction, kShockWaveDuration);
+    pushZombie(gameManager().getCenterScreen(), kShockWaveFraction, kShockWaveDuration);
   } else if (type == POWERUP_THUNDER) {
     playThunderEffect(kThunderScale);
   }

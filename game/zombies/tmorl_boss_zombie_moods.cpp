@@ -9,6 +9,7 @@
 #include "game/play/tmorl_game_play_base.h"
 #include "game/play/tmorl_player.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 #include "game/tmorl_sounds.h"
 #include "game/zombies/tmorl_boss_zombie.h"
 #include "game/zombies/tmorl_zombie_kind_table.h"
@@ -17,12 +18,12 @@ using Qvortalis::QvortalisMath;
 
 namespace {
 
+using TMorlSingletons::gameManager;
+
 constexpr float kRugbyIdleSlowdown = 5;  // its idle frames last this x a walk frame
 constexpr float kNurseIdleDelay = 0.6f;  // s per frame
 constexpr int kLickFrames = 20;
 constexpr float kLickDelay = 0.15f;  // s per frame: 3 s a lick
-
-TMorlGameManager& manager() { return *TMorlGameManager::getInstance(); }
 
 }  // namespace
 
@@ -53,20 +54,21 @@ void TMorlBossZombie::playIdelAnimaiton() {
   switch (zombieType_) {
     case ZOMBIE_DRILLER:
       bodySprite_->runAction(engine::RepeatForever::create(
-          manager().getSpriteAnimation(name + "_Walk_", TMorlZombieKindTable::walkFrames(zombieType_), stats_.walkFrameDelay, false)));
+          gameManager().getSpriteAnimation(name + "_Walk_", TMorlZombieKindTable::walkFrames(zombieType_),
+                                           stats_.walkFrameDelay, false)));
       after(kAwakeTimer, 2, 4, &TMorlBossZombie::playAwakeFromRest);
       break;
     case ZOMBIE_RUGBY: {
       const float delay = kRugbyIdleSlowdown * stats_.walkFrameDelay;
       bodySprite_->runAction(engine::RepeatForever::create(
-          engine::Sequence::create({manager().getSpriteAnimation(name + "_Walk_", 1, 3, delay, false),
-                                    manager().getReverseSpriteAnimation(name + "_Walk_", 1, 3, delay, false)})));
+          engine::Sequence::create({gameManager().getSpriteAnimation(name + "_Walk_", 1, 3, delay, false),
+                                    gameManager().getReverseSpriteAnimation(name + "_Walk_", 1, 3, delay, false)})));
       after(kAwakeTimer, 2, 4, &TMorlBossZombie::playAwakeFromRest);
       break;
     }
     case ZOMBIE_NURSE:
       bodySprite_->runAction(
-          engine::RepeatForever::create(manager().getSpriteAnimation(name + "_Attack_", 1, 2, kNurseIdleDelay, false)));
+          engine::RepeatForever::create(gameManager().getSpriteAnimation(name + "_Attack_", 1, 2, kNurseIdleDelay, false)));
       break;
     default:
       break;
@@ -114,7 +116,7 @@ void TMorlBossZombie::playEatAnimation(float) {
     const bool growing = scale < 1.0f;
     bodySprite_->stopAllActions();
     bodySprite_->runAction(engine::Sequence::create(
-        {manager().getSpriteAnimation(TMorlZombieKindTable::kindName(zombieType_) + "_Eat_", kLickFrames, kLickDelay, false),
+        {gameManager().getSpriteAnimation(TMorlZombieKindTable::kindName(zombieType_) + "_Eat_", kLickFrames, kLickDelay, false),
          engine::CallFunc::create([this, growing] {
            if (growing) eatAnimationCallback();
            changeZombieAnimation();
@@ -148,7 +150,7 @@ void TMorlBossZombie::pushBackZombie() {
   const engine::Vec2 p = getPosition();
   const engine::Vec2 q = playerPosition();
   const float distance = std::hypot(p.x - q.x, p.y - q.y);
-  const float reach = distance + kPushBackFactor * manager().getVisibleSize().width;
+  const float reach = distance + kPushBackFactor * gameManager().getVisibleSize().width;
   const engine::Vec2 direction = distance > 0 ? engine::Vec2{(p.x - q.x) / distance, (p.y - q.y) / distance}
                                               : engine::Vec2{1, 0};
   const engine::Vec2 target{q.x + direction.x * reach, q.y + direction.y * reach};

@@ -10,11 +10,14 @@
 #include "game/play/tmorl_physics_categories.h"
 #include "game/play/tmorl_player.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 #include "game/tmorl_sounds.h"
 #include "game/zombies/tmorl_pit_zombie_tomb.h"
 #include "game/zombies/tmorl_zombie_seams.h"
 
 namespace {
+
+using TMorlSingletons::gameManager;
 
 constexpr int kReflectionFrames = 16;
 constexpr float kReflectionDelay = 0.2f;
@@ -38,8 +41,6 @@ constexpr HandPlace kHandPlaces[TMorlPitZombie::kHands] = {
 constexpr int kRiseLast = 3;
 
 std::string handPrefix(int hand) { return "Hand_" + std::to_string(hand + 1) + "_"; }
-
-TMorlGameManager& manager() { return *TMorlGameManager::getInstance(); }
 
 }  // namespace
 
@@ -78,7 +79,7 @@ void TMorlPitZombie::addBGAnimation() {
   water->setPosition(size.width / 2, size.height / 2);
   addChild(water, 3, kReflectionTag);
   water->runAction(engine::RepeatForever::create(
-      manager().getSpriteAnimation("Pit_Reflection_", kReflectionFrames, kReflectionDelay, false)));
+      gameManager().getSpriteAnimation("Pit_Reflection_", kReflectionFrames, kReflectionDelay, false)));
 }
 
 void TMorlPitZombie::addHandsAniamtion() {
@@ -142,7 +143,7 @@ void TMorlPitZombie::bulletHitOnTomb(float damage) {
   }
   if (presence_.isActive()) {
     playHitAnimation();
-    game_sounds::playGunEffectSFX(manager().getPlayerGun());
+    game_sounds::playGunEffectSFX(gameManager().getPlayerGun());
   }
 }
 
@@ -183,7 +184,7 @@ void TMorlPitZombie::affectedByPowerup(enumPowerupTypes type) {
 // --- the hand cycle -----------------------------------------------------------------------------
 
 engine::FiniteTimeAction* TMorlPitZombie::handFrames(int hand, int first, int last) const {
-  return manager().getSpriteAnimation(handPrefix(hand), first, last, kHandFrameDelay, false);
+  return gameManager().getSpriteAnimation(handPrefix(hand), first, last, kHandFrameDelay, false);
 }
 
 void TMorlPitZombie::playThrowProjectile(float) {

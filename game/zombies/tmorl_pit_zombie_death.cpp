@@ -7,12 +7,15 @@
 #include "game/play/tmorl_game_play_base.h"
 #include "game/play/tmorl_player.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 #include "game/tmorl_sounds.h"
 #include "game/zombies/tmorl_pit_zombie.h"
 #include "game/zombies/tmorl_pit_zombie_tomb.h"
 #include "game/zombies/tmorl_zombie_death.h"
 
 namespace {
+
+using TMorlSingletons::gameManager;
 
 constexpr float kBurstRotations[TMorlPitZombie::kHands] = {-70, 20, 130};
 constexpr int kBurstFrames = 9;
@@ -26,8 +29,6 @@ constexpr int kPoolFrames = 14;
 constexpr float kPoolDelay = 0.1f;
 constexpr float kPoolScale = 2;
 constexpr float kTombFallDelay = 0.1f;
-
-TMorlGameManager& manager() { return *TMorlGameManager::getInstance(); }
 
 std::string handNumber(int hand) { return std::to_string(hand + 1); }
 
@@ -80,7 +81,7 @@ void TMorlPitZombie::playHandsExplosition() {
     burst->setRotation(kBurstRotations[i]);
     hand->addChild(burst, 10);
     burst->runAction(engine::Sequence::create(
-        {manager().getSpriteAnimation("Hand_Explosion_", kBurstFrames, kEffectDelay, false), engine::RemoveSelf::create()}));
+        {gameManager().getSpriteAnimation("Hand_Explosion_", kBurstFrames, kEffectDelay, false), engine::RemoveSelf::create()}));
   }
   scheduleOnce([this](float dt) { changeHandsToDead(dt); }, "changeHandsToDead", kDeadHandsAfter);
   runAction(engine::Sequence::create({engine::DelayTime::create(kTombBurstAfter), engine::CallFunc::create([this] {
@@ -106,7 +107,7 @@ void TMorlPitZombie::playHandsAshAnimation() {
     anyHand = true;
     hand->runAction(engine::Sequence::create(
         {engine::DelayTime::create(kAshStagger * static_cast<float>(i)),
-         manager().getSpriteAnimation("Hand_Death_" + handNumber(i) + "_", kAshFrames, kEffectDelay, false),
+         gameManager().getSpriteAnimation("Hand_Death_" + handNumber(i) + "_", kAshFrames, kEffectDelay, false),
          engine::CallFunc::create([this, i] { hands_[static_cast<std::size_t>(i)] = nullptr; }), engine::RemoveSelf::create()}));
   }
   if (!anyHand) {
@@ -131,6 +132,6 @@ void TMorlPitZombie::playWaterAnimation(float) {
   bodySprite_->setScale(kPoolScale);
   bodySprite_->setPosition(0.48f * size.width, 0.71f * size.height);
   bodySprite_->runAction(engine::Sequence::create(
-      {manager().getSpriteAnimation("Pit_Explosion_", kPoolFrames, kPoolDelay, false),
+      {gameManager().getSpriteAnimation("Pit_Explosion_", kPoolFrames, kPoolDelay, false),
        engine::CallFunc::create([keep = engine::RefPtr<TMorlPitZombie>(this)] { keep->removeZombie(); })}));
 }

@@ -10,10 +10,13 @@
 #include "game/play/tmorl_bullet.h"
 #include "game/play/tmorl_physics_categories.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 #include "game/zombies/tmorl_bullet_hit_effect.h"
 #include "game/zombies/tmorl_pit_zombie.h"
 
 namespace {
+
+using TMorlSingletons::gameManager;
 
 constexpr int kReflectionFrames = 16;
 constexpr float kExplosionRotation = -70;
@@ -21,8 +24,6 @@ constexpr int kLiquidFrames = 7;
 constexpr float kLiquidDelay = 0.05f;
 constexpr int kFallFrames = 5;
 constexpr float kFallRotation = -15;
-
-TMorlGameManager& manager() { return *TMorlGameManager::getInstance(); }
 
 }  // namespace
 
@@ -65,7 +66,8 @@ void TMorlPitZombieTomb::addTombReflection(engine::Vec2 point, float delay) {
   const engine::Size size = stone_->getContentSize();
   glint->setPosition(point.x * size.width, point.y * size.height);
   stone_->addChild(glint);
-  glint->runAction(engine::RepeatForever::create(manager().getSpriteAnimation("Stone_Reflection_", kReflectionFrames, delay, false)));
+  glint->runAction(engine::RepeatForever::create(
+      gameManager().getSpriteAnimation("Stone_Reflection_", kReflectionFrames, delay, false)));
 }
 
 bool TMorlPitZombieTomb::contactBegin(engine::Node* other) {
@@ -101,7 +103,8 @@ void TMorlPitZombieTomb::playExplosionAnimation() {
   burst->setPosition(size.width / 2, size.height / 2);
   burst->setRotation(kExplosionRotation);
   addChild(burst, kEffectZOrder);
-  burst->runAction(engine::Sequence::create({manager().getSpriteAnimation("Explosion_Liquid_", kLiquidFrames, kLiquidDelay, false),
+  burst->runAction(engine::Sequence::create({gameManager().getSpriteAnimation("Explosion_Liquid_", kLiquidFrames,
+                                                                              kLiquidDelay, false),
                                              engine::CallFunc::create(handOn), engine::RemoveSelf::create()}));
 }
 
@@ -109,7 +112,7 @@ void TMorlPitZombieTomb::playFallTombAnimation(float delay) {
   const engine::Size size = getContentSize();
   stone_->setPosition(0.05f * size.width, 0.1f * size.height);
   stone_->setRotation(kFallRotation);
-  stone_->runAction(engine::Sequence::create({manager().getSpriteAnimation("Fall_Tomb_", kFallFrames, delay, false),
+  stone_->runAction(engine::Sequence::create({gameManager().getSpriteAnimation("Fall_Tomb_", kFallFrames, delay, false),
                                               engine::CallFunc::create([keep = engine::RefPtr<TMorlPitZombieTomb>(this)] {
                                                 keep->removeTomb();
                                               })}));

@@ -12,12 +12,15 @@
 #include "game/play/tmorl_physics_categories.h"
 #include "game/play/tmorl_player.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_singletons.h"
 #include "game/tmorl_sounds.h"
 #include "game/zombies/tmorl_zombie_kind_table.h"
 
 using Qvortalis::QvortalisMath;
 
 namespace {
+
+using TMorlSingletons::gameManager;
 
 struct ProjectileArt {
   const char* sprite;
@@ -40,8 +43,6 @@ const ProjectileArt* artOf(enumZombieProjectileType type) {
   };
   return type >= PROJECTILE_PAPERBOY && type <= PROJECTILE_PIT_BOTTLE ? &kArt[type - 1] : nullptr;
 }
-
-TMorlGameManager& manager() { return *TMorlGameManager::getInstance(); }
 
 }  // namespace
 
@@ -80,7 +81,7 @@ bool TMorlProjectile::addSprite() {
   addChild(sprite_);
   if (art.flightFrames > 0) {
     sprite_->runAction(
-        engine::RepeatForever::create(manager().getSpriteAnimation(art.flightPrefix, art.flightFrames, kFrameDelay, false)));
+        engine::RepeatForever::create(gameManager().getSpriteAnimation(art.flightPrefix, art.flightFrames, kFrameDelay, false)));
   }
   const float radius = (art.radiusByWidth ? size.width : size.height) * scale / 2;
   engine::PhysicsBody* body = engine::PhysicsBody::createCircle(radius, {0, 0, 0});
@@ -88,7 +89,7 @@ bool TMorlProjectile::addSprite() {
   TMorlPhysicsCategories::kZombieProjectile.applyTo(body);
   setPhysicsBody(body);
   const ProjectileArt* row = &art;
-  speed_ = manager().getVisibleSize().width / QvortalisMath::rangeRandf(row->divisorMin, row->divisorMax);
+  speed_ = gameManager().getVisibleSize().width / QvortalisMath::rangeRandf(row->divisorMin, row->divisorMax);
   return true;
 }
 
@@ -131,7 +132,7 @@ void TMorlProjectile::removeProjectile() {
   }
   if (sprite_) {
     if (projectileType_ == PROJECTILE_TOMATO) sprite_->setOpacity(kTomatoSplashOpacity);
-    sprite_->runAction(manager().getSpriteAnimation(art.splashPrefix, art.splashFrames, kFrameDelay, false));
+    sprite_->runAction(gameManager().getSpriteAnimation(art.splashPrefix, art.splashFrames, kFrameDelay, false));
   }
   runAction(engine::Sequence::create({engine::DelayTime::create(static_cast<float>(art.splashFrames) * kFrameDelay),
                                       engine::RemoveSelf::create()}));

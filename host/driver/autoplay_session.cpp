@@ -20,7 +20,7 @@
 
 namespace host {
 
-AutoplaySession::AutoplaySession(std::uint64_t seed, const std::string& folderPrefix) {
+AutoplaySession::AutoplaySession(std::uint64_t seed, const std::string& folderPrefix, Player player) {
   std::string pattern = (std::filesystem::temp_directory_path() / (folderPrefix + "-XXXXXX")).string();
   if (!mkdtemp(pattern.data())) {
     error_ = "cannot make a data folder";
@@ -50,7 +50,7 @@ AutoplaySession::AutoplaySession(std::uint64_t seed, const std::string& folderPr
     return;
   }
   DriverSettings settings;
-  settings.autoplay = true;
+  settings.autoplay = player == Player::Bot;
   driver_ = std::make_unique<Driver>(*loop_, std::move(settings));
 }
 

@@ -9,8 +9,9 @@
 // come from GT_RESOURCES. The destructor takes everything down in the program's order (driver and
 // loop, the application with the game's singletons, the host, then the engine's own) and resets
 // the clock and the log sink, so the next session starts from nothing the engine kept.
-// A caller that wants the log sets its sink before making the session. Main thread only; one
-// session at a time.
+// A caller that wants the log sets its sink before making the session. A caller that plays
+// itself (the heavy-stage benchmark) asks for no bot and gives its touches through
+// driver().input(). Main thread only; one session at a time.
 
 #include <cstdint>
 #include <memory>
@@ -30,8 +31,11 @@ class Driver;
 
 class AutoplaySession {
 public:
+  // Who plays: the bot, or the caller through driver().input().
+  enum class Player { Bot, Caller };
+
   // `folderPrefix` names the data folder ("gt-soak" makes /tmp/gt-soak-XXXXXX).
-  AutoplaySession(std::uint64_t seed, const std::string& folderPrefix);
+  AutoplaySession(std::uint64_t seed, const std::string& folderPrefix, Player player = Player::Bot);
   ~AutoplaySession();
   AutoplaySession(const AutoplaySession&) = delete;
   AutoplaySession& operator=(const AutoplaySession&) = delete;

@@ -23,6 +23,9 @@
 //                  ("TMorl_UI_Option_General_Icons_Home_NormalState"), and Play again from the
 //                  main menu
 //   another popup  taps its close button when it has one
+//   revive offer   taps the video button, or the coin button when the purse holds the price,
+//                  else the close button (the game over follows)
+//   pause screen   taps its play button
 //   anything else  waits; when nothing it knows has been on screen for kLostFrames it taps the
 //                  screen centre (and keeps doing so every kLostFrames)
 //
@@ -82,6 +85,8 @@ private:
   // One look at the screen; true when the bot knows what is on it.
   bool decide(DriverInput& input);
   bool onResultPopup();
+  // The revive offer or the pause screen, when one is up (autoplay_overlays.cpp).
+  bool onInformationOverlay(DriverInput& input);
   bool inGame(DriverInput& input);
   void tap(engine::Vec2 point, const char* what);
   void swipe(engine::Vec2 from, float degrees);

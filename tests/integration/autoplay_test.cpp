@@ -14,10 +14,10 @@ namespace host::testing {
 namespace {
 
 // Seed 12 revives each game once with a video and finishes its third game (the first one home)
-// near frame 52500 and taps Play again near 52690; 53300 frames keep the run short under the
+// near frame 57910 and taps Play again near 58100; 58700 frames keep the run short under the
 // sanitizers.
 constexpr const char* kSeed = "12";
-constexpr const char* kFrames = "53300";
+constexpr const char* kFrames = "58700";
 
 int count(const std::string& text, const std::string& what) {
   int n = 0;

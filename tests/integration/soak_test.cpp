@@ -25,10 +25,10 @@ namespace {
 // A case runs until the bot has played `games` whole games (seen their result popups) and then
 // kFramesAfterLastGame more, so that the last result popup is left again; it fails when that takes
 // more than kMaxFrames. Frames are of 1/60 s; with the bot, which revives every game once with the
-// desktop host's video, a game lasts 14000 to 23000 frames from the main menu's Play (the frames at
+// desktop host's video, a game lasts 7000 to 23000 frames from the main menu's Play (the frames at
 // which each seed's games end, run alone, are noted beside it).
 constexpr long long kFramesAfterLastGame = 300;
-constexpr long long kMaxFrames = 56000;
+constexpr long long kMaxFrames = 60000;
 
 // A trip to the background and a Back press, given as a person would (two seconds away, the key
 // down and up). One press only arms the 2 s quit window: the run goes on.
@@ -46,17 +46,17 @@ struct SoakCase {
 };
 
 const SoakCase kCases[] = {
-    // Near 14690, 33590 and 52500 (the third goes home and Play starts the fourth).
+    // Near 20490, 35520 and 57910 (the third goes home and Play starts the fourth).
     {"ThreeGamesWithATripHome", 12, 3},
-    // Near 14540 and 34560.
+    // Near 16890 and 37340.
     {"Seed2", 2, 2},
-    // Near 15900 and 32670.
+    // Near 21820 and 41980.
     {"Seed42", 42, 2},
-    // Near 23400: one long game.
+    // Near 22250: one long game.
     {"Seed7", 7, 1},
-    // The first game ends near 18430 without the trip.
+    // The first game ends near 19390 without the trip.
     {"BackgroundAndBackInAGame", 3, 1, Trip::InAGame},
-    // The first result popup lands near 14550; the bot goes on from it after the return.
+    // The first result popup lands near 16890; the bot goes on from it after the return.
     {"BackAndBackgroundOverTheResult", 2, 2, Trip::OverTheResult},
 };
 

@@ -4,7 +4,7 @@ namespace host {
 
 void HostPanelPlatform::pollEvents(engine::PlatformListener& listener) {
   loop_ = &listener;
-  inner_.pollEvents(*this);
+  inner().pollEvents(*this);
   loop_ = nullptr;
 }
 

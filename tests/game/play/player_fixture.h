@@ -14,9 +14,8 @@
 #include "field_fixture.h"
 #include "game/play/tmorl_aim_target.h"
 #include "game/play/tmorl_collision_delegate.h"
+#include "game/play/tmorl_field_seams.h"
 #include "game/play/tmorl_game_play_base.h"
-#include "engine/actions/actions.h"
-#include "game/play/tmorl_intro_run.h"
 #include "game/play/tmorl_player.h"
 
 namespace gt_testing {
@@ -62,14 +61,13 @@ protected:
   // The intro run without its animations, counting the smoke puffs of swipe jumps.
   class PuffCountingIntroRun final : public TMorlIntroRun {
   public:
-    void playPlayerIntroAnimation(engine::Node*, engine::Vec2, engine::Vec2, std::function<void()> mid,
+    void playPlayerIntroAnimation(engine::Node* parent, engine::Vec2 from, engine::Vec2 to, std::function<void()> mid,
                                   std::function<void()> end) override {
-      mid();
-      end();
+      TMorlFieldSeams::introRun().fallback().playPlayerIntroAnimation(parent, from, to, std::move(mid), std::move(end));
     }
-    void playPlayerJumpAniamtion(engine::Node* runner, engine::Node*, engine::Vec2, engine::Vec2, float duration,
-                                 std::function<void()> done) override {
-      runner->runAction(engine::Sequence::create({engine::DelayTime::create(duration), engine::CallFunc::create(std::move(done))}));
+    void playPlayerJumpAniamtion(engine::Node* runner, engine::Node* parent, engine::Vec2 from, engine::Vec2 to,
+                                 float duration, std::function<void()> done) override {
+      TMorlFieldSeams::introRun().fallback().playPlayerJumpAniamtion(runner, parent, from, to, duration, std::move(done));
     }
     void playPlayerSmokeAniamtion(engine::Node*, engine::Vec2) override { ++puffs; }
     int puffs = 0;

@@ -8,12 +8,12 @@
 // seams with them (`connect`, at launch, before the play field is made), together with the dump
 // sections "zombies" and "seams" (each seam by name: whether it is filled); `disconnect` empties
 // them again (shutdown). The modules that stay neutral in
-// this game (the intro run, tutorial, power-ups, bosses, pit zombies and projectiles) are
+// this game (the tutorial, power-ups, bosses, pit zombies and projectiles) are
 // receivers that do the neutral thing and log once (see each class).
 
 #include "game/menus/tmorl_game_menu_link.h"
 #include "game/play/tmorl_idle_tutorial.h"
-#include "game/play/tmorl_instant_intro_run.h"
+#include "game/play/tmorl_in_game_intro.h"
 #include "game/play/tmorl_no_powerups.h"
 #include "game/tmorl_in_app_shop.h"
 #include "game/zombies/tmorl_no_boss_zombies.h"
@@ -36,7 +36,7 @@ private:
   bool connected_ = false;
   TMorlZombieFieldLink zombies_;
   TMorlGameMenuLink menu_;
-  TMorlInstantIntroRun introRun_;
+  TMorlInGameIntroRun introRun_;
   TMorlIdleTutorial tutorial_;
   TMorlNoPowerups powerups_;
   TMorlNoBossZombies bosses_;

@@ -30,6 +30,9 @@
 //   stage picker   on the main menu, picks one of the unlocked starting stages (tapping cells
 //                  until it is in the middle) before it taps Play
 //   another popup  taps its close button when it has one
+//   revive offer   taps the video button, or the coin button when the purse holds the price,
+//                  else the close button (the game over follows)
+//   pause screen   taps its play button
 //   anything else  waits; when nothing it knows has been on screen for kLostFrames it taps the
 //                  screen centre (and keeps doing so every kLostFrames)
 //
@@ -102,6 +105,8 @@ private:
   // Taps towards `index` of `list`: its cost button once it rests in the middle, else the cell
   // nearest it in sight. False when nothing can be tapped.
   bool steerCarousel(QvortalisCustomInAppView& list, int index, bool thenCost, const char* what);
+  // The revive offer or the pause screen, when one is up (autoplay_overlays.cpp).
+  bool onInformationOverlay(DriverInput& input);
   bool inGame(DriverInput& input);
   void tap(engine::Vec2 point, const char* what);
   void swipe(engine::Vec2 from, float degrees);

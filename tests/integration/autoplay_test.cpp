@@ -13,10 +13,11 @@
 namespace host::testing {
 namespace {
 
-// Seed 12 finishes its third game (the first one home) near frame 13470 and taps Play again near
-// 13660; 14200 frames keep the run short under the sanitizers.
+// Seed 12 revives each game once with a video and finishes its third game (the first one home)
+// near frame 57910 and taps Play again near 58100; 58700 frames keep the run short under the
+// sanitizers.
 constexpr const char* kSeed = "12";
-constexpr const char* kFrames = "14200";
+constexpr const char* kFrames = "58700";
 
 int count(const std::string& text, const std::string& what) {
   int n = 0;
@@ -46,6 +47,7 @@ TEST_F(Autoplay, PlaysWholeGamesAndTakesBothWaysBackToTheField) {
   EXPECT_GE(count(r.err, "tapped Play on the main menu"), 2) << "at launch, and after going home";
   EXPECT_EQ(count(r.err, "nothing known on screen"), 0) << "every screen of a plain game is one it knows";
   EXPECT_GE(count(r.err, "shooting"), 3);
+  EXPECT_GE(count(r.err, "revived with a video"), 1) << "the desktop host has a video ready for the revive";
 
   JsonParseResult dump = parseJson(readFile(path("end.json")));
   ASSERT_TRUE(dump.ok()) << dump.error;

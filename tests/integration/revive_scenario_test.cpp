@@ -14,9 +14,14 @@ namespace {
 
 constexpr const char* kPlay = "TMorl_MenuToGameTransition_PlayButton_NormalState";
 constexpr const char* kRevive = "TMorl_UI_General_Green_Button_Normal_State";
-// With seed 1 the untouched old man loses his first stage near 46 s after the launch (Play at
-// 6 s); the offer then counts down until near 56 s.
-constexpr int kOfferUpAt = 48;
+constexpr const char* kClose = "TMorl_UI_General_Close_Button_Normal_State";
+// Play at 6 s; the gun-select popup opens with the stage near 12.3 s and has landed by 15 s,
+// when its close button starts the game with the gun in hand.
+constexpr int kPlayAt = 6;
+constexpr int kGunSelectClosedAt = 15;
+// With seed 1 the untouched old man then loses his first stage near 46 s after the launch; the
+// offer is up near 47.5 s and counts down until near 58 s.
+constexpr int kOfferUpAt = 51;
 constexpr int kAfterRevive = 4;     // seconds for the revive (or the video) to be done with
 constexpr int kWatchFor = 120;      // then dumps every 8 s: the next failure (near 150 s) and its result
 constexpr int kWatchStep = 8;
@@ -27,8 +32,9 @@ protected:
   // Plays the scenario with the test host's `hostConfig`; false when the program failed.
   bool play(const std::string& hostConfig) {
     writeFile(path("host.json"), hostConfig);
-    std::string script = "wait-seconds 6\ntap-frame " + std::string(kPlay) + "\nwait-seconds " +
-                         std::to_string(kOfferUpAt - 6) + "\ndump offer.json\ntap-frame " + kRevive +
+    std::string script = "wait-seconds " + std::to_string(kPlayAt) + "\ntap-frame " + kPlay + "\nwait-seconds " +
+                         std::to_string(kGunSelectClosedAt - kPlayAt) + "\ntap-frame " + kClose + "\nwait-seconds " +
+                         std::to_string(kOfferUpAt - kGunSelectClosedAt) + "\ndump offer.json\ntap-frame " + kRevive +
                          "\nwait-seconds " + std::to_string(kAfterRevive) + "\ndump after.json\n";
     for (int i = 0; i < kWatchFor / kWatchStep; ++i)
       script += "wait-seconds " + std::to_string(kWatchStep) + "\ndump watch" + std::to_string(i) + ".json\n";

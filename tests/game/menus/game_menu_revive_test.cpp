@@ -108,7 +108,12 @@ TEST_F(GameMenuRevive, TheVideoIsOfferedOnlyOnlineWithAVideoReady) {
 }
 
 TEST_F(GameMenuRevive, AVideoThatEndsWithoutItsRewardShowsTheResult) {
-  launch();
+  // The host closes every video unwatched at the frame after its request.
+  host::TestHostVideoRequest closedAtOnce;
+  closedAtOnce.closeAfter = 0;
+  host::TestHostConfig host;
+  host.videoRequests = {closedAtOnce};
+  launch(nullptr, host);
   enterGame();
   manager().setDeviceNetwork(true);
   manager().setIsRewardVideoAvailable(true);
@@ -117,7 +122,6 @@ TEST_F(GameMenuRevive, AVideoThatEndsWithoutItsRewardShowsTheResult) {
   seconds(kAppear);
   TMorlRevivePopup* offer = TMorlInformationPopupBase::current()->getRevivePopup();
   ASSERT_TRUE(offer->offersVideo());
-  // This stage's host plays no videos: the request ends unwatched at once.
   tap(offer->getReviveButton());
   seconds(0.2f);
   EXPECT_EQ(TMorlInformationPopupBase::current(), nullptr);

@@ -24,8 +24,8 @@
 //                  ("TMorl_UI_Option_General_Icons_Home_NormalState"), and Play again from the
 //                  main menu
 //   gun select     now and then (one game in two) rents a gun it has unlocked and can pay for:
-//                  taps cells until that gun is in the middle, then its cost button; otherwise
-//                  closes the popup
+//                  taps cells until that gun is in the middle, then its cost button (in the
+//                  rent-gun lesson only the lesson's gun); otherwise closes the popup
 //   refill popup   buys a power-up whose count is 0 when it can pay for it, then closes
 //   stage picker   on the main menu, picks one of the unlocked starting stages (tapping cells
 //                  until it is in the middle) before it taps Play

@@ -25,10 +25,10 @@ namespace {
 // A case runs until the bot has played `games` whole games (seen their result popups) and then
 // kFramesAfterLastGame more, so that the last result popup is left again; it fails when that takes
 // more than kMaxFrames. Frames are of 1/60 s; with the bot, which revives every game once with the
-// desktop host's video, a game lasts 7000 to 23000 frames from the main menu's Play (the frames at
+// desktop host's video, a game lasts 7000 to 25000 frames from the main menu's Play (the frames at
 // which each seed's games end, run alone, are noted beside it).
 constexpr long long kFramesAfterLastGame = 300;
-constexpr long long kMaxFrames = 60000;
+constexpr long long kMaxFrames = 63000;
 
 // A trip to the background and a Back press, given as a person would (two seconds away, the key
 // down and up). One press only arms the 2 s quit window: the run goes on.
@@ -46,7 +46,8 @@ struct SoakCase {
 };
 
 const SoakCase kCases[] = {
-    // Near 20490, 35520 and 57910 (the third goes home and Play starts the fourth).
+    // Near 20490, 35520 and 60310 (the third, with a rented gun, goes home and Play starts the
+    // fourth).
     {"ThreeGamesWithATripHome", 12, 3},
     // Near 16890 and 37340.
     {"Seed2", 2, 2},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <utility>
 
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
@@ -10,11 +11,13 @@
 #include "engine/scene/sprite.h"
 #include "framework/qvortalis_hud_manager.h"
 #include "framework/qvortalis_popup_manager.h"
+#include "framework/qvortalis_purchase_ledger.h"
 #include "framework/services/qvortalis_ads_manager.h"
 #include "framework/services/qvortalis_sound_manager.h"
 #include "framework/ui/qvortalis_custom_button.h"
 #include "game/popups/tmorl_information_popup_base.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_purse.h"
 
 namespace {
 
@@ -36,6 +39,8 @@ constexpr float kCoinEndScale = 0.45f;
 TMorlGameManager& game() { return *TMorlGameManager::getInstance(); }
 
 }  // namespace
+
+TMorlRevivePopup::~TMorlRevivePopup() { QvortalisPurchaseLedger::close(ledgerEntry_); }
 
 TMorlRevivePopup* TMorlRevivePopup::getRevivePopup() {
   auto* popup = new TMorlRevivePopup();
@@ -168,7 +173,9 @@ bool TMorlRevivePopup::watchVideoBtnAction(QvortalisCustomButton*) {
 bool TMorlRevivePopup::reviveBtnAction(QvortalisCustomButton*) {
   stopCountdown();
   const int cost = reviveCost();
-  if (game().getCoins() < cost) {
+  // Paid now, through the purse like every purchase: the flying coins only show it, so nothing
+  // can spend the coins twice meanwhile.
+  if (!TMorlPurse::payRevive(cost)) {
     waitingForStore_ = true;
     game().pauseNodeWithChildren(this);
     QVortalisSoundManager::getInstance()->playNoCoinBtnSFX();
@@ -181,8 +188,7 @@ bool TMorlRevivePopup::reviveBtnAction(QvortalisCustomButton*) {
     return true;
   }
   disableButtons();
-  // Paid now: the flying coins only show it, so nothing can spend the coins twice meanwhile.
-  game().setCoins(-cost);
+  ledgerEntry_ = QvortalisPurchaseLedger::open("revive", game().getWaveCount(), cost);
   engine::Vec2 target = coinTarget();
   std::vector<engine::FiniteTimeAction*> steps;
   for (int i = 0; i < 3; ++i) {
@@ -192,7 +198,8 @@ bool TMorlRevivePopup::reviveBtnAction(QvortalisCustomButton*) {
   steps.push_back(engine::CallFunc::create([this, target, cost] { coinFromHUD(target, cost); }));
   steps.push_back(engine::DelayTime::create(kReviveWait));
   engine::RefPtr<TMorlInformationPopupBase> owner(frame());
-  steps.push_back(engine::CallFunc::create([owner] {
+  steps.push_back(engine::CallFunc::create([this, owner] {
+    QvortalisPurchaseLedger::close(std::exchange(ledgerEntry_, 0));
     if (owner) owner->reviveGame(true);
     QVortalisSoundManager::getInstance()->playUICoinCollect();
   }));

@@ -15,7 +15,8 @@
 // offer (no revive), whatever the finger is doing. Any revive attempt stops the countdown.
 //
 //   video    the ads manager plays one; watched revives, any other outcome closes the offer
-//   coins    enough: the price is taken at once (so nothing can spend it twice), four coins fly
+//   coins    enough: the purse takes the price at once (so nothing can spend it twice; the
+//            purchase is listed while its show runs, qvortalis_purchase_ledger.h), four coins fly
 //            from the HUD's purse to the button (visual only), 0.8 s later the game revives with
 //            the coin sound. Too few: the content pauses with the no-coins sound and the coins
 //            store opens; when the game resumes (`backFromStore`) the countdown goes on where it
@@ -72,7 +73,7 @@ public:
 
 protected:
   TMorlRevivePopup() = default;
-  ~TMorlRevivePopup() override = default;
+  ~TMorlRevivePopup() override;
 
 private:
   void addUI();
@@ -92,4 +93,5 @@ private:
   int ticks_ = 0;
   bool offersVideo_ = false;
   bool waitingForStore_ = false;
+  int ledgerEntry_ = 0;  // the paid revive while its coins fly
 };

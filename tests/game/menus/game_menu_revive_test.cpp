@@ -8,6 +8,7 @@
 #include "framework/qvortalis_popup_base.h"
 #include "framework/qvortalis_popup_maker.h"
 #include "framework/qvortalis_popup_manager.h"
+#include "framework/qvortalis_purchase_ledger.h"
 #include "framework/ui/qvortalis_custom_button.h"
 #include "game/popups/tmorl_game_pause_popup.h"
 #include "game/popups/tmorl_information_popup_base.h"
@@ -79,7 +80,12 @@ TEST_F(GameMenuRevive, CoinsOnStageThreeCostOneHundredEightyAndExactlyThatMuchRe
   EXPECT_EQ(offer->getReviveButton()->getLabel(1)->getString(), "180");
   tap(offer->getReviveButton());
   EXPECT_EQ(manager().getCoins(), 0) << "paid at the tap";
+  ASSERT_EQ(QvortalisPurchaseLedger::entries().size(), 1u) << "listed while its coins fly";
+  EXPECT_EQ(QvortalisPurchaseLedger::entries()[0].kind, "revive");
+  EXPECT_EQ(QvortalisPurchaseLedger::entries()[0].item, 3);
+  EXPECT_EQ(QvortalisPurchaseLedger::entries()[0].price, 180);
   seconds(1.1f);
+  EXPECT_TRUE(QvortalisPurchaseLedger::entries().empty());
   EXPECT_EQ(TMorlInformationPopupBase::current(), nullptr);
   EXPECT_EQ(menu()->getInformationPopup(), nullptr);
   EXPECT_EQ(manager().getGameReviveCount(), 1);
@@ -162,6 +168,30 @@ TEST_F(GameMenuRevive, ComingBackFromTheStoreWithEnoughCoinsStartsTheCountdownAg
   EXPECT_NE(TMorlInformationPopupBase::current(), nullptr);
   seconds(0.5f);
   EXPECT_TRUE(resultShown());
+}
+
+TEST_F(GameMenuRevive, TheGamesCoinsStoreOverAShortPurseHoldsTheCountdownUntilItsCloseButton) {
+  TMorlRevivePopup* offer = loseOn(2, 50);
+  ASSERT_NE(offer, nullptr);
+  seconds(3.05f);
+  tap(offer->getReviveButton());
+  QvortalisPopupManager* popups = QvortalisPopupManager::getInstance();
+  ASSERT_NE(popups->getCurrentPopup(), nullptr);
+  EXPECT_EQ(popups->getCurrentPopup()->getPopupType(), POPUP_COINS_STORE);
+  EXPECT_EQ(manager().getCoins(), 50) << "nothing is taken";
+  ASSERT_TRUE(runUntil([&] { return popups->getHasPopupAppeared(); }, 2));
+  seconds(5);
+  EXPECT_EQ(offer->getTicks(), 3) << "the countdown waits for the store";
+  EXPECT_TRUE(manager().getGamePaused());
+  tap(popups->getCurrentPopup()->getCloseBtn());
+  ASSERT_TRUE(runUntil([&] { return !offer->isWaitingForStore(); }, 2)) << "the offer took over again";
+  EXPECT_EQ(popups->getCurrentPopup(), nullptr);
+  EXPECT_TRUE(manager().getGamePaused()) << "the lost game stays paused under the offer";
+  EXPECT_EQ(offer->getTicks(), 3);
+  seconds(6.5f);
+  EXPECT_NE(TMorlInformationPopupBase::current(), nullptr);
+  ASSERT_TRUE(runUntil([&] { return resultShown(); }, 1.5)) << "the seven seconds that were left ran out";
+  EXPECT_EQ(manager().getCoins(), 50);
 }
 
 TEST_F(GameMenuRevive, WithNoStoreToShowTheCountdownGoesOnAtOnce) {

@@ -23,7 +23,7 @@ constexpr int kGunSelectClosedAt = 15;
 // offer is up near 47.5 s and counts down until near 58 s.
 constexpr int kOfferUpAt = 51;
 constexpr int kAfterRevive = 4;     // seconds for the revive (or the video) to be done with
-constexpr int kWatchFor = 120;      // then dumps every 8 s: the next failure (near 150 s) and its result
+constexpr int kWatchFor = 120;      // then dumps every 8 s: the next failure (near 157 s) and its result
 constexpr int kWatchStep = 8;
 constexpr const char* kOnline = R"("currentInternetConnectionStatus": {"return": true})";
 

@@ -23,6 +23,7 @@
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
+#include "framework/services/qvortalis_ads_manager.h"
 #include "framework/services/qvortalis_analytics_manager.h"
 #include "framework/services/qvortalis_host_bridge.h"
 #include "framework/services/qvortalis_sound_manager.h"
@@ -152,6 +153,9 @@ void QvortalisScene::loadClass() {
   if (analytics->getParent() != this) addChild(analytics);
   QVortalisAnalyticsManager::Keys keys = QVortalisAnalyticsManager::getConfiguredKeys();
   analytics->initializeAnalyticsWithKey(keys.key1, keys.key2, keys.key3);
+  // Listening for the host's video reports from the first frame on.
+  QvortalisAdsManager* ads = QvortalisAdsManager::getInstance();
+  if (ads->getParent() != this) addChild(ads);
 
   // A notice opened an earlier launch: report its tag (at every launch from then on).
   if (stored().getBoolForKey(QvortalisStoredKeys::kGameLaunchedNotification)) {
@@ -218,6 +222,9 @@ void QvortalisScene::playMenuAppearAnimation() {
 }
 
 void QvortalisScene::initAllThirtypartySDK() {
+  // The network watch's first reading, passed on as it is; later changes are not followed.
+  TMorlGameManager::getInstance()->changeInDeviceNetwork(
+      QvortalisHostBridge::callBool(QvortalisHostMethods::currentInternetConnectionStatus));
   engine::log("base scene: no local notifications and no network watch");
 }
 

@@ -7,6 +7,8 @@
 //                                       for the coming games), "rented", or "bonus" (a game's
 //                                       bonus gun)
 //     "purchases": [{"kind": "rent", "item": 2, "price": 30}, ...],   paid, their show running
+//                                       (kinds "rent", "powerup", "revive": the item is the
+//                                       gun, the HUD type, the stage)
 //     "carousels": [                    every in-app list in the running scene, in tree order
 //       {"owner": "POPUP_GUN_SELECT",   the popup type holding it, or "main menu"
 //        "zoomed": 1, "gliding": false, "interaction": true, "tutorial": false,

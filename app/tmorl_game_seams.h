@@ -8,13 +8,13 @@
 // launch, before the play field is made), together with the dump sections "zombies", "combat"
 // (bosses, pit zombies, projectiles and the running power-up) and "seams" (each seam by name:
 // whether it is filled); `disconnect` empties them again (shutdown).
-// The modules that stay neutral in this game (the intro run and the tutorial) are receivers that
-// do the neutral thing and log once (see each class).
+// The module that stays neutral in this game (the tutorial) is a receiver that does the neutral
+// thing and logs once (see its class).
 
 #include "game/menus/tmorl_game_menu_link.h"
-#include "game/play/tmorl_idle_tutorial.h"
-#include "game/play/tmorl_instant_intro_run.h"
 #include "game/play/tmorl_game_powerups.h"
+#include "game/play/tmorl_idle_tutorial.h"
+#include "game/play/tmorl_in_game_intro.h"
 #include "game/tmorl_in_app_shop.h"
 #include "game/zombies/tmorl_boss_zombie.h"
 #include "game/zombies/tmorl_pit_zombie.h"
@@ -36,7 +36,7 @@ private:
   bool connected_ = false;
   TMorlZombieFieldLink zombies_;
   TMorlGameMenuLink menu_;
-  TMorlInstantIntroRun introRun_;
+  TMorlInGameIntroRun introRun_;
   TMorlIdleTutorial tutorial_;
   TMorlGamePowerups powerups_;
   TMorlBossMaker bosses_;

@@ -4,11 +4,22 @@
 #include "engine/platform/state_dump.h"
 #include "framework/qvortalis_hud_types.h"
 #include "framework/qvortalis_progress_types.h"
+#include "framework/services/qvortalis_ads_manager.h"
 #include "game/tmorl_game_manager.h"
 
 namespace {
 
 constexpr const char* kSection = "game";
+
+// The rewarded video: ready or not, and the ads manager's request in hand.
+void writeRewardVideo(engine::JsonWriter& w, const TMorlGameManager& game) {
+  const QvortalisAdsManager* ads = QvortalisAdsManager::existingInstance();
+  w.key("rewardVideo").beginObject();
+  w.key("available").value(game.getIsRewardVideoAvailable());
+  w.key("state").value(QvortalisAdsManager::stateName(ads ? ads->getState() : QvortalisAdsManager::State::Idle));
+  w.key("pending").value(ads && ads->hasPendingCallback());
+  w.endObject();
+}
 
 void writeGame(engine::JsonWriter& w, QvortalisScene& scene, TMorlGameManager& game) {
   w.beginObject();
@@ -57,6 +68,7 @@ void writeGame(engine::JsonWriter& w, QvortalisScene& scene, TMorlGameManager& g
   w.key("appLaunchCount").value(game.getAppLaunchCount());
   w.key("gamePlayCount").value(game.getGamePlayCount());
   w.key("gameLaunchCount").value(game.getGameLaunchCount());
+  writeRewardVideo(w, game);
   w.endObject();
 }
 

@@ -10,8 +10,9 @@
 //     "rank": 1, "previousRank": 1, "waveCount": 0, "highestStage": 0,
 //     "checkPoints": [1], "maxCheckPoint": 1, "selectedCheckPoint": 1,
 //     "playTime": {"hours": 0, "minutes": 0, "seconds": 0},
-//     "playSound": true, "appLaunchCount": 1, "gamePlayCount": -1, "gameLaunchCount": 1
-//   }
+//     "playSound": true, "appLaunchCount": 1, "gamePlayCount": -1, "gameLaunchCount": 1,
+//     "rewardVideo": {"available": false, "state": "idle", "pending": false}
+//   }                                          the ads manager's state (qvortalis_ads_manager.h)
 //
 // The section is null while there is no base scene (before the launch, or in the engine demo).
 // Every stored key with its value is the driver's own "store" section. Writing the section reads

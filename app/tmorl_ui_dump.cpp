@@ -13,6 +13,8 @@
 #include "framework/qvortalis_popup_types.h"
 #include "framework/ui/qvortalis_custom_button.h"
 #include "game/menus/qvortalis_main_menu_scene.h"
+#include "game/popups/tmorl_information_popup_base.h"
+#include "game/popups/tmorl_revive_popup.h"
 
 namespace {
 
@@ -135,6 +137,25 @@ void writeFreeCoins(engine::JsonWriter& w, QvortalisScene& scene) {
   w.endObject();
 }
 
+// The revive offer or the pause screen while one is up.
+void writeOverlay(engine::JsonWriter& w) {
+  TMorlInformationPopupBase* frame = TMorlInformationPopupBase::current();
+  if (!frame) {
+    w.null();
+    return;
+  }
+  w.beginObject();
+  w.key("type").value(frame->getPopupType() == POPUP_REVIVE ? "revive" : "pause");
+  w.key("closing").value(frame->isClosing());
+  if (const TMorlRevivePopup* revive = frame->getRevivePopup()) {
+    w.key("secondsLeft").value(TMorlRevivePopup::kCountdownTicks - revive->getTicks());
+    w.key("offer").value(revive->offersVideo() ? "video" : "coins");
+    w.key("cost").value(TMorlRevivePopup::reviveCost());
+    w.key("waitingForStore").value(revive->isWaitingForStore());
+  }
+  w.endObject();
+}
+
 void writeUi(engine::JsonWriter& w) {
   QvortalisScene* scene = QvortalisScene::existingBaseScene();
   if (!scene) {
@@ -154,6 +175,8 @@ void writeUi(engine::JsonWriter& w) {
   writeHUD(w);
   w.key("freeCoins");
   writeFreeCoins(w, *scene);
+  w.key("overlay");
+  writeOverlay(w);
   w.endObject();
 }
 

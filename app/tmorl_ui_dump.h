@@ -21,6 +21,9 @@
 //     "freeCoins": {"hours": 4, "minutes": 30, "waiting": true, "text": "in 4h 30min"}
 //                                                 the main menu's countdown; null unless the
 //                                                 main menu is current
+//     "overlay": {"type": "revive", "closing": false,   the revive offer or the pause screen
+//                 "secondsLeft": 7, "offer": "coins",   ("pause": type and closing only);
+//                 "cost": 60, "waitingForStore": false} null when neither is up
 //   }
 //
 // The section is null while there is no base scene. Writing it reads the menus and changes

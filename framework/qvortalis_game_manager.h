@@ -11,7 +11,8 @@
 //     fractions of the visible area into points; all layout is written in those fractions;
 //   - the HUD values (coins and power-up counts) and the progress values of the running game
 //     with their best values, stored as they change;
-//   - the sound switch, the connectivity flag, the app version and the launch count.
+//   - the sound switch, the connectivity flag, whether a rewarded video is ready, the app version
+//     and the launch count.
 //
 // The per-frame broadcast. The manager is scheduled every frame: it records the frame's dt as the
 // update delta and, unless the game is paused, posts "QvortalisGameManager Update" (object: the
@@ -99,6 +100,9 @@ public:
   virtual void setAppLaunchCount(int count);
   // The network watch's delegate: a change of connectivity; the same value again does nothing.
   void changeInDeviceNetwork(bool online);
+  // Whether a rewarded video is ready to be watched (the ads manager keeps it up to date).
+  virtual bool getIsRewardVideoAvailable() const { return isRewardVideoAvailable_; }
+  virtual void setIsRewardVideoAvailable(bool available) { isRewardVideoAvailable_ = available; }
 
   // --- the game's values ------------------------------------------------------------------------
   virtual void handleGameCompeted() = 0;
@@ -196,6 +200,7 @@ private:
   std::string appVersion_;
   bool playSound_ = false;
   bool deviceNetwork_ = false;
+  bool isRewardVideoAvailable_ = false;
   int appLaunchCount_ = 0;
   std::unique_ptr<QvortalisLeaderboardConnection> leaderboardConnection_;
 };

@@ -4,8 +4,8 @@
 // A purchase pays and grants in one step; what follows (coins flying from the HUD's purse, a count
 // label rising, "Equipped") only shows it. The popup or cell that runs such a show opens an entry
 // when it pays and closes it when the show ends or when it goes away first, so the driver's dump
-// can list what is in flight: the kind ("rent" or "powerup"), the item (gun or HUD type) and the
-// price. Main thread only.
+// can list what is in flight: the kind ("rent", "powerup" or "revive"), the item (gun, HUD type or
+// the stage revived on) and the price. Main thread only.
 
 #include <string>
 #include <vector>

@@ -74,7 +74,7 @@ void TMorlGameManager::initClass() {
   previousGun_ = GUN_NONE;
   rentedGun_ = GUN_DRUNKARD;
   waveCount_ = 0;
-  isRewardVideoAvailable_ = false;
+  setIsRewardVideoAvailable(false);
   gameQuitInMiddle_ = false;
   hasBonusGun_ = false;
   facebookRemainder_ = false;

@@ -94,8 +94,6 @@ public:
   virtual std::vector<enumGunType> getGunUnlockList() const { return gunUnlockList_; }
   // Nothing adds to it: always empty.
   virtual std::vector<enumGunType> getPermanentUnlock() const { return permanentUnlockList_; }
-  virtual bool getIsRewardVideoAvailable() const { return isRewardVideoAvailable_; }
-  virtual void setIsRewardVideoAvailable(bool available) { isRewardVideoAvailable_ = available; }
   virtual bool getGameQuitInMiddle() const { return gameQuitInMiddle_; }
   virtual void setGameQuitInMiddle(bool quit) { gameQuitInMiddle_ = quit; }
 
@@ -160,7 +158,6 @@ private:
   bool facebookRemainder_ = false;
   PlayTime playTime_;
   bool hasBonusGun_ = false;
-  bool isRewardVideoAvailable_ = false;
   bool gameQuitInMiddle_ = false;
   std::vector<enumGunType> gunUnlockList_;
   std::vector<enumGunType> permanentUnlockList_;

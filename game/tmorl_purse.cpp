@@ -34,4 +34,6 @@ std::optional<int> buyPowerup(enumHUDTypes type, int price) {
   return count;
 }
 
+bool payRevive(int cost) { return pay(cost); }
+
 }  // namespace TMorlPurse

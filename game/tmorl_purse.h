@@ -26,5 +26,8 @@ bool rentGun(enumGunType gun, int cost);
 // Pays `price` and raises the power-up's count by five (at most 99, the full price even so);
 // the new count, or nothing when the purse holds less than `price`.
 std::optional<int> buyPowerup(enumHUDTypes type, int price);
+// Pays `cost` for going on with a lost game (the revive offer brings the game back once its coins
+// have flown). False, and nothing changes, when the purse holds less than `cost`.
+bool payRevive(int cost);
 
 }  // namespace TMorlPurse

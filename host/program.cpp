@@ -25,6 +25,7 @@
 #include "game/play/tmorl_field_scenario.h"
 #include "game/tmorl_game_manager.h"
 #include "host/desktop/desktop_host.h"
+#include "host/desktop/host_panel_platform.h"
 #include "host/desktop/window_settings.h"
 #include "host/driver/autoplay.h"
 #include "host/driver/driver.h"
@@ -142,7 +143,8 @@ int runWithHost(const Options& options, RunInputs& inputs, engine::Platform& pla
   }
 
   TMorlApplication application(game ? TMorlApplication::FirstScene::Game : TMorlApplication::FirstScene::Demo);
-  engine::FrameLoop loop(platform, application);
+  HostPanelPlatform panels(platform, [&host] { return host.desktop && host.desktop->takeBackKey(); });
+  engine::FrameLoop loop(panels, application);
   if (!loop.launch()) {
     std::cerr << "gravetally: the game could not start\n";
     return 1;

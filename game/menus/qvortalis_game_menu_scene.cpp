@@ -11,6 +11,7 @@
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/ui/qvortalis_math.h"
 #include "game/menus/qvortalis_game_menu_scene_context.h"
+#include "game/popups/tmorl_information_popup_base.h"
 
 using namespace game_menu;
 

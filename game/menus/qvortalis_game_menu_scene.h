@@ -15,11 +15,15 @@
 //              title animation, the game music and the ambience loop (every 20..40 s)
 //   playing    the field calls showUIForGame / updateZombieGravetally / addUIForBonusGun ... on the
 //              loaded menu (`loaded()`), through TMorlGameMenuLink (tmorl_game_menu_link.h)
-//   failure    showRevivePopup -> the revive offer (none here: straight to showGameOverPopup)
+//   failure    showRevivePopup -> the revive offer (TMorlInformationPopupBase, once a game; a
+//              second failure goes straight to showGameOverPopup) -> reviveGame, or the game over
 //   game over  showGameOverPopup -> the result popup; retryGame starts the next game here,
 //              addContentForRetry / backToMainMenu leave
 //   leaving    playDisappearTransitionAnimation: a white flash over the base scene, everything slides
 //              off in 0.5 s, then the base scene adds the next display scene
+//
+// Coming back from the background in the middle of a running game shows the pause screen, whose
+// play button resumes it.
 //
 // Touches (forwarded by the base scene): touch-down holds the trigger (setUserTapped(true)); a move
 // of more than 30 points arms a swipe for 0.3 s; a touch lifted while a swipe is armed turns the old
@@ -29,8 +33,6 @@
 // What the game runs without, and what happens in its place (each logs where it is reached):
 //   - the settings panel: the settings button logs and re-enables itself, so it never becomes
 //     selected and the panel's branches (closing by a tap, leaving from the panel) wait for it;
-//   - the revive popup: the revive offer goes to the game over at once;
-//   - the pause popup: coming back from the background, play resumes at once;
 //   - the buy-power-up popup: the UI hides and the popup manager logs the type it cannot show;
 //   - the tutorial: the first game is a normal one; the tutorial's rules here act only while the
 //     play field reports a tutorial, and its resume goes to the tutorial (TMorlFieldSeams);
@@ -41,6 +43,7 @@
 #include <string>
 
 #include "engine/base/geometry.h"
+#include "engine/base/ref.h"
 #include "engine/ui/table_view.h"
 #include "framework/qvortalis_base_display_scene.h"
 #include "framework/qvortalis_hud_types.h"
@@ -57,6 +60,7 @@ class Touch;
 }  // namespace engine
 
 class QvortalisCustomButton;
+class TMorlInformationPopupBase;
 
 class QvortalisGameMenuScene : public QvortalisBaseDisplayScene,
                                public engine::TableViewDataSource,
@@ -194,6 +198,8 @@ public:
   engine::Sprite* getZombieIcon() const { return zombieIcon_; }
   // The requirement bubble on show, or null.
   engine::Sprite* getBubble() const { return bubble_; }
+  // The revive offer while it is shown, or null.
+  TMorlInformationPopupBase* getInformationPopup() const { return informationPopup_.get(); }
 
 protected:
   QvortalisGameMenuScene();
@@ -242,4 +248,5 @@ private:
   engine::Sprite* zombieIcon_ = nullptr;
   engine::Label* bonusGunLabel_ = nullptr;
   engine::Sprite* bubble_ = nullptr;
+  engine::RefPtr<TMorlInformationPopupBase> informationPopup_;
 };

@@ -8,6 +8,7 @@
 #include "game/menus/qvortalis_game_menu_scene.h"
 #include "game/menus/qvortalis_game_menu_scene_context.h"
 #include "game/play/tmorl_powerup_types.h"
+#include "game/popups/tmorl_information_popup_base.h"
 
 using namespace game_menu;
 
@@ -60,6 +61,7 @@ void QvortalisGameMenuScene::handleGameResume() {
   // A failed game waits for its popups; the base scene has just cleared the flag.
   if (gameManager().getGameFailure() || settingsBtn_->getButtonSelected()) {
     gameManager().setGamePaused(true);
+    if (informationPopup_) informationPopup_->backFromStore();
     return;
   }
   showUIForGame();
@@ -78,9 +80,8 @@ void QvortalisGameMenuScene::handleApplicationEnterForeground() {
   if (gameManager().getGamePaused()) return;
   if (hasTutorial())
     if (engine::Node* popup = field().getTutorialPopup()) popup->setLocalZOrder(-1);
-  // The pause popup would hold the game until the player resumes it; without it play goes on.
-  engine::log("game menu: no pause popup, play resumes");
-  resumePlay();
+  // Play waits for the player's word.
+  TMorlInformationPopupBase::showInformationPopup(POPUP_PAUSE);
 }
 
 // --- the settings button -----------------------------------------------------------------------
@@ -109,12 +110,15 @@ void QvortalisGameMenuScene::showRevivePopup() {
   gameManager().setGameStarted(false);
   pausePlay();
   hideUIForGame();
-  if (gameManager().getGameReviveCount() <= 0)
-    engine::log("game menu: no revive offer, the game is over");
-  showGameOverPopup();
+  if (gameManager().getGameReviveCount() > 0) {
+    showGameOverPopup();  // one revive a game
+    return;
+  }
+  informationPopup_ = TMorlInformationPopupBase::showInformationPopup(POPUP_REVIVE);
 }
 
 void QvortalisGameMenuScene::reviveGame() {
+  informationPopup_ = nullptr;
   gameManager().setGameReviveCount(gameManager().getGameReviveCount() + 1);
   showUIForGame();
   field().gameRevive();
@@ -125,10 +129,14 @@ void QvortalisGameMenuScene::reviveAnimationCallback() {
   gameManager().setGameFailure(false);
   setPhysicsSpeed(1);
   gameManager().setGamePaused(false);
-  field().activatePowerup(POWERUP_SHOCKWAVE);  // a free shock wave clears the way
+  if (TMorlFieldSeams::powerups()->canActivatePowerups())
+    field().activatePowerup(POWERUP_SHOCKWAVE);  // a free shock wave clears the way
+  else
+    field().powerupCompleted();  // with no power-ups to fire, play goes on as after one
 }
 
 void QvortalisGameMenuScene::showGameOverPopup() {
+  informationPopup_ = nullptr;
   bonusGun_.stop();
   removeBonusGunLabel();
   gameManager().handleGameFailed();

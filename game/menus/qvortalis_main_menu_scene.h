@@ -33,14 +33,12 @@
 // the app is in the background, through two stored keys: "Free Coin Background Start Time" (wall
 // clock seconds when the value was stored, 0 when none) and "Free Coin Remaining Time" (seconds).
 // Collecting flies four coins to the HUD's purse: three empty ones and one that pays a random 0 to
-// 29 coins.
+// 29 coins. The "Extra Coins" button follows the rewarded video's availability (grey and
+// untappable while none is ready); a watched video opens the reward popup.
 //
 // What the game runs without, and what the menu does instead (each says so in the log):
 //   - the settings panel: the settings button logs and re-enables itself (so the panel's
 //     operations and the tap-anywhere-closes rule come with the panel);
-//   - rewarded video: nothing makes a video available, so the video button (which follows
-//     the progress manager's flag at each "QvortalisAdsManager Reward Video" notice) stays grey
-//     and untappable;
 //   - the social manager: the player reads as not logged in (no friends' bubbles; the social
 //     button asks for the log-in, which logs);
 //   - local notifications: collecting plans no reminder notices, it logs;
@@ -56,6 +54,7 @@
 
 #include "engine/base/geometry.h"
 #include "framework/qvortalis_base_display_scene.h"
+#include "framework/services/qvortalis_ads_manager.h"
 #include "framework/ui/qvortalis_in_app_view_delegate.h"
 
 class QvortalisCustomButton;
@@ -89,7 +88,7 @@ public:
   // The sheet of the old man's intro run, loaded with the menu.
   static constexpr const char* kPlayerIntroSheet = "res/plist/GamePlay/PlayerIntro1.plist";
   // The notification of the rewarded video's availability.
-  static constexpr const char* kRewardVideoNotification = "QvortalisAdsManager Reward Video";
+  static constexpr const char* kRewardVideoNotification = QvortalisAdsManager::kRewardVideoNotification;
   // Places, in fractions of the visible area.
   static constexpr engine::Vec2 kPlayShown{0.5f, 0.3f};
   static constexpr engine::Vec2 kSocialShown{0.65f, 0.25f};

@@ -5,6 +5,7 @@
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
+#include "framework/services/qvortalis_ads_manager.h"
 #include "framework/services/qvortalis_analytics_manager.h"
 #include "framework/services/qvortalis_sound_manager.h"
 #include "framework/ui/qvortalis_custom_button.h"
@@ -16,6 +17,7 @@ namespace {
 
 using TMorlSingletons::gameManager;
 using TMorlSingletons::sound;
+using TMorlSingletons::popups;
 void designEvent(const char* name) { QVortalisAnalyticsManager::getInstance()->addDesignEventWithId(name); }
 void showPopup(enumPopupTypes type) { QvortalisPopupManager::getInstance()->showPopup(type); }
 
@@ -75,8 +77,10 @@ bool QvortalisMainMenuScene::facebookBtnAction(QvortalisCustomButton* button) {
 
 bool QvortalisMainMenuScene::watchVideoBtnAction(QvortalisCustomButton* button) {
   sound().playGeneralBtnSFX();
-  // The button only becomes tappable when a video is available, which needs the ads manager.
-  engine::log("main menu: no rewarded video");
+  // A watched video pays through the reward popup.
+  QvortalisAdsManager::getInstance()->showRewardVideoAds([](bool watched) {
+    if (watched) popups().addRelationship(POPUP_REWARD_VIDEO, true);
+  });
   button->setUserInteractionEnable(true);
   return true;
 }

@@ -1,7 +1,10 @@
 #include "game/play/tmorl_field_seams.h"
 
+#include <utility>
+
+#include "engine/actions/actions.h"
+#include "engine/scene/node.h"
 #include "game/play/tmorl_idle_tutorial.h"
-#include "game/play/tmorl_instant_intro_run.h"
 
 namespace {
 
@@ -42,13 +45,28 @@ public:
   engine::Node* activatePowerup(int) override { return nullptr; }
 };
 
+// No animations: the old man is simply there; the stage-change jump keeps its duration.
+class InstantIntroRun final : public TMorlIntroRun {
+public:
+  void playPlayerIntroAnimation(engine::Node*, engine::Vec2, engine::Vec2, std::function<void()> mid,
+                                std::function<void()> end) override {
+    mid();
+    end();
+  }
+  void playPlayerJumpAniamtion(engine::Node* runner, engine::Node*, engine::Vec2, engine::Vec2, float duration,
+                               std::function<void()> done) override {
+    runner->runAction(engine::Sequence::create({engine::DelayTime::create(duration), engine::CallFunc::create(std::move(done))}));
+  }
+  void playPlayerSmokeAniamtion(engine::Node*, engine::Vec2) override {}
+};
+
 }  // namespace
 
 namespace TMorlFieldSeams {
 
 TMorlSeam<TMorlFieldZombies>& zombies() { return seamWithFallback<TMorlFieldZombies, NoZombies>(); }
 TMorlSeam<TMorlFieldMenu>& menu() { return seamWithFallback<TMorlFieldMenu, NoMenu>(); }
-TMorlSeam<TMorlIntroRun>& introRun() { return seamWithFallback<TMorlIntroRun, TMorlInstantIntroRun>(); }
+TMorlSeam<TMorlIntroRun>& introRun() { return seamWithFallback<TMorlIntroRun, InstantIntroRun>(); }
 TMorlSeam<TMorlTutorialGuide>& tutorial() { return seamWithFallback<TMorlTutorialGuide, TMorlIdleTutorial>(); }
 TMorlSeam<TMorlPowerupLauncher>& powerups() { return seamWithFallback<TMorlPowerupLauncher, NoPowerups>(); }
 

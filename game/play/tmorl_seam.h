@@ -20,6 +20,8 @@ public:
   Interface* receiver() const { return receiver_; }
 
   Interface& get() const { return receiver_ ? *receiver_ : fallback_; }
+  // The receiver that answers while the seam is empty.
+  Interface& fallback() const { return fallback_; }
   Interface* operator->() const { return &get(); }
 
 private:

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/app/director.h"
+#include "engine/app/director_instance.h"
 #include "engine/base/log.h"
 #include "engine/files/file_utils.h"
 
@@ -25,7 +27,9 @@ std::string hostFolder(const DesktopHostOptions& options) {
 }  // namespace
 
 DesktopHost::DesktopHost(const DesktopHostOptions& options)
-    : launchTag_(options.launchNotificationTag), analytics_(hostFolder(options) + "analytics.log", options.verbose) {
+    : launchTag_(options.launchNotificationTag),
+      analytics_(hostFolder(options) + "analytics.log", options.verbose),
+      video_(options.adsMode) {
   addVoid(M::dismissLoader, [](const Arguments&) { engine::log("host: loader dismissed"); });
   add(M::checkIfAppOpenedThroughPushNotification, [this](const Arguments&) { return QvortalisHostAnswer(std::exchange(launchTag_, 0)); });
   add(M::getAppVersion, [](const Arguments&) { return QvortalisHostAnswer(std::string(GT_VERSION)); });
@@ -38,10 +42,19 @@ DesktopHost::DesktopHost(const DesktopHostOptions& options)
   addAnalytics(M::addScore, false);
   addAnalytics(M::addHighestWaveReached, false);
   addAnalytics(M::appNextGameLaunched, true);
+  // No outside service is needed for anything the game does online.
+  add(M::currentInternetConnectionStatus, [](const Arguments&) { return QvortalisHostAnswer(true); });
+  addVoid(M::showSuperSonicRewardVideo, [this](const Arguments&) { video_.showSuperSonicRewardVideo(); });
+  addVoid(M::closeRewardVideoAdsbyTimer, [this](const Arguments&) { video_.closeRewardVideoAdsbyTimer(); });
   QvortalisHostBridge::seal();
+  director_ = engine::Director::getInstance();
+  frameHook_ = director_->addFrameHook([this](float) { video_.tick(); });
 }
 
-DesktopHost::~DesktopHost() { QvortalisHostBridge::uninstall(); }
+DesktopHost::~DesktopHost() {
+  if (engine::existingDirector() == director_) director_->removeFrameHook(frameHook_);
+  QvortalisHostBridge::uninstall();
+}
 
 void DesktopHost::add(const QvortalisHostMethodKey& key, QvortalisHostFunction function) {
   QvortalisHostBridge::registerMethod(key, std::move(function));

@@ -15,6 +15,10 @@
 //                                             one JSON line each in <data>/host/analytics.log
 //                                             (analytics_log.h); setCustomerId and
 //                                             appNextGameLaunched are logged as well
+//   currentInternetConnectionStatus           true: the simulated services are always there
+//   showSuperSonicRewardVideo,                the simulated video (simulated_reward_video.h),
+//   closeRewardVideoAdsbyTimer                ticked every frame; its panel takes the Back key
+//                                             while it plays (`takeBackKey`)
 //
 // Methods of services the game runs without are not registered, so the game skips them. The host
 // gives no analytics service keys (the analytics settings stay empty).
@@ -29,6 +33,11 @@
 
 #include "framework/services/qvortalis_host_bridge.h"
 #include "host/desktop/analytics_log.h"
+#include "host/desktop/simulated_reward_video.h"
+
+namespace engine {
+class Director;
+}
 
 namespace host {
 
@@ -36,6 +45,7 @@ struct DesktopHostOptions {
   int launchNotificationTag = 0;  // the notice that opened this launch (--launch-notification); 0 none
   std::string dataDirectory;      // empty: the engine's writable path
   bool verbose = false;           // echo analytics lines on standard error
+  AdsMode adsMode = AdsMode::Normal;  // the simulated video's behaviour
 };
 
 class DesktopHost {
@@ -48,6 +58,8 @@ public:
 
   bool isLeaderboardConnected() const { return leaderboardConnected_.load(); }
   const std::string& analyticsLogPath() const { return analytics_.path(); }
+  // The Back key, when a host panel is up to take it: true when it was taken.
+  bool takeBackKey() { return video_.skip(); }
 
 private:
   void add(const QvortalisHostMethodKey& key, QvortalisHostFunction function);
@@ -58,6 +70,9 @@ private:
   int launchTag_;
   std::atomic<bool> leaderboardConnected_{false};
   AnalyticsLog analytics_;
+  SimulatedRewardVideo video_;
+  engine::Director* director_ = nullptr;  // whose frames tick the video
+  int frameHook_ = 0;
 };
 
 // Null, with the reason in `error`, when another host is installed already or the host's data

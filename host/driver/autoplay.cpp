@@ -173,6 +173,7 @@ bool Autoplay::decide(DriverInput& input) {
     }
     return false;
   }
+  if (onInformationOverlay(input)) return true;
 
   Screen area = screen();
   switch (scene->getCurrentScreenType()) {

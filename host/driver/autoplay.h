@@ -28,12 +28,15 @@
 //                  ("TMorl_UI_Option_General_Icons_Home_NormalState"), and Play again from the
 //                  main menu
 //   gun select     now and then (one game in two) rents a gun it has unlocked and can pay for:
-//                  taps cells until that gun is in the middle, then its cost button; otherwise
-//                  closes the popup
+//                  taps cells until that gun is in the middle, then its cost button (in the
+//                  rent-gun lesson only the lesson's gun); otherwise closes the popup
 //   refill popup   buys a power-up whose count is 0 when it can pay for it, then closes
 //   stage picker   on the main menu, picks one of the unlocked starting stages (tapping cells
 //                  until it is in the middle) before it taps Play
 //   another popup  taps its close button when it has one
+//   revive offer   taps the video button, or the coin button when the purse holds the price,
+//                  else the close button (the game over follows)
+//   pause screen   taps its play button
 //   anything else  waits; when nothing it knows has been on screen for kLostFrames it taps the
 //                  screen centre (and keeps doing so every kLostFrames)
 //
@@ -112,6 +115,8 @@ private:
   // Taps towards `index` of `list`: its cost button once it rests in the middle, else the cell
   // nearest it in sight. False when nothing can be tapped.
   bool steerCarousel(QvortalisCustomInAppView& list, int index, bool thenCost, const char* what);
+  // The revive offer or the pause screen, when one is up (autoplay_overlays.cpp).
+  bool onInformationOverlay(DriverInput& input);
   bool inGame(DriverInput& input);
   // The barrel or the old man needs a power-up now (autoplay_combat.cpp).
   bool powerupNeeded(const TMorlGamePlayBase& field, const TMorlZombieControlLayer& zombies, engine::Vec2 him) const;

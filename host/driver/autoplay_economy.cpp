@@ -73,11 +73,14 @@ bool Autoplay::onGunSelect(QvortalisPopupBase* popup) {
     economyScreen_ = popup;
     economyChoice_ = -1;
     TMorlGameManager* manager = TMorlGameManager::getInstance();
+    // In the rent-gun lesson only the lesson's cell takes touches: it is the one choice.
+    const bool lesson = select->getListView()->getForTutorial();
     std::vector<int> affordable;
     for (enumGunType gun : manager->getGunUnlockList()) {
       const int index = gun - 1;
       const int cost = QvortalisCustomInAppCell::getRentCost(index);
-      if (index >= 0 && index < TMorlGunSelectPopup::kGunCount && cost > 0 && cost <= manager->getCoins())
+      if (index >= 0 && index < TMorlGunSelectPopup::kGunCount && cost > 0 && cost <= manager->getCoins() &&
+          (!lesson || index == TMorlGunSelectPopup::kLessonIndex))
         affordable.push_back(index);
     }
     if (!affordable.empty() && between(0, 1) == 0)

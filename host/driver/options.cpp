@@ -288,7 +288,7 @@ Runs the game in a window, or headless (no window, a virtual clock, frames as fa
   --launch-notification TAG
                       the desktop host reports that the local notice TAG opened this launch
   --field STAGE       once the game has launched, starts a game on STAGE (1 to 9999) as the main
-                      menu's Play would, through the in-game menu: the stage begins about 3.35 s
+                      menu's Play would, through the in-game menu: the stage begins about 6.3 s
                       later; a finger held down shoots and a swipe jumps; the dump's "field"
                       section shows the play field (not with --scene demo)
   --record FILE       writes the seed, the options that shape the run and every input (script,

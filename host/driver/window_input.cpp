@@ -10,15 +10,9 @@ engine::Vec2 design(engine::Vec2 framePixel) { return engine::Director::getInsta
 
 }  // namespace
 
-bool InputTapPlatform::createView(const std::string& title) {
-  // What the application asked for lands on this object: the inner backend keeps it too.
-  inner_.setSurfaceAttributes(getSurfaceAttributes());
-  return inner_.createView(title);
-}
-
 void InputTapPlatform::pollEvents(engine::PlatformListener& listener) {
   loop_ = &listener;
-  inner_.pollEvents(*this);
+  inner().pollEvents(*this);
   loop_ = nullptr;
 }
 

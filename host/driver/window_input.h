@@ -1,7 +1,8 @@
 #pragma once
 // The window's events on their way to the frame loop, when a run is recorded or replayed.
 //
-// `InputTapPlatform` wraps the backend the run uses and passes every call through, except that
+// `InputTapPlatform` wraps the backend the run uses and passes every call through
+// (forwarding_platform.h), except that
 // the events its `pollEvents` reports go to the driver's input (driver_input.h) instead of
 // straight to the frame loop: touches are converted to design points there, as the frame loop
 // itself would, so a recording holds the window's inputs like a script's. While a replay runs
@@ -13,35 +14,24 @@
 #include <string>
 
 #include "engine/platform/platform.h"
+#include "host/forwarding_platform.h"
 
 namespace host {
 
 class DriverInput;
 
-class InputTapPlatform final : public engine::Platform, private engine::PlatformListener {
+class InputTapPlatform final : public ForwardingPlatform, private engine::PlatformListener {
 public:
   // `inner` must outlive this object.
-  explicit InputTapPlatform(engine::Platform& inner) : inner_(inner) {}
+  explicit InputTapPlatform(engine::Platform& inner) : ForwardingPlatform(inner) {}
 
   void attach(DriverInput* input, bool replaying) {
     input_ = input;
     replaying_ = replaying;
   }
-  engine::Platform& inner() { return inner_; }
 
-  // --- engine::Platform: all passed to `inner` --------------------------------------------------
-  bool isHeadless() const override { return inner_.isHeadless(); }
-  bool hasView() const override { return inner_.hasView(); }
-  bool createView(const std::string& title) override;
-  const std::string& getViewTitle() const override { return inner_.getViewTitle(); }
-  engine::Size getFrameSize() const override { return inner_.getFrameSize(); }
+  // The inner backend's events, through the tap.
   void pollEvents(engine::PlatformListener& listener) override;
-  bool drawsEveryFrame() const override { return inner_.drawsEveryFrame(); }
-  engine::Renderer* beginDraw() override { return inner_.beginDraw(); }
-  void endDraw() override { inner_.endDraw(); }
-  double waitForNextFrame(double interval) override { return inner_.waitForNextFrame(interval); }
-  void resetFrameTimer() override { inner_.resetFrameTimer(); }
-  bool openURL(const std::string& url) override { return inner_.openURL(url); }
 
 private:
   // --- engine::PlatformListener: what `inner` reports during pollEvents ----------------------------
@@ -60,7 +50,6 @@ private:
   DriverInput* recordedPath() const { return replaying_ ? nullptr : input_; }
   bool dropped() const { return input_ && replaying_; }
 
-  engine::Platform& inner_;
   engine::PlatformListener* loop_ = nullptr;  // the listener of the poll in progress
   DriverInput* input_ = nullptr;
   bool replaying_ = false;

@@ -7,6 +7,7 @@
 #include "engine/app/director_instance.h"
 #include "engine/platform/json_writer.h"
 #include "engine/platform/state_dump.h"
+#include "framework/services/qvortalis_host_bridge_entries.h"
 
 namespace host {
 namespace {
@@ -41,7 +42,11 @@ QvortalisHostAnswer defaultAnswer(const QvortalisHostMethodKey& key) {
 
 TestHost::TestHost(TestHostConfig config)
     : config_(std::move(config)), mainThread_(std::this_thread::get_id()), director_(engine::Director::getInstance()) {
-  frameHook_ = director_->addFrameHook([this](float) { lastMainFrame_.store(director_->getTotalFrames()); });
+  frameHook_ = director_->addFrameHook([this](float) {
+    lastMainFrame_.store(director_->getTotalFrames());
+    tickVideo();
+  });
+  if (config_.videoReadyAfter) videoReadyIn_ = *config_.videoReadyAfter;
   for (const QvortalisHostMethodKey& key : QvortalisHostMethods::all) {
     if (config_.unregistered.count(std::string(key.name))) continue;
     QvortalisHostBridge::registerMethod(key, [this, key](const QvortalisHostArguments& arguments) {
@@ -63,8 +68,41 @@ unsigned long long TestHost::frameNow(bool mainThread) const {
   return mainThread ? director_->getTotalFrames() : lastMainFrame_.load();
 }
 
+void TestHost::videoRequested() {
+  if (config_.videoRequests.empty()) return;
+  const std::vector<TestHostVideoRequest>& requests = config_.videoRequests;
+  PlayingVideo video{requests[std::min(videoRequestsUsed_, requests.size() - 1)]};
+  ++videoRequestsUsed_;
+  if (video.script.startAfter) video.startIn = *video.script.startAfter;
+  else if (video.script.closeAfter) video.closeIn = *video.script.closeAfter;
+  video_ = video;
+}
+
+void TestHost::videoAbandoned() {
+  if (!video_ || !video_->script.closeOnAbandon) return;
+  video_->startIn = -1;
+  video_->closeIn = 0;
+  video_->script.watched = false;
+}
+
+void TestHost::tickVideo() {
+  if (videoReadyIn_ >= 0 && videoReadyIn_-- == 0) QvortalisHostBridgeEntries::onCompleteLoadingRewardVideo(true);
+  if (!video_) return;
+  if (video_->startIn >= 0 && video_->startIn-- == 0) {
+    QvortalisHostBridgeEntries::onSuccessRewardVideo();
+    if (video_->script.closeAfter) video_->closeIn = *video_->script.closeAfter;
+  }
+  if (video_->closeIn >= 0 && video_->closeIn-- == 0) {
+    bool watched = video_->script.watched;
+    video_.reset();
+    QvortalisHostBridgeEntries::onCloseRewardVideo(watched);
+  }
+}
+
 QvortalisHostAnswer TestHost::answer(const QvortalisHostMethodKey& key, const QvortalisHostArguments& arguments) {
   bool onMain = std::this_thread::get_id() == mainThread_;
+  if (onMain && key.name == QvortalisHostMethods::showSuperSonicRewardVideo.name) videoRequested();
+  if (onMain && key.name == QvortalisHostMethods::closeRewardVideoAdsbyTimer.name) videoAbandoned();
   TestHostCall call;
   call.hostClass = std::string(key.hostClass);
   call.method = std::string(key.name);

@@ -22,14 +22,17 @@
 //     "unregistered": ["connectLeaderboard"]
 //   }
 //
-// ("answer" is null for methods that answer nothing.) The host never calls back by itself;
-// reports to the game go through deliverHostEntry (host_entry_command.h).
+// ("answer" is null for methods that answer nothing.) The host calls back by itself only for the
+// rewarded videos its configuration scripts ("video", test_host_config.h), on the main thread at
+// the frames the script says; every other report to the game goes through deliverHostEntry
+// (host_entry_command.h).
 
 #include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -73,7 +76,17 @@ public:
   void writeDump(engine::JsonWriter& writer) const;
 
 private:
+  // The scripted video request being played, frame by frame.
+  struct PlayingVideo {
+    TestHostVideoRequest script;
+    int startIn = -1;  // frames until the start report; -1 none to come
+    int closeIn = -1;  // frames until the close report; -1 none to come
+  };
+
   QvortalisHostAnswer answer(const QvortalisHostMethodKey& key, const QvortalisHostArguments& arguments);
+  void videoRequested();
+  void videoAbandoned();
+  void tickVideo();
   unsigned long long frameNow(bool mainThread) const;
 
   TestHostConfig config_;
@@ -81,6 +94,10 @@ private:
   engine::Director* director_ = nullptr;
   int frameHook_ = 0;
   std::atomic<unsigned long long> lastMainFrame_{0};
+  // Main thread only.
+  int videoReadyIn_ = -1;
+  std::size_t videoRequestsUsed_ = 0;
+  std::optional<PlayingVideo> video_;
   mutable std::mutex mutex_;  // guards everything below (calls come from any thread)
   std::vector<TestHostCall> calls_;
   std::map<std::string, std::size_t> answersUsed_;

@@ -8,6 +8,8 @@
 namespace host {
 namespace {
 
+constexpr long long kMaxVideoFrames = 1000000;
+
 // Collects the first error with the place it refers to.
 struct Reader {
   const std::string& source;
@@ -75,6 +77,48 @@ struct Reader {
     return true;
   }
 
+  // A frame count of a video script into `out`.
+  bool frames(const JsonValue& value, const std::string& what, std::optional<int>& out) {
+    if (!value.isInteger() || value.asInteger() < 0 || value.asInteger() > kMaxVideoFrames)
+      return fail(value, what + " must be a frame count from 0 to " + std::to_string(kMaxVideoFrames));
+    out = static_cast<int>(value.asInteger());
+    return true;
+  }
+
+  bool videoRequest(const JsonValue& script, TestHostVideoRequest& request) {
+    if (!expect(script, JsonValue::Type::Object, "a video request")) return false;
+    for (const auto& [member, value] : script.members()) {
+      if (member == "startAfter" || member == "closeAfter") {
+        if (!frames(value, "\"" + member + "\"", member == "startAfter" ? request.startAfter : request.closeAfter))
+          return false;
+      } else if (member == "watched" || member == "closeOnAbandon") {
+        if (!expect(value, JsonValue::Type::Bool, "\"" + member + "\"")) return false;
+        (member == "watched" ? request.watched : request.closeOnAbandon) = value.asBool();
+      } else {
+        return fail(value, "unknown member \"" + member +
+                               "\" in a video request (use \"startAfter\", \"closeAfter\", \"watched\" or \"closeOnAbandon\")");
+      }
+    }
+    return true;
+  }
+
+  bool video(const JsonValue& script, TestHostConfig& config) {
+    if (!expect(script, JsonValue::Type::Object, "\"video\"")) return false;
+    for (const auto& [member, value] : script.members()) {
+      if (member == "readyAfter") {
+        if (!frames(value, "\"readyAfter\"", config.videoReadyAfter)) return false;
+      } else if (member == "requests") {
+        if (!expect(value, JsonValue::Type::Array, "\"requests\"")) return false;
+        for (const JsonValue& item : value.items()) {
+          if (!videoRequest(item, config.videoRequests.emplace_back())) return false;
+        }
+      } else {
+        return fail(value, "unknown member \"" + member + "\" in \"video\" (use \"readyAfter\" or \"requests\")");
+      }
+    }
+    return true;
+  }
+
   bool read(const JsonValue& root, TestHostConfig& config) {
     if (!expect(root, JsonValue::Type::Object, "the configuration")) return false;
     for (const auto& [member, value] : root.members()) {
@@ -96,8 +140,10 @@ struct Reader {
           if (!expect(setting, JsonValue::Type::String, "the setting \"" + name + "\"")) return false;
           config.settings[name] = setting.asString();
         }
+      } else if (member == "video") {
+        if (!video(value, config)) return false;
       } else {
-        return fail(value, "unknown member \"" + member + "\" (use \"methods\", \"unregistered\" or \"settings\")");
+        return fail(value, "unknown member \"" + member + "\" (use \"methods\", \"unregistered\", \"settings\" or \"video\")");
       }
     }
     if (const JsonValue* methods = root.find("methods")) {

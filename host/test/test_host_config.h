@@ -9,7 +9,17 @@
 //       "showLeaderboard": {}
 //     },
 //     "unregistered": ["connectLeaderboard"],
-//     "settings": {"analyticsKey1": "test-key"}
+//     "settings": {"analyticsKey1": "test-key"},
+//     "video": {
+//       "readyAfter": 60,
+//       "requests": [
+//         {"startAfter": 30, "closeAfter": 300, "watched": true},
+//         {"startAfter": 30, "closeAfter": 60, "watched": false},
+//         {"closeAfter": 0},
+//         {},
+//         {"closeOnAbandon": false}
+//       ]
+//     }
 //   }
 //
 // Every host method the game calls (QvortalisHostMethods) is registered and logged. Without an
@@ -18,12 +28,24 @@
 // the host leaves out, so the game skips them. "settings" are the host's string settings. Every
 // member is optional.
 //
+// "video" makes the host play rewarded videos by itself (without it, a script reports for the
+// host with `host onSuccessRewardVideo` ...). "readyAfter" reports a video ready
+// (onCompleteLoadingRewardVideo(true)) that many frames after the host is installed. Each
+// showSuperSonicRewardVideo takes the next of "requests" (the last one again once they are used
+// up): "startAfter" frames later the start is reported (none: the video never starts);
+// "closeAfter" frames after the start (after the request when it never starts) the close is
+// reported with "watched" (default false); without "closeAfter" the video never closes by
+// itself. closeRewardVideoAdsbyTimer closes the pending video unwatched at the next frame, as a
+// host must, unless its request says "closeOnAbandon": false (a host that breaks its word).
+// Counts are frames from 0 to 1 000 000.
+//
 // The reader is strict: unknown members, unknown method names, a method both answered and
 // unregistered, an answer of the wrong kind for the method's signature (an int outside the
 // 32-bit range included), or an answer for a method that answers nothing are errors, which name
 // the place: "<source>: line 4, column 40: getAppVersion answers a string, not a number".
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -33,11 +55,21 @@
 
 namespace host {
 
+// One scripted reaction to a video request (see above).
+struct TestHostVideoRequest {
+  std::optional<int> startAfter;
+  std::optional<int> closeAfter;
+  bool watched = false;
+  bool closeOnAbandon = true;
+};
+
 struct TestHostConfig {
   // Method name -> the answers in turn (one: fixed; empty: the default answer).
   std::map<std::string, std::vector<QvortalisHostAnswer>> answers;
   std::set<std::string> unregistered;
   std::map<std::string, std::string> settings;
+  std::optional<int> videoReadyAfter;
+  std::vector<TestHostVideoRequest> videoRequests;
 };
 
 struct ParsedTestHostConfig {

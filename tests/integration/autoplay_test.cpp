@@ -13,10 +13,11 @@
 namespace host::testing {
 namespace {
 
-// Seed 14 finishes its third game (the first one home) near frame 12990 and taps Play again near
-// 13180; 14200 frames keep the run short under the sanitizers.
-constexpr const char* kSeed = "14";
-constexpr const char* kFrames = "14200";
+// Seed 12 revives each game once with a video, rents a gun in the lesson of the third game,
+// finishes that game (the first one home) near frame 60310 and taps Play again near 60650; 61250
+// frames keep the run short under the sanitizers.
+constexpr const char* kSeed = "12";
+constexpr const char* kFrames = "61250";
 
 int count(const std::string& text, const std::string& what) {
   int n = 0;
@@ -46,6 +47,8 @@ TEST_F(Autoplay, PlaysWholeGamesAndTakesBothWaysBackToTheField) {
   EXPECT_GE(count(r.err, "tapped Play on the main menu"), 2) << "at launch, and after going home";
   EXPECT_EQ(count(r.err, "nothing known on screen"), 0) << "every screen of a plain game is one it knows";
   EXPECT_GE(count(r.err, "shooting"), 3);
+  EXPECT_GE(count(r.err, "revived with a video"), 1) << "the desktop host has a video ready for the revive";
+  EXPECT_GE(count(r.err, "rented a gun"), 1) << "in the rent-gun lesson, the one gun whose cell takes touches";
 
   JsonParseResult dump = parseJson(readFile(path("end.json")));
   ASSERT_TRUE(dump.ok()) << dump.error;

@@ -14,12 +14,12 @@
 namespace host::testing {
 namespace {
 
-// The stage begins about 3.35 s in (the launch, the main menu's way out, the in-game menu's 0.6 s,
-// the stage-1 bubble's 2 s); its first drop lands about 1.8 s later, opposite the old man, who stands shooting meanwhile. After
+// The stage begins about 6.3 s in (the launch, the main menu's way out, the in-game menu's 0.6 s,
+// the old man's entry run, the stage-1 bubble's 2 s); its first drop lands about 1.8 s later, opposite the old man, who stands shooting meanwhile. After
 // the swipe he runs again 1 s later and comes by the drop within a lap (4.2 s with gun 1), so one
 // of the six dumps a second apart sees its 15 points arrive.
 constexpr const char* kFieldScript =
-    "wait-seconds 3.75\n"
+    "wait-seconds 6.7\n"
     "dump start.json\n"
     "down 0.5 0.5\n"
     "wait-seconds 3\n"

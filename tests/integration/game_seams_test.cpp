@@ -37,7 +37,7 @@ TEST_F(GameSeams, EverySeamIsFilledAtLaunch) {
 // Stage 1 with a finger held down from its start: the old man shoots, zombies die, and about
 // half of them pay a coin, which flies to the purse (0.7 s) and counts there.
 TEST_F(GameSeams, TheCoinsOfKilledZombiesReachThePurseWhileTheStageRuns) {
-  std::string script = "wait-seconds 3.75\ndump start.json\ndown 0.5 0.5\n";
+  std::string script = "wait-seconds 6.7\ndump start.json\ndown 0.5 0.5\n";
   constexpr int kDumps = 30;
   for (int i = 0; i < kDumps; ++i) script += "wait-seconds 1\ndump " + std::to_string(i) + ".json\n";
   writeFile(path("s.txt"), script);

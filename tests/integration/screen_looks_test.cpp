@@ -86,7 +86,7 @@ std::vector<std::string> seamsIn(const engine::Image& shot) {
 TEST_F(ScreenLooks, ADrawnPlayFieldHasNoSeams) {
   // The ground, the fog sheets and the shadow are quads far larger than the cells the software
   // renderer draws them in.
-  writeFile(path("s.txt"), "wait-seconds 6\nscreenshot field.png\nwait-seconds 3\nscreenshot later.png\n");
+  writeFile(path("s.txt"), "wait-seconds 9\nscreenshot field.png\nwait-seconds 3\nscreenshot later.png\n");
   ProgramRun r = run({"--headless", "--seed", "1", "--field", "1", "--script", "s.txt"});
   ASSERT_EQ(r.status, 0) << r.err;
   for (const char* name : {"field.png", "later.png"}) {

@@ -1,6 +1,6 @@
 // The whole game played headless by the autoplay bot, in process, with the game's invariants
 // checked after every frame (soak_invariants_fixture.cpp has the list, one line each): several
-// seeds, one that plays four whole games (the third goes home and back), two that go to the
+// seeds, one that plays three whole games (the third goes home and back), two that go to the
 // background and back and get a Back press, in the middle of a game and over the result popup.
 #include <gtest/gtest.h>
 
@@ -24,10 +24,11 @@ namespace {
 
 // A case runs until the bot has played `games` whole games (seen their result popups) and then
 // kFramesAfterLastGame more, so that the last result popup is left again; it fails when that takes
-// more than kMaxFrames. Frames are of 1/60 s; with the bot a game lasts 2500 to 17000 frames from
-// the main menu's Play (the frames at which each seed's games end, run alone, are noted beside it).
+// more than kMaxFrames. Frames are of 1/60 s; with the bot, which revives every game once with the
+// desktop host's video, a game lasts 7000 to 25000 frames from the main menu's Play (the frames at
+// which each seed's games end, run alone, are noted beside it).
 constexpr long long kFramesAfterLastGame = 300;
-constexpr long long kMaxFrames = 20000;
+constexpr long long kMaxFrames = 63000;
 
 // A trip to the background and a Back press, given as a person would (two seconds away, the key
 // down and up). One press only arms the 2 s quit window: the run goes on.
@@ -45,17 +46,18 @@ struct SoakCase {
 };
 
 const SoakCase kCases[] = {
-    // Near 6840, 10370, 12990 (the third goes home and Play starts the fourth) and 15850.
-    {"FourGamesWithATripHome", 14, 4},
-    // Near 7100 to 7480 and 10040.
+    // Near 20490, 35520 and 60310 (the third, with a rented gun, goes home and Play starts the
+    // fourth).
+    {"ThreeGamesWithATripHome", 12, 3},
+    // Near 16890 and 37340.
     {"Seed2", 2, 2},
-    // Near 6660 to 14400 and 10110 to 17550.
+    // Near 21820 and 41980.
     {"Seed42", 42, 2},
-    // Near 16860: one long game.
+    // Near 22250: one long game.
     {"Seed7", 7, 1},
-    // The first game ends near 11890 without the trip.
+    // The first game ends near 19390 without the trip.
     {"BackgroundAndBackInAGame", 3, 1, Trip::InAGame},
-    // The first result popup lands near 7100; the bot goes on from it after the return.
+    // The first result popup lands near 16890; the bot goes on from it after the return.
     {"BackAndBackgroundOverTheResult", 2, 2, Trip::OverTheResult},
 };
 

@@ -54,7 +54,7 @@ TEST_F(UiDump, TheMainMenuListsItsButtonsAndTheFreeCoins) {
   EXPECT_EQ(play->find("type")->asInteger(), 1);
   const JsonValue* video = button(menu, "TMorl_UI_Option_General_Icons_Video_NormalState");
   ASSERT_TRUE(video);
-  EXPECT_FALSE(video->find("enabled")->asBool()) << "no rewarded video is ever available";
+  EXPECT_TRUE(video->find("enabled")->asBool()) << "the desktop host has a video ready 2 s after its start";
 
   const JsonValue* coins = menu.find("freeCoins");
   ASSERT_TRUE(coins && coins->find("text"));

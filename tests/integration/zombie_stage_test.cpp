@@ -22,8 +22,9 @@ namespace {
 // sweeps the field and picks up zombies that walked into it before they were on screen (those
 // stay unseen until they leave the cone and come back).
 std::string burstScript(int bursts) {
-  // The stage starts about 3.35 s in (launch, the main menu's way out, the menu's 0.6 s, the bubble).
-  std::string script = "wait-seconds 3.75\n";
+  // The stage starts about 6.3 s in (launch, the main menu's way out, the menu's 0.6 s, the entry
+  // run, the bubble).
+  std::string script = "wait-seconds 6.7\n";
   for (int i = 0; i < bursts; ++i) script += "down 0.5 0.5\nwait-seconds 1.5\nup 0.5 0.5\nwait-seconds 0.5\n";
   return script + "dump end.json\nscreenshot end.png\n";
 }
@@ -60,7 +61,7 @@ TEST_F(ZombieStage, OnStageThreeTheWalkersReachTheBarrelAndTheOldManOnceTheFireS
                              "Played Tutorial for Nuke Powerup"})
     ASSERT_EQ(run({"store", "set", lesson, "bool", "true"}).status, 0);
   JsonParseResult dump = runAndDump(
-      "wait-seconds 3.75\ndown 0.5 0.5\nwait-seconds 3\nup 0.5 0.5\nwait-seconds 25\n"
+      "wait-seconds 6.7\ndown 0.5 0.5\nwait-seconds 3\nup 0.5 0.5\nwait-seconds 28\n"
       "dump end.json\nscreenshot end.png\n",
       "3");
   ASSERT_TRUE(dump.ok()) << dump.error;
@@ -68,15 +69,15 @@ TEST_F(ZombieStage, OnStageThreeTheWalkersReachTheBarrelAndTheOldManOnceTheFireS
   ASSERT_TRUE(field);
   EXPECT_EQ(field->find("stage")->asInteger(), 3);
   EXPECT_LT(field->find("barrel")->find("health")->asInteger(), 100) << "zombies hit the barrel";
-  // 28.5 s of drain cost 28.5 points; anything beyond that came from blows on the old man.
-  EXPECT_LT(field->find("energy")->find("current")->asNumber(), 100 - 28.5 - 10) << "zombies hit the old man";
+  // 31.5 s of drain cost 31.5 points; anything beyond that came from blows on the old man.
+  EXPECT_LT(field->find("energy")->find("current")->asNumber(), 100 - 31.5 - 10) << "zombies hit the old man";
   EXPECT_GT(std::filesystem::file_size(path("end.png")), 0u);
 }
 
 TEST_F(ZombieStage, HeldFireShootsTheZombiesBatteringTheBarrelAndClearsTheFirstStage) {
   // Held from 4 s, he never moves: most batterers stand outside his cone of sight.
   constexpr int kSeconds = 60;
-  std::string script = "wait-seconds 4\ndown 0.5 0.5\n";
+  std::string script = "wait-seconds 7\ndown 0.5 0.5\n";
   for (int s = 1; s <= kSeconds; ++s) script += "wait-seconds 1\ndump d" + std::to_string(s) + ".json\n";
   writeFile(path("s.txt"), script);
   ProgramRun r = run({"--headless", "--seed", "3", "--field", "1", "--script", "s.txt"});

@@ -12,12 +12,12 @@ constexpr double kEntryLimit = 10.0;
 
 }  // namespace
 
-void GameMenuTest::launch(const std::function<void()>& beforeLaunch) {
+void GameMenuTest::launch(const std::function<void()>& beforeLaunch, const host::TestHostConfig& host) {
   if (beforeLaunch) {
     beforeLaunch();
     QvortalisUserDefault::destroyInstance();  // the launch opens the store afresh
   }
-  LaunchedGameTest::launch();
+  LaunchedGameTest::launch(host);
   ASSERT_TRUE(runUntil(
       [&] { return manager().getGameLaunched() && base().getCurrentScreenType() == SCENE_MAIN_MENU; }, kLaunchLimit))
       << "the launch never reached the main menu";

@@ -16,8 +16,9 @@ namespace gt_testing {
 class GameMenuTest : public LaunchedGameTest {
 protected:
   // Launches the game and runs its frames until the main menu takes touches. Values planted in
-  // the store by `beforeLaunch` are read by the launch as a later start would read them.
-  void launch(const std::function<void()>& beforeLaunch = nullptr);
+  // the store by `beforeLaunch` are read by the launch as a later start would read them; the test
+  // host answers as `host` says.
+  void launch(const std::function<void()>& beforeLaunch = nullptr, const host::TestHostConfig& host = {});
   // From the main menu into a game on `stage`, as Play does (the progress manager restarts the
   // game, the base scene brings in the in-game menu), then the frames until the stage runs (the
   // game started and not paused). The power-up lessons count as played unless told otherwise.

@@ -567,6 +567,7 @@ TEST_F(GameMenu, GameOverOpensTheResultPopupCountsTheGameAndTakesTheFieldBackToI
   enterGame();
   menu()->addUIForBonusGun(GUN_SONAR, 5, true);
   const int plays = manager().getGamePlayCount();
+  manager().setGameReviveCount(1);  // revived once already: the failure is the game over
   menu()->showRevivePopup();
   EXPECT_FALSE(manager().getGameStarted());
   EXPECT_FLOAT_EQ(physicsSpeed(), 0);
@@ -612,6 +613,7 @@ TEST_F(GameMenu, RetryStartsTheNextGameFromTheSelectedStage) {
   launch();
   enterGame(2);
   manager().setWaveCount(3);
+  manager().setGameReviveCount(1);
   menu()->showRevivePopup();
   ASSERT_TRUE(runUntil([&] { return QvortalisPopupManager::getInstance()->getHasPopupAppeared(); }, 3));
   menu()->retryGame();

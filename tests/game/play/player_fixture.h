@@ -14,8 +14,8 @@
 #include "field_fixture.h"
 #include "game/play/tmorl_aim_target.h"
 #include "game/play/tmorl_collision_delegate.h"
+#include "game/play/tmorl_field_seams.h"
 #include "game/play/tmorl_game_play_base.h"
-#include "game/play/tmorl_instant_intro_run.h"
 #include "game/play/tmorl_player.h"
 
 namespace gt_testing {
@@ -58,19 +58,18 @@ protected:
   // The player's bearing from the barrel (counter-clockwise degrees, 0..359).
   int playerBearing() const;
 
-  // The intro run as the game has it, counting the smoke puffs of swipe jumps.
+  // The intro run without its animations, counting the smoke puffs of swipe jumps.
   class PuffCountingIntroRun final : public TMorlIntroRun {
   public:
     void playPlayerIntroAnimation(engine::Node* parent, engine::Vec2 from, engine::Vec2 to, std::function<void()> mid,
                                   std::function<void()> end) override {
-      instant.playPlayerIntroAnimation(parent, from, to, std::move(mid), std::move(end));
+      TMorlFieldSeams::introRun().fallback().playPlayerIntroAnimation(parent, from, to, std::move(mid), std::move(end));
     }
     void playPlayerJumpAniamtion(engine::Node* runner, engine::Node* parent, engine::Vec2 from, engine::Vec2 to,
                                  float duration, std::function<void()> done) override {
-      instant.playPlayerJumpAniamtion(runner, parent, from, to, duration, std::move(done));
+      TMorlFieldSeams::introRun().fallback().playPlayerJumpAniamtion(runner, parent, from, to, duration, std::move(done));
     }
     void playPlayerSmokeAniamtion(engine::Node*, engine::Vec2) override { ++puffs; }
-    TMorlInstantIntroRun instant;
     int puffs = 0;
   };
 

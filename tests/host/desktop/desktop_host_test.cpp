@@ -90,9 +90,7 @@ TEST_F(DesktopHostTest, AnswersTheLaunchQuestions) {
   EXPECT_EQ(QvortalisHostBridge::callInt(M::checkIfAppOpenedThroughPushNotification), 0);
   QvortalisHostBridge::callVoid(M::dismissLoader);
   EXPECT_EQ(logCount("host: loader dismissed"), 1u);
-  // Services the game runs without have no methods here.
-  EXPECT_FALSE(QvortalisHostBridge::hasMethod(M::showSuperSonicRewardVideo));
-  EXPECT_FALSE(QvortalisHostBridge::hasMethod(M::currentInternetConnectionStatus));
+  EXPECT_TRUE(QvortalisHostBridge::callBool(M::currentInternetConnectionStatus));
 
   host.reset();
   host = install();

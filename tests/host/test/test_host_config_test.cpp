@@ -30,6 +30,28 @@ TEST(TestHostConfig, ReadsAnswersUnregisteredMethodsAndSettings) {
   EXPECT_TRUE(empty.config.answers.empty());
 }
 
+TEST(TestHostConfig, ReadsTheScriptedVideos) {
+  ParsedTestHostConfig parsed = parseTestHostConfig(R"({
+    "video": {"readyAfter": 60, "requests": [
+      {"startAfter": 30, "closeAfter": 300, "watched": true},
+      {"closeAfter": 0},
+      {"closeOnAbandon": false}
+    ]}
+  })", "host.json");
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  const TestHostConfig& config = parsed.config;
+  EXPECT_EQ(config.videoReadyAfter, 60);
+  ASSERT_EQ(config.videoRequests.size(), 3u);
+  EXPECT_EQ(config.videoRequests[0].startAfter, 30);
+  EXPECT_EQ(config.videoRequests[0].closeAfter, 300);
+  EXPECT_TRUE(config.videoRequests[0].watched);
+  EXPECT_FALSE(config.videoRequests[1].startAfter);
+  EXPECT_EQ(config.videoRequests[1].closeAfter, 0);
+  EXPECT_FALSE(config.videoRequests[1].watched);
+  EXPECT_TRUE(config.videoRequests[1].closeOnAbandon);
+  EXPECT_FALSE(config.videoRequests[2].closeOnAbandon);
+}
+
 struct BadConfig {
   const char* text;
   const char* error;
@@ -66,8 +88,14 @@ TEST(TestHostConfig, RefusesBadConfigurationsSayingWhere) {
       {"{\"settings\": {\"analyticsKey1\": 5}}",
        "h.json: line 1, column 32: the setting \"analyticsKey1\" must be a string, not a number"},
       {"{\"method\": {}}",
-       "h.json: line 1, column 12: unknown member \"method\" (use \"methods\", \"unregistered\" or \"settings\")"},
+       "h.json: line 1, column 12: unknown member \"method\" (use \"methods\", \"unregistered\", \"settings\" or \"video\")"},
       {"[]", "h.json: line 1, column 1: the configuration must be an object, not an array"},
+      {"{\"video\": {\"requests\": [{\"startAfter\": -1}]}}",
+       "h.json: line 1, column 40: \"startAfter\" must be a frame count from 0 to 1000000"},
+      {"{\"video\": {\"requests\": [{\"watched\": 1}]}}",
+       "h.json: line 1, column 37: \"watched\" must be a bool, not a number"},
+      {"{\"video\": {\"ready\": 1}}",
+       "h.json: line 1, column 21: unknown member \"ready\" in \"video\" (use \"readyAfter\" or \"requests\")"},
       {"{\"methods\": {\"getAppVersion\": {\"return\": \"2.0\"}},}",
        "h.json: line 1, column 50: expected a member name in double quotes"},
   };

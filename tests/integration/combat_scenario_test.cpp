@@ -28,13 +28,17 @@ protected:
     EXPECT_TRUE(parsed.ok()) << name << ": " << parsed.error;
     return parsed.value;
   }
-  // Plays `stage` with `script` (the stage starts 3.75 s in); exit 0 expected.
+  // Plays `stage` with `script` (start it with `kStageStarted`); exit 0 expected.
   void play(int stage, const std::string& script, const char* seed = "1") {
     writeFile(path("s.txt"), script);
     ProgramRun r = run({"--headless", "--seed", seed, "--field", std::to_string(stage), "--script", "s.txt"});
     ASSERT_EQ(r.status, 0) << r.err;
   }
 };
+
+// The stage begins about 5.8 s in (the launch, the main menu's way out, the in-game menu's 0.6 s,
+// the old man's entry run); the script waits a little beyond.
+constexpr const char* kStageStarted = "wait-seconds 6.2\n";
 
 long long integer(const JsonValue& v, const char* a, const char* b) { return v.find(a)->find(b)->asInteger(); }
 
@@ -51,13 +55,13 @@ double distanceFromCentre(const JsonValue& zombie) {
 TEST_F(CombatScenario, StageTenBringsItsBossAfterFortyPerCentWhoseBarDrainsAndWhoseDeathPays) {
   ASSERT_EQ(run({"store", "set", "HUD_THUNDER_POWERUP", "int", "30"}).status, 0);
   constexpr int kRounds = 34;
-  std::string script = "wait-seconds 3.75\n";
+  std::string script = kStageStarted;
   for (int i = 0; i < kRounds; ++i) {
     script += "down 0.5 0.5\nwait-seconds 2.5\nup 0.5 0.5\nwait-seconds 0.5\n";
     if (i % 3 == 2) script += "tap-frame TMorl_UI_GeneralIcons_BoostBlue_NormalState\n";
     script += "dump " + std::to_string(i) + ".json\n";
   }
-  play(10, script);
+  play(10, script, "8");  // with seed 8 the old man's cone finds the boss early enough to kill it
 
   bool arrived = false, died = false;
   double lastBar = 3, lastHealth = 0;
@@ -95,7 +99,7 @@ TEST_F(CombatScenario, StageTenBringsItsBossAfterFortyPerCentWhoseBarDrainsAndWh
 // --- pit zombies --------------------------------------------------------------------------------
 
 TEST_F(CombatScenario, StageFivesPitZombieThatNobodyShootsNeverThrows) {
-  std::string script = "wait-seconds 3.75\n";
+  std::string script = kStageStarted;
   for (int i = 0; i < 20; ++i) script += "wait-seconds 1\ndump " + std::to_string(i) + ".json\n";
   play(5, script);
   int seen = 0;
@@ -113,9 +117,9 @@ TEST_F(CombatScenario, StageFivesPitZombieThatNobodyShootsNeverThrows) {
 
 TEST_F(CombatScenario, StageFivesPitZombieOnceShotRaisesItsHandsAndItsCupsAndBottlesHurtTheOldMan) {
   constexpr int kDumps = 50;
-  std::string script = "wait-seconds 3.75\ndown 0.5 0.5\n";
+  std::string script = std::string(kStageStarted) + "down 0.5 0.5\n";
   for (int i = 0; i < kDumps; ++i) script += "wait-seconds 0.25\ndump " + std::to_string(i) + ".json\n";
-  play(5, script);
+  play(5, script, "4");  // with seed 4 the pit zombie stands in the old man's line of fire
   bool handsUp = false;
   std::vector<long long> types;
   double hurt = 0;
@@ -155,7 +159,7 @@ class PowerupScenario : public CombatScenario, public ::testing::WithParamInterf
 // nuke), and the stage goes on.
 TEST_P(PowerupScenario, TheButtonFiresItCountsOneLessAndTheStageGoesOn) {
   const PowerupButton button = GetParam();
-  play(2, "wait-seconds 3.75\ndown 0.5 0.5\nwait-seconds 20\nup 0.5 0.5\ndump before.json\n"
+  play(2, std::string(kStageStarted) + "down 0.5 0.5\nwait-seconds 20\nup 0.5 0.5\ndump before.json\n"
           "tap-frame " + std::string(button.frame) + "\nwait-seconds 0.1\ndump during.json\n"
           "wait-seconds 1.5\ndump push.json\nwait-seconds 3\ndump after.json\nwait-seconds 5\ndump later.json\n");
   const JsonValue before = dumpAt("before.json"), during = dumpAt("during.json"), push = dumpAt("push.json"),

@@ -124,9 +124,9 @@ TEST_F(ScreenLooks, OnABusyStageTheOldManAndEveryZombieStandOutFromGroundAndFog)
                              "Played Tutorial for Nuke Powerup"})
     ASSERT_EQ(run({"store", "set", lesson, "bool", "true"}).status, 0);
   writeFile(path("s.txt"),
-            "wait-seconds 14\nscreenshot a.png\ndump a.json\nwait-seconds 6\nscreenshot b.png\ndump b.json\n"
+            "wait-seconds 16.5\nscreenshot a.png\ndump a.json\nwait-seconds 6\nscreenshot b.png\ndump b.json\n"
             "wait-seconds 6\nscreenshot c.png\ndump c.json\n");
-  ProgramRun r = run({"--headless", "--seed", "7", "--field", "30", "--script", "s.txt"});
+  ProgramRun r = run({"--headless", "--seed", "9", "--field", "30", "--script", "s.txt"});
   ASSERT_EQ(r.status, 0) << r.err;
 
   // Well readable is a ratio of 1.6 and more; the old fog brought zombies down to 1.1.

@@ -22,7 +22,7 @@ constexpr int kGunSelectClosedAt = 15;
 // With seed 1 the untouched old man then loses his first stage near 46 s after the launch; the
 // offer is up near 47.5 s and counts down until near 58 s.
 constexpr int kOfferUpAt = 51;
-constexpr int kAfterRevive = 4;     // seconds for the revive (or the video) to be done with
+constexpr int kAfterRevive = 5;     // seconds for the revive (or the video) and its shock wave to be done with
 constexpr int kWatchFor = 120;      // then dumps every 8 s: the next failure (near 157 s) and its result
 constexpr int kWatchStep = 8;
 constexpr const char* kOnline = R"("currentInternetConnectionStatus": {"return": true})";
@@ -134,7 +134,7 @@ TEST_F(ReviveScenario, AVideoThatNeverStartsIsGivenUpAfterTenSecondsAndTheResult
   JsonValue waiting = dump("after.json");
   EXPECT_EQ(waiting.find("game")->find("rewardVideo")->find("state")->asString(), "requested");
   EXPECT_TRUE(waiting.find("ui")->find("popups")->find("loading")->asBool()) << "the loading overlay waits with it";
-  EXPECT_EQ(waiting.find("ui")->find("overlay")->find("type")->asString(), "revive") << "4 s after the tap: still waiting";
+  EXPECT_EQ(waiting.find("ui")->find("overlay")->find("type")->asString(), "revive") << "5 s after the tap: still waiting";
   JsonValue over = dump("watch1.json");
   EXPECT_EQ(popup(over), "POPUP_GAME_RESULT");
   EXPECT_FALSE(over.find("ui")->find("popups")->find("loading")->asBool());

@@ -13,11 +13,11 @@
 namespace host::testing {
 namespace {
 
-// Seed 12 revives each game once with a video, rents a gun in the lesson of the third game,
-// finishes that game (the first one home) near frame 60310 and taps Play again near 60650; 61250
+// Seed 4 revives with a video in its games, finishes the third (the first one home) near frame
+// 57890, taps Play again near 58080 and rents a gun in the rent-gun lesson near 58510; 59300
 // frames keep the run short under the sanitizers.
-constexpr const char* kSeed = "12";
-constexpr const char* kFrames = "61250";
+constexpr const char* kSeed = "4";
+constexpr const char* kFrames = "59300";
 
 int count(const std::string& text, const std::string& what) {
   int n = 0;

@@ -147,7 +147,7 @@ public:
   void retryGame();
   // The result popup's way home: the play field's uiBackToMainMenu.
   void addContentForRetry();
-  // Shows the game-over popup at once (no ads are built).
+  // Shows the game-over popup at once: the game shows no interstitial ads.
   void loadInterstitialAds();
 
   // --- power-ups --------------------------------------------------------------------------------

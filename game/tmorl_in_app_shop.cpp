@@ -1,6 +1,6 @@
 #include "game/tmorl_in_app_shop.h"
 
-#include "engine/base/log.h"
+#include "framework/services/qvortalis_ads_manager.h"
 #include "game/play/tmorl_gun_table.h"
 #include "game/rank_table.h"
 #include "game/tmorl_game_manager.h"
@@ -32,8 +32,9 @@ std::vector<int> TMorlInAppShop::getAllCheckPoint() { return gameManager().getAl
 bool TMorlInAppShop::getIsRewardVideoAvailable() { return gameManager().getIsRewardVideoAvailable(); }
 
 void TMorlInAppShop::showRewardVideoAds(std::function<void(bool watched)> done) {
-  engine::logOnce("shop video", "In-app shop: no rewarded video can be played");
-  if (done) done(false);
+  QvortalisAdsManager::getInstance()->showRewardVideoAds([done = std::move(done)](bool watched) {
+    if (done) done(watched);
+  });
 }
 
 bool TMorlInAppShop::rentGun(int gun, int cost) {

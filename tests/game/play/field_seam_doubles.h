@@ -27,6 +27,20 @@ private:
   Interface* before_;
 };
 
+// The zombie layer reduced to its one query: every other call does nothing. Tests that care which
+// zombies a splash or a power-up finds answer getAllZombie themselves.
+class NearbyZombiesOnly : public TMorlFieldZombies {
+public:
+  engine::Node* createZombieLayer() override { return nullptr; }
+  void createIntroZombie() override {}
+  void pushIntroZombie() override {}
+  void createGameZombie() override {}
+  void backToMainmenu() override {}
+  void gamePaused() override {}
+  void gameResume() override {}
+  void gameCompleted() override {}
+};
+
 // The in-game menu: how often each call came, and the last arguments.
 class RecordingMenu final : public TMorlFieldMenu {
 public:

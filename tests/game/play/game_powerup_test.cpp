@@ -39,16 +39,8 @@ private:
 };
 
 // The zombie layer: hands every query the same victims and notes each query.
-class VictimZombies final : public TMorlFieldZombies {
+class VictimZombies final : public gt_testing::NearbyZombiesOnly {
 public:
-  engine::Node* createZombieLayer() override { return nullptr; }
-  void createIntroZombie() override {}
-  void pushIntroZombie() override {}
-  void createGameZombie() override {}
-  void backToMainmenu() override {}
-  void gamePaused() override {}
-  void gameResume() override {}
-  void gameCompleted() override {}
   std::vector<engine::Node*> getAllZombie(engine::Vec2 centre, float radiusFactor) const override {
     queries.push_back({centre, radiusFactor});
     std::vector<engine::Node*> nodes;

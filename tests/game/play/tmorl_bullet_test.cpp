@@ -12,6 +12,7 @@
 #include "engine/physics/physics_shape.h"
 #include "engine/scene/sprite.h"
 #include "framework/ui/qvortalis_math.h"
+#include "field_seam_doubles.h"
 #include "game/play/tmorl_field_seams.h"
 #include "game/play/tmorl_gun_table.h"
 #include "gun_fixture.h"
@@ -20,7 +21,7 @@ namespace gt_testing {
 namespace {
 
 // The zombie layer as a splash asks it: its neighbours come from `near`.
-class SplashNeighbours final : public TMorlFieldZombies {
+class SplashNeighbours final : public gt_testing::NearbyZombiesOnly {
 public:
   explicit SplashNeighbours(std::function<std::vector<engine::Node*>(engine::Vec2, float)> near)
       : near_(std::move(near)) {
@@ -30,14 +31,6 @@ public:
   SplashNeighbours(const SplashNeighbours&) = delete;
   SplashNeighbours& operator=(const SplashNeighbours&) = delete;
 
-  engine::Node* createZombieLayer() override { return nullptr; }
-  void createIntroZombie() override {}
-  void pushIntroZombie() override {}
-  void createGameZombie() override {}
-  void backToMainmenu() override {}
-  void gamePaused() override {}
-  void gameResume() override {}
-  void gameCompleted() override {}
   std::vector<engine::Node*> getAllZombie(engine::Vec2 centre, float radiusFactor) const override {
     return near_(centre, radiusFactor);
   }

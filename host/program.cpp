@@ -12,6 +12,7 @@
 #include "app/tmorl_launch_resources.h"
 #include "app/tmorl_state_dump.h"
 #include "app/tmorl_economy_dump.h"
+#include "app/tmorl_settings_dump.h"
 #include "app/tmorl_ui_dump.h"
 #include "engine/app/engine_singletons.h"
 #include "engine/audio/audio_engine.h"
@@ -111,6 +112,7 @@ bool startFieldGame(Driver& driver, int stage) {
 void tearDownEngine() {
   unregisterUiDumpSection();
   unregisterEconomyDumpSection();
+  unregisterSettingsDumpSection();
   unregisterFieldDumpSection();
   unregisterGameDumpSection();
   unregisterDriverDumpSections();
@@ -140,6 +142,7 @@ int runWithHost(const Options& options, RunInputs& inputs, engine::Platform& pla
     registerFieldDumpSection();
     registerUiDumpSection();
     registerEconomyDumpSection();
+    registerSettingsDumpSection();
   }
 
   TMorlApplication application(game ? TMorlApplication::FirstScene::Game : TMorlApplication::FirstScene::Demo);

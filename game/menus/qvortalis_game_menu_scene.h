@@ -30,9 +30,11 @@
 // man to the swipe's angle at once (jumpPlayerByUser). While the game is paused touches only serve
 // the tutorial.
 //
+// The settings button opens and closes the settings panel (tmorl_settings_pannel.h) with the
+// in-game set: while it is open the game is paused (the play time stops too), the power-up
+// buttons hide and a tap anywhere closes it again.
+//
 // What the game runs without, and what happens in its place (each logs where it is reached):
-//   - the settings panel: the settings button logs and re-enables itself, so it never becomes
-//     selected and the panel's branches (closing by a tap, leaving from the panel) wait for it;
 //   - the buy-power-up popup: the UI hides and the popup manager logs the type it cannot show;
 //   - the tutorial: the first game is a normal one; the tutorial's rules here act only while the
 //     play field reports a tutorial, and its resume goes to the tutorial (TMorlFieldSeams);
@@ -61,6 +63,7 @@ class Touch;
 
 class QvortalisCustomButton;
 class TMorlInformationPopupBase;
+class TMorlSettingsPannel;
 
 class QvortalisGameMenuScene : public QvortalisBaseDisplayScene,
                                public engine::TableViewDataSource,
@@ -144,6 +147,10 @@ public:
   void backToMainMenu();
   void closeSettingForPopup();
   void openSettingFromPopup();
+  void openSettingPannel();
+  void closeSettingPannel();
+  // The open settings panel, or null.
+  TMorlSettingsPannel* getSettingsPanel() const { return settingsPanel_; }
   void retryGame();
   // The result popup's way home: the play field's uiBackToMainMenu.
   void addContentForRetry();
@@ -236,6 +243,8 @@ private:
   // The play field paused or running: its pause action (resume action) and the physics speed.
   void pausePlay();
   void resumePlay();
+  // Home from the settings panel: the panel shrinks away, then the main menu is asked for.
+  void leaveThroughSettingsPanel();
 
   engine::Label* stageLabel_ = nullptr;  // children
   QvortalisBonusGunCounter bonusGun_;
@@ -249,4 +258,5 @@ private:
   engine::Label* bonusGunLabel_ = nullptr;
   engine::Sprite* bubble_ = nullptr;
   engine::RefPtr<TMorlInformationPopupBase> informationPopup_;
+  TMorlSettingsPannel* settingsPanel_ = nullptr;  // a child while open
 };

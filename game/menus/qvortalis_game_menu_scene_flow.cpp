@@ -1,7 +1,6 @@
-// The in-game menu's game flow: pause and resume, the app in the background, the settings button,
-// the revive offer, the game over, the retry and the way back to the main menu.
+// The in-game menu's game flow: pause and resume, the app in the background, the revive offer,
+// the game over, the retry and the way back to the main menu.
 #include "engine/actions/actions.h"
-#include "engine/base/log.h"
 #include "engine/scene/sprite.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/ui/qvortalis_custom_button.h"
@@ -84,24 +83,6 @@ void QvortalisGameMenuScene::handleApplicationEnterForeground() {
   TMorlInformationPopupBase::showInformationPopup(POPUP_PAUSE);
 }
 
-// --- the settings button -----------------------------------------------------------------------
-
-bool QvortalisGameMenuScene::settingsBtnAction(QvortalisCustomButton* button) {
-  engine::log("game menu: no settings panel");
-  if (button) button->setUserInteractionEnable(true);
-  return true;
-}
-
-void QvortalisGameMenuScene::openSettingFromPopup() { settingsBtnAction(settingsBtn_); }
-
-void QvortalisGameMenuScene::closeSettingForPopup() {
-  // No settings panel can be open; the screen is left to the popup.
-  gameManager().setGamePaused(true);
-  pausePlay();
-  if (QvortalisBaseScene* base = baseScene()) base->setUserInteractionEnable(false);
-  hidePowerupUI();
-}
-
 // --- revive and game over ----------------------------------------------------------------------
 
 void QvortalisGameMenuScene::showRevivePopup() {
@@ -176,7 +157,7 @@ void QvortalisGameMenuScene::backToMainMenu() {
     // Home from the settings panel: the game was left in the middle.
     settingsBtn_->setButtonNormal();
     settingsBtn_->changeBtnToNormalState();
-    if (base) base->loadNextScene(SCENE_MAIN_MENU);
+    leaveThroughSettingsPanel();
     hud().pushHUDFront();
     if (tutorialHand_) tutorialHand_->setVisible(false);
     gameManager().setGameQuitInMiddle(true);

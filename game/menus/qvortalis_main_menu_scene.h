@@ -36,9 +36,11 @@
 // 29 coins. The "Extra Coins" button follows the rewarded video's availability (grey and
 // untappable while none is ready); a watched video opens the reward popup.
 //
+// The settings button opens and closes the settings panel (tmorl_settings_pannel.h): while it is
+// open the game is paused, the music waits, the stats button fades out, and a touch anywhere that
+// reaches the menu closes it as a second tap on the button would.
+//
 // What the game runs without, and what the menu does instead (each says so in the log):
-//   - the settings panel: the settings button logs and re-enables itself (so the panel's
-//     operations and the tap-anywhere-closes rule come with the panel);
 //   - the social manager: the player reads as not logged in (no friends' bubbles; the social
 //     button asks for the log-in, which logs);
 //   - local notifications: collecting plans no reminder notices, it logs;
@@ -59,6 +61,7 @@
 
 class QvortalisCustomButton;
 class QvortalisCustomInAppView;
+class TMorlSettingsPannel;
 
 namespace engine {
 class Ref;
@@ -131,6 +134,18 @@ public:
   void handleGameResume() override;
   void handleApplicationEnterBackground() override;
   void handleApplicationEnterForeground() override;
+  // The base body; then a touch that reaches the menu while the settings panel is open closes it.
+  void handleTouchBegin(engine::Touch* touch, engine::Node* node) override;
+
+  // --- the settings panel -----------------------------------------------------------------------
+  void openSettingPannel();
+  void closeSettingPannel();
+  // Closes the panel if it is open (before the panel opens a popup).
+  void closeSettingForPopup();
+  // Toggles the panel (when the popup the panel opened has gone).
+  void openSettingFromPopup();
+  // The open panel, or null.
+  TMorlSettingsPannel* getSettingsPanel() const { return settingsPanel_; }
 
   // The appearance at launch, called by the base scene when the splash is over.
   void playGameLaunchAniation();
@@ -231,4 +246,5 @@ private:
   bool observingRewardVideo_ = false;
   QvortalisCustomInAppView* stagePicker_ = nullptr;  // a child, when made
   engine::Node* stagePickerMark_ = nullptr;          // a child, when made
+  TMorlSettingsPannel* settingsPanel_ = nullptr;     // a child while open
 };

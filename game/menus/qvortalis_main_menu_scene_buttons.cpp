@@ -39,12 +39,6 @@ bool QvortalisMainMenuScene::playBtnAction(QvortalisCustomButton* button) {
   return true;
 }
 
-bool QvortalisMainMenuScene::settingsBtnAction(QvortalisCustomButton* button) {
-  engine::log("main menu: no settings panel");
-  button->setUserInteractionEnable(true);
-  return true;
-}
-
 bool QvortalisMainMenuScene::storeBtnAction(QvortalisCustomButton* button) {
   sound().playGeneralBtnSFX();
   // The store lesson would be taken down here; seeing the store ends it for good.

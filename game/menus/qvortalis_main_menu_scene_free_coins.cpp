@@ -11,6 +11,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/random.h"
 #include "engine/scene/sprite.h"
+#include "framework/qvortalis_flying_coin.h"
 #include "framework/qvortalis_hud_manager.h"
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
@@ -162,29 +163,9 @@ void QvortalisMainMenuScene::doCoinAnimation() {
 }
 
 void QvortalisMainMenuScene::releaseCoin(int coins, engine::Vec2 position) {
-  engine::Sprite* coin = engine::Sprite::createWithSpriteFrameName(kCoinFrame);
   // Into the base scene, over the menu and the HUD's purse.
   engine::Node* holder = getParent() ? getParent() : this;
-  coin->setPosition(position);
-  coin->setScale(0.4f);
-  holder->addChild(coin, kCoinZOrder);
-  engine::Vec2 target = QvortalisHUDManager::getHUD()->getHUDCoinPosition();
-  engine::Vec2 centre = TMorlGameManager::getInstance()->getCenterScreen();
-  engine::BezierConfig path;
-  path.controlPoint1 = {position.x * (position.x > centre.x ? 0.8f : 1.2f),
-                        position.y * (position.y > centre.y ? 0.7f : 1.2f)};
-  path.controlPoint2 = {0.9f * target.x, 0.9f * target.y};
-  path.endPosition = target;
-  coin->runAction(engine::Sequence::create({
-      engine::Spawn::create({engine::BezierTo::create(0.6f, path), engine::ScaleTo::create(0.3f, 1.0f)}),
-      engine::CallFunc::create([coins] {
-        if (coins > 0) TMorlGameManager::getInstance()->setCoins(coins);
-      }),
-      engine::ScaleTo::create(0.1f, 1.1f),
-      engine::ScaleTo::create(0.05f, 1.0f),
-      engine::FadeOut::create(0.1f),
-      engine::RemoveSelf::create(),
-  }));
+  flyCoinToHUD(holder, kCoinZOrder, position, coins, [](int paid) { TMorlGameManager::getInstance()->setCoins(paid); });
 }
 
 void QvortalisMainMenuScene::coinAnimationCompleted() {

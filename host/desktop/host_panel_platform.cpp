@@ -1,5 +1,7 @@
 #include "host/desktop/host_panel_platform.h"
 
+#include "host/desktop/open_address.h"
+
 namespace host {
 
 void HostPanelPlatform::pollEvents(engine::PlatformListener& listener) {
@@ -23,5 +25,7 @@ void HostPanelPlatform::keyReleased(engine::PlatformKey key) {
   }
   loop_->keyReleased(key);
 }
+
+bool HostPanelPlatform::openURL(const std::string& url) { return openAddress(inner(), url, openingAddressesAllowed()); }
 
 }  // namespace host

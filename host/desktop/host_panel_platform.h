@@ -4,10 +4,12 @@
 // While a host panel is modal (the simulated video plays) it takes the Back key itself, as an
 // activity shown over the game on a phone would: the press and the release go to the panel, and
 // the game never counts them towards its "Back twice quits". Everything else, and the Back key
-// while no panel is up, passes to the frame loop unchanged. `HostPanelPlatform` wraps the window
+// while no panel is up, passes to the frame loop unchanged. An address the game asks to open is
+// logged and opened only as open_address.h allows. `HostPanelPlatform` wraps the window
 // backend and passes every other call through to it (forwarding_platform.h).
 
 #include <functional>
+#include <string>
 
 #include "engine/platform/platform.h"
 #include "host/forwarding_platform.h"
@@ -24,6 +26,7 @@ public:
       : ForwardingPlatform(inner), takeBackKey_(std::move(takeBackKey)) {}
 
   void pollEvents(engine::PlatformListener& listener) override;
+  bool openURL(const std::string& url) override;
 
 private:
   void touchBegan(int touchId, engine::Vec2 framePixel) override { loop_->touchBegan(touchId, framePixel); }

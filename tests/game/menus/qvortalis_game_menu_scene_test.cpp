@@ -658,15 +658,5 @@ TEST_F(GameMenu, LeavingFromTheSettingsMarksTheGameQuitInTheMiddle) {
   ASSERT_TRUE(runUntil([&] { return base().getCurrentScreenType() == SCENE_MAIN_MENU; }, 2));
 }
 
-TEST_F(GameMenu, TheSettingsButtonSaysItsPanelIsMissingAndStaysUsable) {
-  launch();
-  enterGame();
-  seconds(0.6f);
-  tap(menu()->getSettingsButton());
-  EXPECT_TRUE(menu()->getSettingsButton()->getUserInteractionEnable());
-  EXPECT_FALSE(menu()->getSettingsButton()->getButtonSelected());
-  EXPECT_FALSE(manager().getGamePaused()) << "nothing opened, play goes on";
-}
-
 }  // namespace
 }  // namespace gt_testing

@@ -34,12 +34,9 @@ protected:
 };
 
 TEST_F(PopupFactoryTest, TypesNotBuiltYetSayWhatIsMissingAndMakeNothing) {
-  const std::vector<enumPopupTypes> unbuiltTypes = {
-      POPUP_CREDITS,             POPUP_NETWORK_ERROR,        POPUP_MAIL_ERROR,
-      POPUP_PLAY_TUTORIAL,       POPUP_GAME_STATS,           POPUP_GAME_SERVICES_ERROR,
-      POPUP_RATE,                POPUP_REWARD_VIDEO,         POPUP_INSUFFICIENT_COINS,
-      POPUP_SOCIAL_LOGIN_REMINDER, POPUP_SOCIAL_PERMISSION_ERROR, POPUP_SOCIAL_APP_NOT_FOUND,
-      POPUP_INVITE_FRIENDS,      POPUP_FRIENDS_SCORES};
+  const std::vector<enumPopupTypes> unbuiltTypes = {POPUP_SOCIAL_LOGIN_REMINDER, POPUP_SOCIAL_PERMISSION_ERROR,
+                                                    POPUP_SOCIAL_APP_NOT_FOUND, POPUP_INVITE_FRIENDS,
+                                                    POPUP_FRIENDS_SCORES};
   for (enumPopupTypes type : unbuiltTypes) {
     lines.clear();
     EXPECT_EQ(makeGamePopup(type), nullptr) << type;
@@ -56,7 +53,7 @@ TEST_F(PopupFactoryTest, NumbersOutsideTheShownPopupsMakeNothingQuietly) {
 
 TEST_F(PopupFactoryTest, AnUnbuiltTypeShowsNothingThroughTheManager) {
   gameManager();
-  popups()->showPopup(POPUP_GAME_STATS);
+  popups()->showPopup(POPUP_INVITE_FRIENDS);
   EXPECT_EQ(popups()->getCurrentPopup(), nullptr);
   EXPECT_FALSE(popups()->isVisible());
   EXPECT_FALSE(gameManager()->getGamePaused());
@@ -71,7 +68,16 @@ TEST_F(PopupFactoryTest, EachBuiltTypeMakesItsPopupWithItsTitle) {
   const Built built[] = {{POPUP_GAME_RESULT, nullptr},
                          {POPUP_BUY_POWERUP, "Refill Boosters"},
                          {POPUP_COINS_STORE, "Coins Store"},
-                         {POPUP_GUN_SELECT, "Rent A Gun"}};
+                         {POPUP_GUN_SELECT, "Rent A Gun"},
+                         {POPUP_CREDITS, "Credits"},
+                         {POPUP_NETWORK_ERROR, "Network Error"},
+                         {POPUP_MAIL_ERROR, "Error!"},
+                         {POPUP_PLAY_TUTORIAL, "Play Tutorial?"},
+                         {POPUP_GAME_STATS, "Game Stats"},
+                         {POPUP_GAME_SERVICES_ERROR, "Play Services Error!"},
+                         {POPUP_RATE, "Feedback Request!"},
+                         {POPUP_REWARD_VIDEO, "Free Coins Reward"},
+                         {POPUP_INSUFFICIENT_COINS, "Insufficient Coins"}};
   for (const Built& row : built) {
     QvortalisPopupBase* popup = makeGamePopup(row.type);
     ASSERT_NE(popup, nullptr) << row.type;

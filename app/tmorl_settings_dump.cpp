@@ -8,7 +8,10 @@
 #include "framework/qvortalis_popup_base.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/ui/qvortalis_custom_button.h"
+#include "framework/ui/qvortalis_auto_scroll_table_view.h"
 #include "game/menus/tmorl_settings_pannel.h"
+#include "game/play/tmorl_game_play_base.h"
+#include "game/popups/tmorl_credit_popup.h"
 
 namespace {
 
@@ -47,6 +50,31 @@ void writePanel(engine::JsonWriter& w) {
   w.endObject();
 }
 
+void writeCredits(engine::JsonWriter& w, QvortalisPopupBase* popup) {
+  auto* credits = dynamic_cast<TMorlCreditPopup*>(popup);
+  if (!credits) {
+    w.null();
+    return;
+  }
+  w.beginObject();
+  w.key("appeared").value(credits->getAppeared());
+  w.key("offset").value(credits->getTable()->getContentOffset().y);
+  w.key("rolling").value(credits->getTable()->isAnimatingContentOffset());
+  w.endObject();
+}
+
+void writeTutorial(engine::JsonWriter& w) {
+  TMorlGamePlayBase* field = TMorlGamePlayBase::getExistingGamePlayLayer();
+  if (!field) {
+    w.null();
+    return;
+  }
+  w.beginObject();
+  w.key("active").value(field->getHasTutorial());
+  w.key("step").value(field->getTutorialStep());
+  w.endObject();
+}
+
 void writePopupTexts(engine::JsonWriter& w) {
   QvortalisPopupManager* manager = QvortalisPopupManager::existingInstance();
   QvortalisPopupBase* popup = manager ? manager->getCurrentPopup() : nullptr;
@@ -75,6 +103,11 @@ void registerSettingsDumpSection() {
     writePanel(w);
     w.key("popupTexts");
     writePopupTexts(w);
+    w.key("tutorial");
+    writeTutorial(w);
+    QvortalisPopupManager* manager = QvortalisPopupManager::existingInstance();
+    w.key("credits");
+    writeCredits(w, manager ? manager->getCurrentPopup() : nullptr);
     w.endObject();
   });
 }

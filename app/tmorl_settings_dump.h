@@ -13,6 +13,11 @@
 //     "popupTexts": ["Game Stats", "Your Rank: ", "The Beginner", ...]
 //                                         every visible text of the popup on show (labels and
 //                                         button labels, in tree order); [] when none
+//     "tutorial": {"active": true,        the play field's tutorial, as the help question's YES
+//                  "step": 0},            leaves it (null before the field exists)
+//     "credits": {"appeared": true,       the credits on show (else null): landed, the list's
+//                 "offset": -812.0,       vertical offset (it rolls up to 0), and whether it is
+//                 "rolling": true}        rolling now
 //   }
 //
 // Null while there is no base scene. Writing it reads and changes nothing.

@@ -155,6 +155,21 @@ TEST_F(SettingsScenario, TheCreditsStandStillForFiveSecondsAndThenRollByThemselv
   EXPECT_GT(rolling.find("offset")->asNumber(), start);
 }
 
+TEST_F(SettingsScenario, RateUsOnlyLogsTheStorePageUnlessTheUserAllowsABrowser) {
+  const std::string script = kToMenu + "tap-frame " + kSettings + "\nwait-seconds 0.3\n" +
+                             "tap-frame TMorl_UI_Option_General_Icons_ThumbsUp_NormalState\nwait-seconds 1.5\n" +
+                             "dump rate.json\ntap-frame " + kGreen + "\nwait-seconds 0.6\ndump after.json\n";
+  ProgramRun r = play(script);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(current(dump("rate.json")), "POPUP_RATE");
+  JsonValue after = dump("after.json");
+  EXPECT_EQ(current(after), "");
+  ASSERT_TRUE(settings(after).find("panel")->isObject()) << "the panel opens again after the request";
+  const std::string logged = r.out + r.err;
+  EXPECT_NE(logged.find("open address: https://"), std::string::npos) << logged;
+  EXPECT_NE(logged.find("(not opened; set TMORL_ALLOW_OPEN_URL=1"), std::string::npos);
+}
+
 TEST_F(SettingsScenario, TheStatsPopupShowsTheStoredValuesDamagedOnesIncluded) {
   store("GAME PLAY SESSION COUNT", "int", "-7");
   store("Number of Times Player Turn into Zombie", "double", "12.8");

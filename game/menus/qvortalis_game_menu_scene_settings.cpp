@@ -25,16 +25,7 @@ void baseSceneTakesTouches(bool on) {
 }  // namespace
 
 bool QvortalisGameMenuScene::settingsBtnAction(QvortalisCustomButton* button) {
-  if (!button) return true;
-  if (!button->getButtonSelected()) {
-    button->setButtonSelected();
-    openSettingPannel();
-  } else {
-    button->setButtonNormal();
-    closeSettingPannel();
-    button->changeBtnToNormalState();
-  }
-  button->setUserInteractionEnable(true);
+  if (button) TMorlSettingsPannel::toggleFromButton(button, [this] { openSettingPannel(); }, [this] { closeSettingPannel(); });
   return true;
 }
 

@@ -21,16 +21,13 @@ void baseSceneTakesTouches(bool on) {
 }  // namespace
 
 bool QvortalisMainMenuScene::settingsBtnAction(QvortalisCustomButton* button) {
-  if (!button->getButtonSelected()) {
-    sound().playSettingBtnSFX();
-    button->setButtonSelected();
-    openSettingPannel();
-  } else {
-    button->setButtonNormal();
-    closeSettingPannel();
-    button->changeBtnToNormalState();
-  }
-  button->setUserInteractionEnable(true);
+  TMorlSettingsPannel::toggleFromButton(
+      button,
+      [this] {
+        sound().playSettingBtnSFX();
+        openSettingPannel();
+      },
+      [this] { closeSettingPannel(); });
   return true;
 }
 

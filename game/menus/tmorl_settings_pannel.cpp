@@ -45,6 +45,18 @@ TMorlSettingsPannel* TMorlSettingsPannel::getSettingsBtn() { return engine::auto
 
 TMorlSettingsPannel* TMorlSettingsPannel::shown() { return shownPanel; }
 
+void TMorlSettingsPannel::toggleFromButton(QvortalisCustomButton* button, const Callback& open, const Callback& close) {
+  if (!button->getButtonSelected()) {
+    button->setButtonSelected();
+    open();
+  } else {
+    button->setButtonNormal();
+    close();
+    button->changeBtnToNormalState();
+  }
+  button->setUserInteractionEnable(true);
+}
+
 TMorlSettingsPannel::TMorlSettingsPannel() {
   setAnchorPoint({0, 0});
   const engine::Size visible = gameManager().getVisibleSize();

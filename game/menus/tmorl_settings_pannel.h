@@ -72,6 +72,9 @@ public:
 
   // A new panel (autoreleased), closed: buttons untappable, the button layer at scale 0.
   static TMorlSettingsPannel* getSettingsBtn();
+  // A menu's settings button tapped: `open` when it was not selected (it becomes selected), else
+  // `close` (it becomes normal again); then it takes taps again.
+  static void toggleFromButton(QvortalisCustomButton* button, const Callback& open, const Callback& close);
 
   void addButtonForMainMenu();
   void addButtonForGameMenu();

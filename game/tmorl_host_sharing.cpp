@@ -15,7 +15,7 @@ namespace TMorlHostSharing {
 
 void showHostLeaderboard() {
   if (!QvortalisHostBridge::hasMethod(QvortalisHostMethods::showLeaderboard)) {
-    engine::log("Settings: the host has no leaderboard (showLeaderboard)");
+    engine::log("Leaderboard: the host has none (showLeaderboard)");
     return;
   }
   QvortalisHostBridge::callVoid(QvortalisHostMethods::showLeaderboard);
@@ -23,7 +23,7 @@ void showHostLeaderboard() {
 
 void shareWithFriends(std::function<void()> closed) {
   if (!QvortalisHostBridge::hasMethod(QvortalisHostMethods::sendShare)) {
-    engine::log("Settings: the host has no share sheet (sendShare); sharing skipped");
+    engine::log("Share: the host has no share sheet (sendShare); sharing skipped");
     if (closed) closed();
     return;
   }
@@ -40,7 +40,7 @@ void shareWithFriends(std::function<void()> closed) {
 void mailSupport() {
   QVortalisAnalyticsManager::getInstance()->addDesignEventWithId("Native Email");
   if (!QvortalisHostBridge::hasMethod(QvortalisHostMethods::sendEmail)) {
-    engine::log("Settings: the host has no mail composer (sendEmail)");
+    engine::log("Mail: the host has no mail composer (sendEmail)");
     return;
   }
   QvortalisHostBridge::callVoid(QvortalisHostMethods::sendEmail, TMorlGameSettings::supportMailAddress(),

@@ -1,6 +1,7 @@
 #pragma once
-// The host's leaderboard, share sheet and mail composer, as the settings panel and the rate
-// request reach them.
+// The host's leaderboard, share sheet and mail composer, as the settings panel, the result popup
+// and the rate request reach them. A host without the method: one log line, and nothing else
+// (the share's `closed` runs at once).
 //
 //   showHostLeaderboard()     the host's leaderboard screen (nothing when the host has none)
 //   shareWithFriends(closed)  the share sheet with the challenge message ("Hey friends! try

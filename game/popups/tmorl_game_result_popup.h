@@ -97,8 +97,6 @@ public:
   static constexpr const char* kScreenshotName = "ResultScreenShot";
   static constexpr const char* kScreenshotExtension = ".png";
   static constexpr const char* kRetryEvent = "Retry Button";  // analytics design event
-  // The host setting holding the game's store page address (ends the share message).
-  static constexpr const char* kStorePageSetting = "storePageAddress";
 
   // Frames.
   static constexpr const char* kZombieIconFrame = "TMorl_UI_Option_General_Icons_ZombiePopulation";

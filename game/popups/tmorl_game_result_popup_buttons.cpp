@@ -13,6 +13,7 @@
 #include "game/play/tmorl_game_play_base.h"
 #include "game/popups/tmorl_game_result_popup.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_host_sharing.h"
 #include "game/tmorl_singletons.h"
 
 namespace {
@@ -98,20 +99,11 @@ bool TMorlGameResultPopup::shareBtnAction(QvortalisCustomButton*) {
   homeBtn_->setUserInteractionEnable(false);
   socialBtn_->setUserInteractionEnable(false);
   retryBtn_->setUserInteractionEnable(false);
-  // The social manager's nativeShare, made here: the host's share sheet with the challenge
-  // message; the sheet reports onShareClosed. A host without the sheet gives the buttons back now.
-  if (!QvortalisHostBridge::hasMethod(QvortalisHostMethods::sendShare)) {
-    engine::log("Result popup: the host has no share sheet (sendShare); sharing skipped");
-    enableUserTouch();
-    return true;
-  }
-  QvortalisHostBridgeEntries::subscribe(QvortalisHostEntry::onShareClosed, [](const QvortalisHostArguments&) {
+  // The challenge message on the host's share sheet; the buttons come back when it closes (at
+  // once on a host without the sheet).
+  TMorlHostSharing::shareWithFriends([] {
     if (TMorlGameResultPopup* popup = shownResultPopup()) popup->enableUserTouch();
   });
-  int best = TMorlGameManager::getInstance()->getBestProgressValue(PROGRESS_ZOMBIE_KILLED);
-  QvortalisHostBridge::callVoid(QvortalisHostMethods::sendShare,
-                                "Hey friends! try beating my score " + std::to_string(best) + " in Gravetally! \n" +
-                                    QvortalisHostBridge::getSetting(kStorePageSetting));
   return true;
 }
 

@@ -20,6 +20,7 @@
 #include "framework/services/qvortalis_host_bridge_entries.h"
 #include "framework/ui/qvortalis_custom_button.h"
 #include "game/tmorl_game_manager.h"
+#include "game/tmorl_game_settings.h"
 #include "result_popup_fixture.h"
 
 namespace gt_testing {
@@ -420,7 +421,7 @@ TEST_F(ResultPopupTest, ShareSheetHoldsTheButtonsUntilTheHostClosesIt) {
 
   tapNode(result->getShareButton());
   ASSERT_EQ(shared.size(), 1u);
-  EXPECT_EQ(shared[0], "Hey friends! try beating my score 1000 in Gravetally! \n");
+  EXPECT_EQ(shared[0], "Hey friends! try beating my score 1000 in Gravetally! \n" + TMorlGameSettings::storePageAddress());
   EXPECT_FALSE(result->getHomeButton()->getUserInteractionEnable());
   EXPECT_FALSE(result->getSocialButton()->getUserInteractionEnable());
   EXPECT_FALSE(result->getRetryButton()->getUserInteractionEnable());

@@ -476,15 +476,17 @@ TEST_F(GameMenu, TheKillCounterRollsThePreviousCountAwayAndFitsItsHolder) {
   const float cell = menu()->getCounterHolder()->getContentSize().height;
   EXPECT_EQ(counter->getDataSource()->numberOfCellsInTableView(counter), 8);
   EXPECT_FLOAT_EQ(counter->getContentOffset().y, -cell) << "the roll starts one number back";
-  ASSERT_NE(counterCell(6), nullptr);
-  EXPECT_EQ(counterCell(6)->getString(), "6");
+  engine::Label* shown6 = counterCell(6);
+  ASSERT_NE(shown6, nullptr);
+  EXPECT_EQ(shown6->getString(), "6");
   seconds(0.2f);
   EXPECT_GT(counter->getContentOffset().y, -cell);
   EXPECT_LT(counter->getContentOffset().y, 0);
   seconds(0.25f);
   EXPECT_FLOAT_EQ(counter->getContentOffset().y, 0);
-  ASSERT_NE(counterCell(7), nullptr);
-  EXPECT_EQ(counterCell(7)->getString(), "7");
+  engine::Label* shown7 = counterCell(7);
+  ASSERT_NE(shown7, nullptr);
+  EXPECT_EQ(shown7->getString(), "7");
 
   manager().setCurrentProgressValue(PROGRESS_ZOMBIE_KILLED, 1234);
   menu()->updateZombieGravetally();

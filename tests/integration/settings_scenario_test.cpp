@@ -200,21 +200,28 @@ TEST_F(SettingsScenario, TheStatsPopupShowsTheStoredValuesDamagedOnesIncluded) {
   EXPECT_EQ(texts(stats), expected) << "the worst enemy shows as the chef's picture, not as text";
 }
 
-TEST_F(SettingsScenario, RentingWithTooFewCoinsAdvisesWhenTheFreeCoinsAreBack) {
+TEST_F(SettingsScenario, RentingWithTooFewCoinsAdvisesWhenTheFreeCoinsAreBackAndHomeLeavesTheGame) {
   storedPlayer(5);
   store("Free Coin Background Start Time", "int", std::to_string(kClockStart));
   // The menu keeps whole minutes of it: 2 h 16 min from its appearance, 2 h 15 min and some
   // seconds left when the advice shows.
   store("Free Coin Remaining Time", "int", "8200");
   ProgramRun r = play(kToMenu + "tap-frame " + kPlay + "\nwait-seconds 9\nswipe 0.6 0.3 0.35 0.3 8\nwait-seconds 2\n" +
-                      "tap-frame " + kGreen + "\nwait-seconds 1.5\ndump advice.json\n");
+                      "tap-frame " + kGreen + "\nwait-seconds 1.5\ndump advice.json\n" +
+                      "tap-frame TMorl_UI_Option_General_Icons_Home_NormalState\nwait-seconds 3\ndump home.json\n");
   ASSERT_EQ(r.status, 0) << r.err;
   JsonValue advice = dump("advice.json");
   ASSERT_EQ(current(advice), "POPUP_INSUFFICIENT_COINS");
+  EXPECT_EQ(advice.find("ui")->find("popups")->find("putAsideNames")->items().size(), 1u) << "the gun select waits";
   bool clause = false;
   for (const std::string& text : texts(advice))
     clause = clause || text.find("which will be available in 2h:15m") != std::string::npos;
   EXPECT_TRUE(clause) << readFile(path("advice.json"));
+
+  JsonValue home = dump("home.json");
+  EXPECT_EQ(scene(home), "main menu") << "home leaves the game";
+  EXPECT_EQ(current(home), "");
+  EXPECT_TRUE(home.find("ui")->find("popups")->find("putAside")->items().empty()) << "the gun select is dropped";
 }
 
 TEST_F(SettingsScenario, AWatchedVideoShowsTheRewardAndPaysTwentyFiveCoins) {

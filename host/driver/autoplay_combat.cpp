@@ -4,12 +4,15 @@
 #include "game/play/tmorl_barrel.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/zombies/tmorl_boss_zombie.h"
+#include "game/zombies/tmorl_pit_zombie.h"
+#include "game/zombies/tmorl_pit_zombie_tomb.h"
 #include "game/zombies/tmorl_zombie_control_layer.h"
 #include "host/driver/autoplay.h"
 #include "host/driver/autoplay_geometry.h"
 
 namespace host {
 
+using autoplay_geometry::angleBetween;
 using autoplay_geometry::bearing;
 using autoplay_geometry::distance;
 using autoplay_geometry::worldPosition;
@@ -46,6 +49,42 @@ bool Autoplay::keepAwayFromBoss(DriverInput& input, const TMorlZombieControlLaye
     return true;
   }
   return false;
+}
+
+bool Autoplay::faceTheThreat(DriverInput& input, const TMorlZombieControlLayer& zombies, engine::Vec2 him) {
+  const engine::Size size = engine::Director::getInstance()->getVisibleSize();
+  const engine::Vec2 centre = engine::Director::getInstance()->getVisibleOrigin() +
+                              engine::Vec2{size.width / 2, size.height / 2};
+  // The walker nearest the barrel, one battering it first; a pit zombie's tomb when no walker is in
+  // reach (a pit zombie sleeps until its tomb is shot, and the stage ends only with it).
+  const TMorlZombieBase* walker = nullptr;
+  const TMorlPitZombie* pit = nullptr;
+  float walkerScore = 0, pitDistance = 0;
+  for (TMorlZombieBase* zombie : zombies.getAllZombie(centre, kFireRange)) {
+    const float d = distance(centre, worldPosition(zombie));
+    if (auto* sleeper = dynamic_cast<TMorlPitZombie*>(zombie)) {
+      if (sleeper->getTomb() && (!pit || d < pitDistance)) {
+        pit = sleeper;
+        pitDistance = d;
+      }
+      continue;
+    }
+    const float score = zombie->getHittingBarrel() ? d - size.width : d;
+    if (!walker || score < walkerScore) {
+      walker = zombie;
+      walkerScore = score;
+    }
+  }
+  if (walker && walkerScore > kThreatRange * size.width && pit) walker = nullptr;
+  if (!walker && !pit) return false;
+  const engine::Vec2 target = walker ? worldPosition(walker) : worldPosition(pit->getTomb());
+  const float side = bearing(centre, target);
+  if (angleBetween(side, bearing(centre, him)) < kAimCone) return false;
+  release(input);
+  note(walker ? "swiped to face the zombie nearest the barrel" : "swiped to face a pit tomb");
+  swipe(centre, side);
+  nextSwipeFrame_ = frame_ + kAimCooldown;
+  return true;
 }
 
 }  // namespace host

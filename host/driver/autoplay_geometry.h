@@ -18,6 +18,12 @@ inline float bearing(engine::Vec2 from, engine::Vec2 to) {
   return std::atan2(to.y - from.y, to.x - from.x) * 180.0f / 3.14159265358979f;
 }
 
+// The smaller angle between two bearings, 0..180.
+inline float angleBetween(float a, float b) {
+  const float d = std::fmod(std::fabs(a - b), 360.0f);
+  return d > 180.0f ? 360.0f - d : d;
+}
+
 inline float distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace host::autoplay_geometry

@@ -1,6 +1,7 @@
 // The autoplay bot through the program, headless: it plays whole games from the main menu by
 // touch alone, skips the result popup's show, retries and every third game goes home and plays
-// again; it is the same bot for the same seed; and when it knows nothing on screen it taps the
+// again; on a stage it shoots pit tombs, fetches beer, fires power-ups and keeps away from the
+// boss; it is the same bot for the same seed; and when it knows nothing on screen it taps the
 // centre instead of waiting for ever.
 #include <gtest/gtest.h>
 
@@ -14,10 +15,10 @@ namespace host::testing {
 namespace {
 
 // Seed 4 revives with a video in its games, finishes the third (the first one home) near frame
-// 57890, taps Play again near 58080 and rents a gun in the rent-gun lesson near 58510; 59300
-// frames keep the run short under the sanitizers.
+// 71650, taps Play again near 71840 and rents a gun near 72380; 72700 frames keep the run short
+// under the sanitizers.
 constexpr const char* kSeed = "4";
-constexpr const char* kFrames = "59300";
+constexpr const char* kFrames = "72700";
 
 int count(const std::string& text, const std::string& what) {
   int n = 0;
@@ -60,14 +61,48 @@ TEST_F(Autoplay, PlaysWholeGamesAndTakesBothWaysBackToTheField) {
   EXPECT_GT(kills->find("best")->asInteger(), 0) << "the bot shot zombies";
 }
 
-// Stage 10 brings a boss; the bot fires a power-up when the barrel is hard pressed, meets the
-// boss (seed 3: near frame 4320) and keeps the old man away from it.
+// Stage 10 brings a boss; the bot fires a power-up when zombies crowd the barrel (seed 3: near
+// frame 1460), meets the boss (near 3920) and keeps the old man away from it (near 5920).
 TEST_F(Autoplay, OnABossStageItFiresPowerupsAndFightsTheBoss) {
-  ProgramRun r = run({"--headless", "--autoplay", "--field", "10", "--seed", "3", "--seconds", "100"});
+  ProgramRun r = run({"--headless", "--autoplay", "--field", "10", "--seed", "3", "--seconds", "130"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_GE(count(r.err, "fired a power-up"), 1) << r.err;
   EXPECT_GE(count(r.err, "fighting a boss"), 1) << r.err;
   EXPECT_GE(count(r.err, "swiped away from a boss"), 1) << r.err;
+}
+
+// A stage started straight away: the bot's own choices on the field, each seen in what the game
+// did. `--field` runs have no menu before the stage, so the first look is the stage itself.
+class AutoplayOnAStage : public ProgramTest {
+protected:
+  // Plays `stage` for `seconds` with seed 1; the final dump, or null when the run failed.
+  JsonValue play(const char* stage, const char* seconds) {
+    log_ = run({"--headless", "--autoplay", "--field", stage, "--seed", "1", "--seconds", seconds, "--dump", "end.json"});
+    EXPECT_EQ(log_.status, 0) << log_.err;
+    JsonParseResult parsed = parseJson(readFile(path("end.json")));
+    EXPECT_TRUE(parsed.ok()) << parsed.error;
+    return parsed.value;
+  }
+  ProgramRun log_;
+};
+
+// Stage 5 brings pit zombies, which sleep until their tomb is shot; the stage ends only with
+// them dead (seed 1 clears it near frame 9000).
+TEST_F(AutoplayOnAStage, ShootsThePitTombsAndSoClearsThePitStage) {
+  JsonValue end = play("5", "200");
+  EXPECT_GE(count(log_.err, "swiped to face a pit tomb"), 1) << log_.err;
+  EXPECT_GE(end.find("field")->find("stage")->asInteger(), 6) << "the pit stage was cleared";
+}
+
+// 140 s of play drain 140 energy points: the old man is still human with most of his energy only
+// because the bot fetched the beer drops.
+TEST_F(AutoplayOnAStage, FetchesBeerAndKeepsTheOldManHuman) {
+  JsonValue end = play("1", "150");
+  EXPECT_GE(count(log_.err, "swiped towards a beer drop"), 1) << log_.err;
+  const JsonValue* game = end.find("game");
+  EXPECT_EQ(game->find("flags")->find("reviveCount")->asInteger(), 0) << log_.err;
+  EXPECT_FALSE(game->find("flags")->find("failure")->asBool());
+  EXPECT_GT(end.find("field")->find("energy")->find("current")->asNumber(), 50);
 }
 
 TEST_F(Autoplay, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {

@@ -268,6 +268,7 @@ bool Autoplay::inGame(DriverInput& input) {
     }
   }
 
+  if (player && dodgeProjectiles(input, *field, him)) return true;
   if (player && frame_ >= nextSwipeFrame_ && keepAwayFromBoss(input, *zombies, him)) return true;
   if (player && frame_ >= nextSwipeFrame_) {
     // Low on beer: to the nearest landed drop.
@@ -293,6 +294,7 @@ bool Autoplay::inGame(DriverInput& input) {
     }
   }
 
+  if (player && frame_ >= nextSwipeFrame_ && fleeFromAttackers(input, *zombies)) return true;
   if (player && frame_ >= nextSwipeFrame_ && faceTheThreat(input, *zombies, him)) return true;
 
   // Shoot while zombies are in reach; swipes and taps let go first.

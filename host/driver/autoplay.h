@@ -16,13 +16,17 @@
 //                  allowed at the player's rank when kCrowd zombies are within kCrowdRange, when
 //                  the barrel is hard pressed (kBarrelCrowd zombies batter it and its life is
 //                  below kBarrelLow) or when the energy is below kLastEnergy with a zombie at the
-//                  old man (autoplay_combat.cpp); a boss within kBossRange of the old man sends
-//                  him to the side of the track away from it; with the energy below kLowEnergy it
-//                  swipes towards a landed beer drop; and when the zombie nearest the barrel (one
-//                  battering it first) lies more than kAimCone from him, it swipes him over to
-//                  face it, or, with no walker within kThreatRange of the barrel, to face the
-//                  nearest pit zombie's tomb (a pit sleeps until its tomb is shot, and its stage
-//                  ends only with it); a swipe turns him to face that side at once
+//                  old man (autoplay_combat.cpp); a projectile in flight to within kDodgeRange
+//                  of where he stands sends him kDodgeStep round the track, to the side farther
+//                  from its path (it flies to where he stood); a boss within kBossRange of the
+//                  old man sends him to the side of the track away from it; with the energy
+//                  below kLowEnergy it swipes towards a landed beer drop; a zombie hitting him
+//                  sends him to the side of the track farthest from the zombies in reach; and
+//                  when the zombie nearest the barrel (one battering it first) lies more than
+//                  kAimCone from him, it swipes him over to face it, or, with no walker within
+//                  kThreatRange of the barrel, to face the nearest pit zombie's tomb (a pit
+//                  sleeps until its tomb is shot, and its stage ends only with it); a swipe
+//                  turns him to face that side at once
 //   result popup   once it has landed, taps the board to skip the show (or the gift box when
 //                  one waits), then retry ("TMorl_MenuToGameTransition_PlayButton_NormalState"
 //                  inside the popup); every kHomeEvery-th game home
@@ -76,6 +80,10 @@ public:
   static constexpr float kBarrelLow = 0.6f;        // ... when its life is below this share
   static constexpr float kLastEnergy = 0.25f;      // of the maximum
   static constexpr float kBossRange = 0.22f;       // of the visible width, from the old man
+  static constexpr float kDodgeRange = 0.08f;      // of the visible width, round where he stands
+  static constexpr float kDodgeStep = 60.0f;       // degrees round the track
+  static constexpr float kFleeEnergy = 1.01f;      // of the maximum
+  static constexpr int kFleeSides = 12;            // directions he may flee to
   static constexpr float kAimCone = 35.0f;         // degrees either side of him that he aims at
   static constexpr float kThreatRange = 0.3f;      // of the visible width: a walker this near comes first
   static constexpr int kAimCooldown = 45;          // frames between two swipes to face a zombie
@@ -120,6 +128,12 @@ private:
   // Swipes him to face the walker nearest the barrel, or a pit tomb when no walker is within
   // kThreatRange, when it lies more than kAimCone from him; true when it did.
   bool faceTheThreat(DriverInput& input, const TMorlZombieControlLayer& zombies, engine::Vec2 him);
+  // A zombie hitting him: swipes him to the side of the track farthest from the zombies in reach;
+  // true when it did.
+  bool fleeFromAttackers(DriverInput& input, const TMorlZombieControlLayer& zombies);
+  // A projectile in flight to within kDodgeRange of him: swipes him kDodgeStep round the track, to
+  // the side farther from its path; true when it did.
+  bool dodgeProjectiles(DriverInput& input, const TMorlGamePlayBase& field, engine::Vec2 him);
   // A boss close to the old man: swipes him away from it; true when it did.
   bool keepAwayFromBoss(DriverInput& input, const TMorlZombieControlLayer& zombies, engine::Vec2 him);
   void tap(engine::Vec2 point, const char* what);

@@ -1,11 +1,16 @@
 // The bot against the stage's heavy hitters: power-ups when the barrel or the old man is hard
 // pressed, and the old man kept away from the bosses.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/app/director.h"
 #include "game/play/tmorl_barrel.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/zombies/tmorl_boss_zombie.h"
 #include "game/zombies/tmorl_pit_zombie.h"
 #include "game/zombies/tmorl_pit_zombie_tomb.h"
+#include "game/zombies/tmorl_projectile.h"
 #include "game/zombies/tmorl_zombie_control_layer.h"
 #include "host/driver/autoplay.h"
 #include "host/driver/autoplay_geometry.h"
@@ -15,6 +20,7 @@ namespace host {
 using autoplay_geometry::angleBetween;
 using autoplay_geometry::bearing;
 using autoplay_geometry::distance;
+using autoplay_geometry::distanceToSegment;
 using autoplay_geometry::worldPosition;
 
 bool Autoplay::powerupNeeded(const TMorlGamePlayBase& field, const TMorlZombieControlLayer& zombies,
@@ -85,6 +91,63 @@ bool Autoplay::faceTheThreat(DriverInput& input, const TMorlZombieControlLayer& 
   swipe(centre, side);
   nextSwipeFrame_ = frame_ + kAimCooldown;
   return true;
+}
+
+bool Autoplay::fleeFromAttackers(DriverInput& input, const TMorlZombieControlLayer& zombies) {
+  const engine::Size size = engine::Director::getInstance()->getVisibleSize();
+  const engine::Vec2 centre = engine::Director::getInstance()->getVisibleOrigin() +
+                              engine::Vec2{size.width / 2, size.height / 2};
+  const std::vector<TMorlZombieBase*> near = zombies.getAllZombie(centre, kFireRange);
+  if (std::none_of(near.begin(), near.end(), [](const TMorlZombieBase* z) { return z->getHittingPlayer(); }))
+    return false;
+  // To the side of the track farthest, in bearing, from every zombie in reach.
+  float bestSide = 0, bestGap = -1;
+  for (int i = 0; i < kFleeSides; ++i) {
+    const float side = static_cast<float>(i) * 360.0f / kFleeSides;
+    float gap = 180.0f;
+    for (const TMorlZombieBase* zombie : near) gap = std::min(gap, angleBetween(side, bearing(centre, worldPosition(zombie))));
+    if (gap > bestGap) {
+      bestGap = gap;
+      bestSide = side;
+    }
+  }
+  release(input);
+  note("swiped away from the zombies hitting him");
+  swipe(centre, bestSide);
+  return true;
+}
+
+bool Autoplay::dodgeProjectiles(DriverInput& input, const TMorlGamePlayBase& field, engine::Vec2 him) {
+  const engine::Node* layer = field.getProjectileLayer();
+  if (!layer) return false;
+  const engine::Size size = engine::Director::getInstance()->getVisibleSize();
+  const engine::Vec2 centre = engine::Director::getInstance()->getVisibleOrigin() +
+                              engine::Vec2{size.width / 2, size.height / 2};
+  for (const engine::Node* child : layer->getChildren()) {
+    const auto* projectile = dynamic_cast<const TMorlProjectile*>(child);
+    if (!projectile || !projectile->getInFlight() || projectile->getHitPlayer()) continue;
+    const engine::Vec2 from = worldPosition(projectile);
+    const engine::Vec2 to = layer->convertToWorldSpace(projectile->getTarget());
+    if (distance(to, him) > kDodgeRange * size.width) continue;
+    // A step round the track either way; the one farther from the projectile's path.
+    const float here = bearing(centre, him);
+    const float radius = distance(centre, him);
+    float best = here, bestClearance = -1;
+    for (float side : {here + kDodgeStep, here - kDodgeStep}) {
+      const float radians = side * 3.14159265358979f / 180.0f;
+      const engine::Vec2 spot{centre.x + radius * std::cos(radians), centre.y + radius * std::sin(radians)};
+      const float clearance = distanceToSegment(spot, from, to);
+      if (clearance > bestClearance) {
+        bestClearance = clearance;
+        best = side;
+      }
+    }
+    release(input);
+    note("swiped out of a projectile's way");
+    swipe(centre, best);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace host

@@ -26,4 +26,13 @@ inline float angleBetween(float a, float b) {
 
 inline float distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+// The distance from `p` to the segment from `a` to `b`.
+inline float distanceToSegment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
+  const float dx = b.x - a.x, dy = b.y - a.y;
+  const float length2 = dx * dx + dy * dy;
+  float t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
+  t = t < 0 ? 0 : (t > 1 ? 1 : t);
+  return distance(p, {a.x + t * dx, a.y + t * dy});
+}
+
 }  // namespace host::autoplay_geometry

@@ -270,30 +270,7 @@ bool Autoplay::inGame(DriverInput& input) {
 
   if (player && dodgeProjectiles(input, *field, him)) return true;
   if (player && frame_ >= nextSwipeFrame_ && keepAwayFromBoss(input, *zombies, him)) return true;
-  if (player && frame_ >= nextSwipeFrame_) {
-    // Low on beer: to the nearest landed drop.
-    TMorlEnergyBase* energy = field->getEnergyBase();
-    if (energy && field->getCurrentEnergyLevel() < kLowEnergy * field->getMaxEnergyLevel()) {
-      const TMorlEnergy* nearest = nullptr;
-      float best = 0;
-      for (engine::Node* child : energy->getChildren()) {
-        auto* drop = dynamic_cast<TMorlEnergy*>(child);
-        if (!drop || !drop->getIsEnergy() || !drop->getObjectActive() || drop->getTaken()) continue;
-        float d = distance(him, worldPosition(drop));
-        if (!nearest || d < best) {
-          nearest = drop;
-          best = d;
-        }
-      }
-      if (nearest) {
-        release(input);
-        note("swiped towards a beer drop");
-        swipe(centre, bearing(centre, worldPosition(nearest)));
-        return true;
-      }
-    }
-  }
-
+  if (player && frame_ >= nextSwipeFrame_ && fetchDrops(input, *field, *zombies, him)) return true;
   if (player && frame_ >= nextSwipeFrame_ && fleeFromAttackers(input, *zombies)) return true;
   if (player && frame_ >= nextSwipeFrame_ && faceTheThreat(input, *zombies, him)) return true;
 

@@ -128,6 +128,10 @@ private:
   // Swipes him to face the walker nearest the barrel, or a pit tomb when no walker is within
   // kThreatRange, when it lies more than kAimCone from him; true when it did.
   bool faceTheThreat(DriverInput& input, const TMorlZombieControlLayer& zombies, engine::Vec2 him);
+  // Swipes him to the nearest landed bonus gun, or beer drop with his energy below kLowEnergy,
+  // unless zombies batter the barrel and the energy is still above kLastEnergy; true when it did.
+  bool fetchDrops(DriverInput& input, const TMorlGamePlayBase& field, const TMorlZombieControlLayer& zombies,
+                  engine::Vec2 him);
   // A zombie hitting him: swipes him to the side of the track farthest from the zombies in reach;
   // true when it did.
   bool fleeFromAttackers(DriverInput& input, const TMorlZombieControlLayer& zombies);

@@ -6,6 +6,8 @@
 
 #include "engine/app/director.h"
 #include "game/play/tmorl_barrel.h"
+#include "game/play/tmorl_energy.h"
+#include "game/play/tmorl_energy_base.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/zombies/tmorl_boss_zombie.h"
 #include "game/zombies/tmorl_pit_zombie.h"
@@ -148,6 +150,38 @@ bool Autoplay::dodgeProjectiles(DriverInput& input, const TMorlGamePlayBase& fie
     return true;
   }
   return false;
+}
+
+bool Autoplay::fetchDrops(DriverInput& input, const TMorlGamePlayBase& field, const TMorlZombieControlLayer& zombies,
+                          engine::Vec2 him) {
+  const TMorlEnergyBase* energy = field.getEnergyBase();
+  if (!energy) return false;
+  const float level = field.getCurrentEnergyLevel() / field.getMaxEnergyLevel();
+  const engine::Size size = engine::Director::getInstance()->getVisibleSize();
+  const engine::Vec2 centre = engine::Director::getInstance()->getVisibleOrigin() +
+                              engine::Vec2{size.width / 2, size.height / 2};
+  // While zombies batter the barrel, drops wait until he runs short of beer.
+  if (level >= kLastEnergy) {
+    for (const TMorlZombieBase* zombie : zombies.getAllZombie(centre, kFireRange))
+      if (zombie->getHittingBarrel()) return false;
+  }
+  const TMorlEnergy* nearest = nullptr;
+  float best = 0;
+  for (const engine::Node* child : energy->getChildren()) {
+    const auto* drop = dynamic_cast<const TMorlEnergy*>(child);
+    if (!drop || !drop->getObjectActive() || drop->getTaken()) continue;
+    if (drop->getIsEnergy() && level >= kLowEnergy) continue;
+    const float d = distance(him, worldPosition(drop));
+    if (!nearest || d < best) {
+      nearest = drop;
+      best = d;
+    }
+  }
+  if (!nearest) return false;
+  release(input);
+  note(nearest->getIsEnergy() ? "swiped towards a beer drop" : "swiped towards a bonus gun");
+  swipe(centre, bearing(centre, worldPosition(nearest)));
+  return true;
 }
 
 }  // namespace host

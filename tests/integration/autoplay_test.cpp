@@ -14,11 +14,11 @@
 namespace host::testing {
 namespace {
 
-// Seed 4 revives with a video in its games, finishes the third (the first one home) near frame
-// 71650, taps Play again near 71840 and rents a gun near 72380; 72700 frames keep the run short
+// Seed 12 revives with a video in its games, finishes the third (the first one home) near frame
+// 65130, taps Play again near 65470 and rents a gun near 66010; 66400 frames keep the run short
 // under the sanitizers.
-constexpr const char* kSeed = "4";
-constexpr const char* kFrames = "72700";
+constexpr const char* kSeed = "12";
+constexpr const char* kFrames = "66400";
 
 int count(const std::string& text, const std::string& what) {
   int n = 0;
@@ -49,7 +49,7 @@ TEST_F(Autoplay, PlaysWholeGamesAndTakesBothWaysBackToTheField) {
   EXPECT_EQ(count(r.err, "nothing known on screen"), 0) << "every screen of a plain game is one it knows";
   EXPECT_GE(count(r.err, "shooting"), 3);
   EXPECT_GE(count(r.err, "revived with a video"), 1) << "the desktop host has a video ready for the revive";
-  EXPECT_GE(count(r.err, "rented a gun"), 1) << "in the rent-gun lesson, the one gun whose cell takes touches";
+  EXPECT_GE(count(r.err, "rented a gun"), 2) << "the lesson's gun, then the strongest it can pay for";
 
   JsonParseResult dump = parseJson(readFile(path("end.json")));
   ASSERT_TRUE(dump.ok()) << dump.error;
@@ -57,6 +57,10 @@ TEST_F(Autoplay, PlaysWholeGamesAndTakesBothWaysBackToTheField) {
   ASSERT_TRUE(game);
   EXPECT_EQ(game->find("screenType")->asInteger(), 3) << "back in a game after going home";
   EXPECT_GE(game->find("gamePlayCount")->asInteger(), 2) << "the progress manager counted the games over";
+  // At rank 6 with 369 coins the strongest gun unlocked is the Pepper gun (gun 5, 150 coins).
+  const JsonValue* gun = dump.value.find("economy")->find("gun");
+  EXPECT_EQ(gun->find("source")->asString(), "rented");
+  EXPECT_EQ(gun->find("equipped")->asInteger(), 5);
   const JsonValue* kills = game->find("progress")->find("Best_Progress_Zombie_Killed");
   EXPECT_GT(kills->find("best")->asInteger(), 0) << "the bot shot zombies";
 }

@@ -83,7 +83,6 @@ public:
   static constexpr float kDodgeRange = 0.08f;      // of the visible width, round where he stands
   static constexpr float kDodgeStep = 60.0f;       // degrees round the track
   static constexpr float kFleeEnergy = 1.01f;      // of the maximum
-  static constexpr int kFleeSides = 12;            // directions he may flee to
   static constexpr float kAimCone = 35.0f;         // degrees either side of him that he aims at
   static constexpr float kThreatRange = 0.3f;      // of the visible width: a walker this near comes first
   static constexpr int kAimCooldown = 45;          // frames between two swipes to face a zombie

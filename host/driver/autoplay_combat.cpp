@@ -21,15 +21,16 @@ namespace host {
 
 using autoplay_geometry::angleBetween;
 using autoplay_geometry::bearing;
+using autoplay_geometry::bestBearing;
 using autoplay_geometry::distance;
 using autoplay_geometry::distanceToSegment;
+using autoplay_geometry::visibleCentre;
 using autoplay_geometry::worldPosition;
 
 bool Autoplay::powerupNeeded(const TMorlGamePlayBase& field, const TMorlZombieControlLayer& zombies,
                              engine::Vec2 him) const {
   const engine::Size size = engine::Director::getInstance()->getVisibleSize();
-  const engine::Vec2 centre = engine::Director::getInstance()->getVisibleOrigin() +
-                              engine::Vec2{size.width / 2, size.height / 2};
+  const engine::Vec2 centre = visibleCentre();
   int battering = 0, atHim = 0;
   for (TMorlZombieBase* zombie : zombies.getAllZombie(centre, kFireRange)) {
     battering += zombie->getHittingBarrel();
@@ -43,8 +44,7 @@ bool Autoplay::powerupNeeded(const TMorlGamePlayBase& field, const TMorlZombieCo
 
 bool Autoplay::keepAwayFromBoss(DriverInput& input, const TMorlZombieControlLayer& zombies, engine::Vec2 him) {
   const engine::Size size = engine::Director::getInstance()->getVisibleSize();
-  const engine::Vec2 centre = engine::Director::getInstance()->getVisibleOrigin() +
-                              engine::Vec2{size.width / 2, size.height / 2};
+  const engine::Vec2 centre = visibleCentre();
   for (engine::Node* child : zombies.getChildren()) {
     auto* boss = dynamic_cast<TMorlBossZombie*>(child);
     if (!boss || !boss->getObjectActive()) continue;
@@ -61,8 +61,7 @@ bool Autoplay::keepAwayFromBoss(DriverInput& input, const TMorlZombieControlLaye
 
 bool Autoplay::faceTheThreat(DriverInput& input, const TMorlZombieControlLayer& zombies, engine::Vec2 him) {
   const engine::Size size = engine::Director::getInstance()->getVisibleSize();
-  const engine::Vec2 centre = engine::Director::getInstance()->getVisibleOrigin() +
-                              engine::Vec2{size.width / 2, size.height / 2};
+  const engine::Vec2 centre = visibleCentre();
   // The walker nearest the barrel, one battering it first; a pit zombie's tomb when no walker is in
   // reach (a pit zombie sleeps until its tomb is shot, and the stage ends only with it).
   const TMorlZombieBase* walker = nullptr;
@@ -96,26 +95,20 @@ bool Autoplay::faceTheThreat(DriverInput& input, const TMorlZombieControlLayer& 
 }
 
 bool Autoplay::fleeFromAttackers(DriverInput& input, const TMorlZombieControlLayer& zombies) {
-  const engine::Size size = engine::Director::getInstance()->getVisibleSize();
-  const engine::Vec2 centre = engine::Director::getInstance()->getVisibleOrigin() +
-                              engine::Vec2{size.width / 2, size.height / 2};
+  const engine::Vec2 centre = visibleCentre();
   const std::vector<TMorlZombieBase*> near = zombies.getAllZombie(centre, kFireRange);
   if (std::none_of(near.begin(), near.end(), [](const TMorlZombieBase* z) { return z->getHittingPlayer(); }))
     return false;
   // To the side of the track farthest, in bearing, from every zombie in reach.
-  float bestSide = 0, bestGap = -1;
-  for (int i = 0; i < kFleeSides; ++i) {
-    const float side = static_cast<float>(i) * 360.0f / kFleeSides;
+  const float side = bestBearing({0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330}, [&](float candidate) {
     float gap = 180.0f;
-    for (const TMorlZombieBase* zombie : near) gap = std::min(gap, angleBetween(side, bearing(centre, worldPosition(zombie))));
-    if (gap > bestGap) {
-      bestGap = gap;
-      bestSide = side;
-    }
-  }
+    for (const TMorlZombieBase* zombie : near)
+      gap = std::min(gap, angleBetween(candidate, bearing(centre, worldPosition(zombie))));
+    return gap;
+  });
   release(input);
   note("swiped away from the zombies hitting him");
-  swipe(centre, bestSide);
+  swipe(centre, side);
   return true;
 }
 
@@ -123,8 +116,7 @@ bool Autoplay::dodgeProjectiles(DriverInput& input, const TMorlGamePlayBase& fie
   const engine::Node* layer = field.getProjectileLayer();
   if (!layer) return false;
   const engine::Size size = engine::Director::getInstance()->getVisibleSize();
-  const engine::Vec2 centre = engine::Director::getInstance()->getVisibleOrigin() +
-                              engine::Vec2{size.width / 2, size.height / 2};
+  const engine::Vec2 centre = visibleCentre();
   for (const engine::Node* child : layer->getChildren()) {
     const auto* projectile = dynamic_cast<const TMorlProjectile*>(child);
     if (!projectile || !projectile->getInFlight() || projectile->getHitPlayer()) continue;
@@ -134,19 +126,13 @@ bool Autoplay::dodgeProjectiles(DriverInput& input, const TMorlGamePlayBase& fie
     // A step round the track either way; the one farther from the projectile's path.
     const float here = bearing(centre, him);
     const float radius = distance(centre, him);
-    float best = here, bestClearance = -1;
-    for (float side : {here + kDodgeStep, here - kDodgeStep}) {
-      const float radians = side * 3.14159265358979f / 180.0f;
-      const engine::Vec2 spot{centre.x + radius * std::cos(radians), centre.y + radius * std::sin(radians)};
-      const float clearance = distanceToSegment(spot, from, to);
-      if (clearance > bestClearance) {
-        bestClearance = clearance;
-        best = side;
-      }
-    }
+    const float side = bestBearing({here + kDodgeStep, here - kDodgeStep}, [&](float candidate) {
+      const float radians = candidate * 3.14159265358979f / 180.0f;
+      return distanceToSegment({centre.x + radius * std::cos(radians), centre.y + radius * std::sin(radians)}, from, to);
+    });
     release(input);
     note("swiped out of a projectile's way");
-    swipe(centre, best);
+    swipe(centre, side);
     return true;
   }
   return false;
@@ -157,9 +143,7 @@ bool Autoplay::fetchDrops(DriverInput& input, const TMorlGamePlayBase& field, co
   const TMorlEnergyBase* energy = field.getEnergyBase();
   if (!energy) return false;
   const float level = field.getCurrentEnergyLevel() / field.getMaxEnergyLevel();
-  const engine::Size size = engine::Director::getInstance()->getVisibleSize();
-  const engine::Vec2 centre = engine::Director::getInstance()->getVisibleOrigin() +
-                              engine::Vec2{size.width / 2, size.height / 2};
+  const engine::Vec2 centre = visibleCentre();
   // While zombies batter the barrel, drops wait until he runs short of beer.
   if (level >= kLastEnergy) {
     for (const TMorlZombieBase* zombie : zombies.getAllZombie(centre, kFireRange))

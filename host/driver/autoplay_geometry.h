@@ -3,7 +3,9 @@
 // (counter-clockwise from +x) and distances.
 
 #include <cmath>
+#include <initializer_list>
 
+#include "engine/app/director.h"
 #include "engine/base/geometry.h"
 #include "engine/scene/node.h"
 
@@ -12,6 +14,13 @@ namespace host::autoplay_geometry {
 inline engine::Vec2 worldPosition(const engine::Node* node) {
   const engine::Node* parent = node->getParent();
   return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+
+// The centre of the visible area: the barrel.
+inline engine::Vec2 visibleCentre() {
+  const engine::Director* director = engine::Director::getInstance();
+  const engine::Size size = director->getVisibleSize();
+  return director->getVisibleOrigin() + engine::Vec2{size.width / 2, size.height / 2};
 }
 
 inline float bearing(engine::Vec2 from, engine::Vec2 to) {
@@ -33,6 +42,20 @@ inline float distanceToSegment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
   float t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
   t = t < 0 ? 0 : (t > 1 ? 1 : t);
   return distance(p, {a.x + t * dx, a.y + t * dy});
+}
+
+// Of `bearings`, the one `score` rates highest (the first of equals).
+template <class Score>
+float bestBearing(std::initializer_list<float> bearings, Score score) {
+  float best = *bearings.begin(), bestScore = score(best);
+  for (float side : bearings) {
+    const float rated = score(side);
+    if (rated > bestScore) {
+      best = side;
+      bestScore = rated;
+    }
+  }
+  return best;
 }
 
 }  // namespace host::autoplay_geometry

@@ -19,14 +19,15 @@
 //                  old man (autoplay_combat.cpp); a projectile in flight to within kDodgeRange
 //                  of where he stands sends him kDodgeStep round the track, to the side farther
 //                  from its path (it flies to where he stood); a boss within kBossRange of the
-//                  old man sends him to the side of the track away from it; with the energy
-//                  below kLowEnergy it swipes towards a landed beer drop; a zombie hitting him
-//                  sends him to the side of the track farthest from the zombies in reach; and
-//                  when the zombie nearest the barrel (one battering it first) lies more than
-//                  kAimCone from him, it swipes him over to face it, or, with no walker within
-//                  kThreatRange of the barrel, to face the nearest pit zombie's tomb (a pit
-//                  sleeps until its tomb is shot, and its stage ends only with it); a swipe
-//                  turns him to face that side at once
+//                  old man sends him to the side of the track away from it; it swipes towards
+//                  a landed bonus gun, or beer drop with the energy below kLowEnergy, unless
+//                  zombies batter the barrel and the energy is above kLastEnergy; a zombie
+//                  hitting him sends him to the side of the track farthest from the zombies in
+//                  reach; and when the zombie nearest the barrel (one battering it first) lies
+//                  more than kAimCone from him, it swipes him over to face it, or, with no
+//                  walker within kThreatRange of the barrel, to face the nearest pit zombie's
+//                  tomb (a pit sleeps until its tomb is shot, and its stage ends only with it);
+//                  a swipe turns him to face that side at once
 //   result popup   once it has landed, taps the board to skip the show (or the gift box when
 //                  one waits), then retry ("TMorl_MenuToGameTransition_PlayButton_NormalState"
 //                  inside the popup); every kHomeEvery-th game home
@@ -47,8 +48,9 @@
 //
 // A tap is down and up on two frames; a swipe is down, kSwipeMoves moves of kSwipeStep points,
 // up, one a frame; a held finger is let go before either (on the same frame). It draws no random
-// numbers of its own: what it does follows from what it sees, so a seed gives one run. Each finished game (a result popup seen) is counted and logged; other actions are logged
-// at a low rate (one line per action kind and game).
+// numbers of its own: what it does follows from what it sees, so a seed gives one run. Each
+// finished game (a result popup seen) is counted and logged; other actions are logged at a low
+// rate (one line per action kind and game).
 
 #include <cstdint>
 #include <deque>

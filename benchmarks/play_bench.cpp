@@ -5,8 +5,8 @@
 // screen and its touches, then the frame loop's frame (events, director frame: actions, updates,
 // physics, the game's logic, the end-of-frame pool) and the virtual clock's advance. Every
 // repetition is a fresh launch (its own empty data folder, seed 1), whose launch and first seconds
-// of play are set-up, not timed; then kTimedFrames frames are timed as that many iterations, a
-// stretch that holds whole games, result popups, the way home and the main menu. Counters: the
+// of play are set-up, not timed; then kTimedFrames frames are timed as that many iterations (with
+// today's bot, whose games last about 23 000 frames, the first game's play). Counters: the
 // games the bot finished in it, the share of its frames with a game running, and the frames the
 // game drew for itself (the result popup's capture) with their mean time and the others'.
 // BM_PlayFrameDrawn: the same, every frame drawn into the headless software renderer
@@ -41,7 +41,7 @@ namespace {
 constexpr long long kLaunchFrames = 600;      // the launch takes about 420 frames to the main menu
 constexpr long long kFirstGameFrames = 600;   // at most, from the launch to the bot's first game
 constexpr int kSettleFrames = 180;            // 3 s of the first game before the timing starts
-constexpr int kTimedFrames = 9000;            // 150 s of game time: two or three games
+constexpr int kTimedFrames = 9000;            // 150 s of game time: the first game's play
 constexpr int kDrawnFrames = 1200;            // the first 20 s of that stretch, for drawn repetitions
 constexpr long long kMemoryFrames = 36'000;   // 10 minutes of game time
 constexpr long long kOneMinute = 3'600;

@@ -108,7 +108,7 @@ void QvortalisGameMenuScene::reviveGame() {
 void QvortalisGameMenuScene::reviveAnimationCallback() {
   gameManager().setGameStarted(true);
   gameManager().setGameFailure(false);
-  setPhysicsSpeed(1);
+  resumePlay();  // the zombies, drops and shots paused with the offer move on
   gameManager().setGamePaused(false);
   if (TMorlFieldSeams::powerups()->canActivatePowerups())
     field().activatePowerup(POWERUP_SHOCKWAVE);  // a free shock wave clears the way

@@ -36,7 +36,6 @@ constexpr const char* kPlayFrame = "TMorl_MenuToGameTransition_PlayButton_Normal
 constexpr const char* kHomeFrame = "TMorl_UI_Option_General_Icons_Home_NormalState";
 constexpr const char* kGiftFrame = "Gift_box";
 constexpr float kPi = 3.14159265358979f;
-constexpr int kSides = 12;  // directions the bot considers for an escape swipe
 
 struct Screen {
   engine::Vec2 origin;
@@ -72,17 +71,9 @@ const QvortalisCustomButton* pressable(engine::Node* root, const char* frame, co
   return nullptr;
 }
 
-// The smaller angle between two bearings, 0..180.
-float angleBetween(float a, float b) {
-  float d = std::fmod(std::fabs(a - b), 360.0f);
-  return d > 180.0f ? 360.0f - d : d;
-}
-
 }  // namespace
 
-Autoplay::Autoplay() : random_(static_cast<std::uint32_t>(engine::deriveSeed("autoplay"))) {}
-
-int Autoplay::between(int low, int high) { return low + random_.next31() % (high - low + 1); }
+Autoplay::Autoplay() = default;
 
 void Autoplay::note(const char* what) {
   std::string key = std::string("|") + what + "|";
@@ -158,6 +149,13 @@ bool Autoplay::decide(DriverInput& input) {
   QvortalisPopupManager* popups = QvortalisPopupManager::existingInstance();
   QvortalisPopupBase* popup = popups ? popups->getCurrentPopup() : nullptr;
   if (!popup || popup->getPopupType() != POPUP_GAME_RESULT) resultCounted_ = false;
+  // A choice holds only while its screen stays up: a later popup or menu may be made at the same
+  // address, and must get a choice of its own.
+  const void* shown = popup ? static_cast<const void*>(popup) : static_cast<const void*>(scene->getCurrentScene());
+  if (economyScreen_ != shown) {
+    economyScreen_ = nullptr;
+    economyChoice_ = -1;
+  }
   if (popup) {
     release(input);
     if (popup->getPopupType() == POPUP_GAME_RESULT) return onResultPopup();
@@ -241,11 +239,8 @@ bool Autoplay::inGame(DriverInput& input) {
   }
   Screen area = screen();
   engine::Vec2 centre = area.centre();
-  float width = area.size.width;
 
   std::vector<TMorlZombieBase*> inRange = zombies->getAllZombie(centre, kFireRange);
-  std::vector<float> bearings;
-  for (TMorlZombieBase* zombie : inRange) bearings.push_back(bearing(centre, worldPosition(zombie)));
 
   if (refillAtZero(input, *scene, *manager)) return true;
 
@@ -273,73 +268,18 @@ bool Autoplay::inGame(DriverInput& input) {
     }
   }
 
+  if (player && dodgeProjectiles(input, *field, him)) return true;
   if (player && frame_ >= nextSwipeFrame_ && keepAwayFromBoss(input, *zombies, him)) return true;
-  if (player && frame_ >= nextSwipeFrame_) {
-    // Low on beer: to the nearest landed drop.
-    TMorlEnergyBase* energy = field->getEnergyBase();
-    if (energy && field->getCurrentEnergyLevel() < kLowEnergy * field->getMaxEnergyLevel()) {
-      const TMorlEnergy* nearest = nullptr;
-      float best = 0;
-      for (engine::Node* child : energy->getChildren()) {
-        auto* drop = dynamic_cast<TMorlEnergy*>(child);
-        if (!drop || !drop->getIsEnergy() || !drop->getObjectActive() || drop->getTaken()) continue;
-        float d = distance(him, worldPosition(drop));
-        if (!nearest || d < best) {
-          nearest = drop;
-          best = d;
-        }
-      }
-      if (nearest) {
-        release(input);
-        note("swiped towards a beer drop");
-        swipe(centre, bearing(centre, worldPosition(nearest)));
-        return true;
-      }
-    }
-    // A zombie at his heels: to the side of the track with the fewest zombies near its bearing.
-    bool danger = false;
-    for (TMorlZombieBase* zombie : inRange) danger = danger || distance(him, worldPosition(zombie)) < kDangerRange * width;
-    if (danger) {
-      float bestSide = 0, bestGap = -1;
-      int offset = between(0, kSides - 1);  // where ties start, so equal sides take turns
-      for (int i = 0; i < kSides; ++i) {
-        float side = static_cast<float>((i + offset) % kSides) * 360.0f / kSides;
-        float gap = 180.0f;
-        for (float b : bearings) gap = std::min(gap, angleBetween(side, b));
-        if (gap > bestGap) {
-          bestGap = gap;
-          bestSide = side;
-        }
-      }
-      release(input);
-      note("swiped away from a zombie");
-      swipe(centre, bestSide);
-      return true;
-    }
-  }
+  if (player && frame_ >= nextSwipeFrame_ && fetchDrops(input, *field, *zombies, him)) return true;
+  if (player && frame_ >= nextSwipeFrame_ && fleeFromAttackers(input, *zombies)) return true;
+  if (player && frame_ >= nextSwipeFrame_ && faceTheThreat(input, *zombies, him)) return true;
 
-  // A zombie at the barrel on the far side of him: jump over to face it.
-  if (player && frame_ >= nextSwipeFrame_) {
-    for (TMorlZombieBase* zombie : zombies->getAllZombie(centre, kBarrelRange)) {
-      float side = bearing(centre, worldPosition(zombie));
-      if (angleBetween(side, bearing(centre, him)) < kAimSpread) continue;
-      release(input);
-      note("swiped towards a zombie at the barrel");
-      swipe(centre, side);
-      return true;
-    }
-  }
-
-  // Shoot while zombies are in range, resting now and then so that he runs on.
-  if (holding_) {
-    if (inRange.empty() || frame_ >= holdUntil_) {
-      release(input);
-      restUntil_ = frame_ + between(kRestFrames, 2 * kRestFrames);
-    }
-  } else if (!inRange.empty() && frame_ >= restUntil_) {
+  // Shoot while zombies are in reach; swipes and taps let go first.
+  if (holding_ && inRange.empty()) {
+    release(input);
+  } else if (!holding_ && !inRange.empty()) {
     note("shooting");
     press(input, centre);
-    holdUntil_ = frame_ + between(kHoldFrames, 2 * kHoldFrames);
   }
   return true;
 }

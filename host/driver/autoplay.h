@@ -8,31 +8,37 @@
 //   main menu      taps Play (the button showing "TMorl_MenuToGameTransition_PlayButton_
 //                  NormalState") once it is on screen, visible and enabled
 //   in a game      while zombies are within kFireRange of the barrel it holds a finger down at
-//                  the screen centre (the old man stands and shoots), letting go now and then
-//                  (kHoldFrames / kRestFrames) so he runs on. Before that, in this order: once a
-//                  game, it taps a power-up at 0 that it could refill (the refill popup); while
-//                  the power-ups can fire, at most once per kPowerupCooldown, it taps the first
-//                  power-up button that is shown, enabled, has a count and is allowed at the
-//                  player's rank when kCrowd zombies are within kCrowdRange, when the barrel is
-//                  hard pressed (kBarrelCrowd zombies batter it and its life is below kBarrelLow)
-//                  or when the energy is below kLastEnergy with a zombie at the old man
-//                  (autoplay_combat.cpp); a boss within kBossRange of the old man sends him to the
-//                  side of the track away from it; with the energy below kLowEnergy it swipes
-//                  towards a landed beer drop; with a zombie within kDangerRange of him it swipes
-//                  to the side of the track with the fewest zombies; with a zombie at the barrel
-//                  more than kAimSpread away from him it swipes towards it (a swipe turns him to
-//                  face that side at once)
+//                  the screen centre (the old man stands and shoots at the zombie the game's aim
+//                  picks in front of him), letting go only to tap or swipe. Before that, in this
+//                  order: once a game, it taps a power-up at 0 that it could refill (the refill
+//                  popup); while the power-ups can fire, at most once per kPowerupCooldown, it
+//                  taps the first power-up button that is shown, enabled, has a count and is
+//                  allowed at the player's rank when kCrowd zombies are within kCrowdRange, when
+//                  the barrel is hard pressed (kBarrelCrowd zombies batter it and its life is
+//                  below kBarrelLow) or when the energy is below kLastEnergy with a zombie at the
+//                  old man (autoplay_combat.cpp); a projectile in flight to within kDodgeRange
+//                  of where he stands sends him kDodgeStep round the track, to the side farther
+//                  from its path (it flies to where he stood); a boss within kBossRange of the
+//                  old man sends him to the side of the track away from it; it swipes towards
+//                  a landed bonus gun, or beer drop with the energy below kLowEnergy, unless
+//                  zombies batter the barrel and the energy is above kLastEnergy; a zombie
+//                  hitting him sends him to the side of the track farthest from the zombies in
+//                  reach; and when the zombie nearest the barrel (one battering it first) lies
+//                  more than kAimCone from him, it swipes him over to face it, or, with no
+//                  walker within kThreatRange of the barrel, to face the nearest pit zombie's
+//                  tomb (a pit sleeps until its tomb is shot, and its stage ends only with it);
+//                  a swipe turns him to face that side at once
 //   result popup   once it has landed, taps the board to skip the show (or the gift box when
 //                  one waits), then retry ("TMorl_MenuToGameTransition_PlayButton_NormalState"
 //                  inside the popup); every kHomeEvery-th game home
 //                  ("TMorl_UI_Option_General_Icons_Home_NormalState"), and Play again from the
 //                  main menu
-//   gun select     now and then (one game in two) rents a gun it has unlocked and can pay for:
-//                  taps cells until that gun is in the middle, then its cost button (in the
-//                  rent-gun lesson only the lesson's gun); otherwise closes the popup
+//   gun select     rents the strongest gun it has unlocked and can pay for (the last in the
+//                  list): taps cells until that gun is in the middle, then its cost button (in
+//                  the rent-gun lesson only the lesson's gun); with none, closes the popup
 //   refill popup   buys a power-up whose count is 0 when it can pay for it, then closes
-//   stage picker   on the main menu, picks one of the unlocked starting stages (tapping cells
-//                  until it is in the middle) before it taps Play
+//   stage picker   on the main menu, brings stage 1 to the middle (tapping cells) before it
+//                  taps Play: every game starts from the first stage
 //   another popup  taps its close button when it has one
 //   revive offer   taps the video button, or the coin button when the purse holds the price,
 //                  else the close button (the game over follows)
@@ -41,18 +47,16 @@
 //                  screen centre (and keeps doing so every kLostFrames)
 //
 // A tap is down and up on two frames; a swipe is down, kSwipeMoves moves of kSwipeStep points,
-// up, one a frame; a held finger is let go before either (on the same frame). Its own choices
-// (hold and rest lengths, ties between sides) come from a Rand48 seeded with
-// engine::deriveSeed("autoplay"), so the game's random numbers are left alone and a seed gives one
-// run. Each finished game (a result popup seen) is counted and logged; other actions are logged
-// at a low rate (one line per action kind and game).
+// up, one a frame; a held finger is let go before either (on the same frame). It draws no random
+// numbers of its own: what it does follows from what it sees, so a seed gives one run. Each
+// finished game (a result popup seen) is counted and logged; other actions are logged at a low
+// rate (one line per action kind and game).
 
 #include <cstdint>
 #include <deque>
 #include <string>
 
 #include "engine/base/geometry.h"
-#include "engine/platform/random.h"
 
 class QvortalisCustomInAppView;
 class QvortalisPopupBase;
@@ -69,19 +73,21 @@ class Autoplay {
 public:
   static constexpr long long kLostFrames = 600;   // 10 s without a screen the bot knows
   static constexpr int kHomeEvery = 3;             // every third game goes home and back
-  static constexpr float kFireRange = 0.45f;       // of the visible width, from the barrel
+  static constexpr float kFireRange = 1.5f;       // of the visible width, from the barrel
   static constexpr float kCrowdRange = 0.25f;
   static constexpr int kCrowd = 5;                 // zombies within kCrowdRange for a power-up
   static constexpr float kDangerRange = 0.1f;      // of the visible width, from the old man
-  static constexpr float kBarrelRange = 0.15f;     // of the visible width: a zombie at the barrel
-  static constexpr float kAimSpread = 120.0f;       // degrees between him and it before he jumps
-  static constexpr float kLowEnergy = 0.6f;        // of the maximum
+  static constexpr float kLowEnergy = 0.8f;        // of the maximum
   static constexpr int kBarrelCrowd = 2;           // zombies battering the barrel ...
   static constexpr float kBarrelLow = 0.6f;        // ... when its life is below this share
   static constexpr float kLastEnergy = 0.25f;      // of the maximum
   static constexpr float kBossRange = 0.22f;       // of the visible width, from the old man
-  static constexpr int kHoldFrames = 90;           // a hold lasts kHoldFrames..2 kHoldFrames
-  static constexpr int kRestFrames = 20;           // a rest lasts kRestFrames..2 kRestFrames
+  static constexpr float kDodgeRange = 0.08f;      // of the visible width, round where he stands
+  static constexpr float kDodgeStep = 60.0f;       // degrees round the track
+  static constexpr float kFleeEnergy = 1.01f;      // of the maximum
+  static constexpr float kAimCone = 35.0f;         // degrees either side of him that he aims at
+  static constexpr float kThreatRange = 0.3f;      // of the visible width: a walker this near comes first
+  static constexpr int kAimCooldown = 45;          // frames between two swipes to face a zombie
   static constexpr int kSwipeMoves = 6;
   static constexpr float kSwipeStep = 20.0f;       // points per move (the game needs > 30 in all)
   static constexpr int kSwipeCooldown = 90;        // frames between two swipes
@@ -120,24 +126,33 @@ private:
   bool inGame(DriverInput& input);
   // The barrel or the old man needs a power-up now (autoplay_combat.cpp).
   bool powerupNeeded(const TMorlGamePlayBase& field, const TMorlZombieControlLayer& zombies, engine::Vec2 him) const;
+  // Swipes him to face the walker nearest the barrel, or a pit tomb when no walker is within
+  // kThreatRange, when it lies more than kAimCone from him; true when it did.
+  bool faceTheThreat(DriverInput& input, const TMorlZombieControlLayer& zombies, engine::Vec2 him);
+  // Swipes him to the nearest landed bonus gun, or beer drop with his energy below kLowEnergy,
+  // unless zombies batter the barrel and the energy is still above kLastEnergy; true when it did.
+  bool fetchDrops(DriverInput& input, const TMorlGamePlayBase& field, const TMorlZombieControlLayer& zombies,
+                  engine::Vec2 him);
+  // A zombie hitting him: swipes him to the side of the track farthest from the zombies in reach;
+  // true when it did.
+  bool fleeFromAttackers(DriverInput& input, const TMorlZombieControlLayer& zombies);
+  // A projectile in flight to within kDodgeRange of him: swipes him kDodgeStep round the track, to
+  // the side farther from its path; true when it did.
+  bool dodgeProjectiles(DriverInput& input, const TMorlGamePlayBase& field, engine::Vec2 him);
   // A boss close to the old man: swipes him away from it; true when it did.
   bool keepAwayFromBoss(DriverInput& input, const TMorlZombieControlLayer& zombies, engine::Vec2 him);
   void tap(engine::Vec2 point, const char* what);
   void swipe(engine::Vec2 from, float degrees);
   void press(DriverInput& input, engine::Vec2 point);
   void release(DriverInput& input);
-  int between(int low, int high);  // low..high, from the bot's own source
   void note(const char* what);     // a log line, once per kind and game
 
-  engine::Rand48 random_;
   std::deque<Step> steps_;
   long long frame_ = 0;            // the frame loop's count before this frame
   long long lastKnownFrame_ = 0;
   long long nextTapFrame_ = 0;
   long long nextSwipeFrame_ = 0;
   long long nextPowerupFrame_ = 0;
-  long long holdUntil_ = 0;        // while holding: when to let go
-  long long restUntil_ = 0;        // after letting go: when a hold may start again
   bool holding_ = false;
   engine::Vec2 heldAt_;
   bool resultCounted_ = false;     // the result popup on screen has been counted

@@ -83,8 +83,8 @@ bool Autoplay::onGunSelect(QvortalisPopupBase* popup) {
           (!lesson || index == TMorlGunSelectPopup::kLessonIndex))
         affordable.push_back(index);
     }
-    if (!affordable.empty() && between(0, 1) == 0)
-      economyChoice_ = affordable[static_cast<std::size_t>(between(0, static_cast<int>(affordable.size()) - 1))];
+    // The strongest gun the purse pays for: the later the gun, the harder it hits.
+    if (!affordable.empty()) economyChoice_ = *std::max_element(affordable.begin(), affordable.end());
   }
   if (economyChoice_ < 0 || frame_ < nextTapFrame_) return economyChoice_ >= 0;
   return steerCarousel(*select->getListView(), economyChoice_, true, "rented a gun");
@@ -112,7 +112,7 @@ bool Autoplay::pickStage(QvortalisScene& scene) {
   if (!picker || picker->getCellCount() < 2) return false;
   if (economyScreen_ != menu) {
     economyScreen_ = menu;
-    economyChoice_ = between(0, picker->getCellCount() - 1);
+    economyChoice_ = 0;
   }
   if (frame_ < nextTapFrame_) return true;
   return steerCarousel(*picker, economyChoice_, false, "picked a starting stage");

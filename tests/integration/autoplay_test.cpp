@@ -1,6 +1,7 @@
 // The autoplay bot through the program, headless: it plays whole games from the main menu by
 // touch alone, skips the result popup's show, retries and every third game goes home and plays
-// again; it is the same bot for the same seed; and when it knows nothing on screen it taps the
+// again; on a stage it shoots pit tombs, fetches beer, fires power-ups and keeps away from the
+// boss; it is the same bot for the same seed; and when it knows nothing on screen it taps the
 // centre instead of waiting for ever.
 #include <gtest/gtest.h>
 
@@ -13,11 +14,11 @@
 namespace host::testing {
 namespace {
 
-// Seed 4 revives with a video in its games, finishes the third (the first one home) near frame
-// 57890, taps Play again near 58080 and rents a gun in the rent-gun lesson near 58510; 59300
-// frames keep the run short under the sanitizers.
-constexpr const char* kSeed = "4";
-constexpr const char* kFrames = "59300";
+// Seed 12 revives with a video in its games, finishes the third (the first one home) near frame
+// 65130, taps Play again near 65470 and rents a gun near 66010; 66400 frames keep the run short
+// under the sanitizers.
+constexpr const char* kSeed = "12";
+constexpr const char* kFrames = "66400";
 
 int count(const std::string& text, const std::string& what) {
   int n = 0;
@@ -48,7 +49,7 @@ TEST_F(Autoplay, PlaysWholeGamesAndTakesBothWaysBackToTheField) {
   EXPECT_EQ(count(r.err, "nothing known on screen"), 0) << "every screen of a plain game is one it knows";
   EXPECT_GE(count(r.err, "shooting"), 3);
   EXPECT_GE(count(r.err, "revived with a video"), 1) << "the desktop host has a video ready for the revive";
-  EXPECT_GE(count(r.err, "rented a gun"), 1) << "in the rent-gun lesson, the one gun whose cell takes touches";
+  EXPECT_GE(count(r.err, "rented a gun"), 2) << "the lesson's gun, then the strongest it can pay for";
 
   JsonParseResult dump = parseJson(readFile(path("end.json")));
   ASSERT_TRUE(dump.ok()) << dump.error;
@@ -56,18 +57,67 @@ TEST_F(Autoplay, PlaysWholeGamesAndTakesBothWaysBackToTheField) {
   ASSERT_TRUE(game);
   EXPECT_EQ(game->find("screenType")->asInteger(), 3) << "back in a game after going home";
   EXPECT_GE(game->find("gamePlayCount")->asInteger(), 2) << "the progress manager counted the games over";
+  // At rank 6 with 369 coins the strongest gun unlocked is the Pepper gun (gun 5, 150 coins).
+  const JsonValue* gun = dump.value.find("economy")->find("gun");
+  EXPECT_EQ(gun->find("source")->asString(), "rented");
+  EXPECT_EQ(gun->find("equipped")->asInteger(), 5);
   const JsonValue* kills = game->find("progress")->find("Best_Progress_Zombie_Killed");
   EXPECT_GT(kills->find("best")->asInteger(), 0) << "the bot shot zombies";
 }
 
-// Stage 10 brings a boss; the bot fires a power-up when the barrel is hard pressed, meets the
-// boss (seed 3: near frame 4320) and keeps the old man away from it.
+// Stage 10 brings a boss; the bot fires a power-up when zombies crowd the barrel (seed 3: near
+// frame 1460), meets the boss (near 3800) and keeps the old man away from it (near 5270).
 TEST_F(Autoplay, OnABossStageItFiresPowerupsAndFightsTheBoss) {
-  ProgramRun r = run({"--headless", "--autoplay", "--field", "10", "--seed", "3", "--seconds", "100"});
+  ProgramRun r = run({"--headless", "--autoplay", "--field", "10", "--seed", "3", "--seconds", "130"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_GE(count(r.err, "fired a power-up"), 1) << r.err;
   EXPECT_GE(count(r.err, "fighting a boss"), 1) << r.err;
   EXPECT_GE(count(r.err, "swiped away from a boss"), 1) << r.err;
+}
+
+// A stage started straight away: the bot's own choices on the field, each seen in what the game
+// did. `--field` runs have no menu before the stage, so the first look is the stage itself.
+class AutoplayOnAStage : public ProgramTest {
+protected:
+  // Plays `stage` for `seconds` with seed 1; the final dump, or null when the run failed.
+  JsonValue play(const char* stage, const char* seconds) {
+    log_ = run({"--headless", "--autoplay", "--field", stage, "--seed", "1", "--seconds", seconds, "--dump", "end.json"});
+    EXPECT_EQ(log_.status, 0) << log_.err;
+    JsonParseResult parsed = parseJson(readFile(path("end.json")));
+    EXPECT_TRUE(parsed.ok()) << parsed.error;
+    return parsed.value;
+  }
+  ProgramRun log_;
+};
+
+// Stage 5 brings a pit zombie, which sleeps until its tomb is shot (a pit nobody shoots never
+// raises its hands). 20 s into the stage the bot has turned to the tomb, woken the pit and shot
+// most of its 45 health away (seed 1: 11 left by then).
+TEST_F(AutoplayOnAStage, ShootsThePitTombAndWakesThePit) {
+  JsonValue end = play("5", "20");
+  EXPECT_GE(count(log_.err, "swiped to face a pit tomb"), 1) << log_.err;
+  const JsonValue* pits = end.find("combat")->find("pitZombies");
+  ASSERT_EQ(pits->items().size(), 1u);
+  const JsonValue& pit = pits->items().at(0);
+  EXPECT_TRUE(pit.find("handsUp")->asBool() || pit.find("throwArmed")->asBool()) << "woken by the shots";
+  int found = 0;
+  for (const JsonValue& zombie : end.find("zombies")->find("field")->items()) {
+    if (zombie.find("kind")->asInteger() != 11) continue;
+    ++found;
+    EXPECT_LT(zombie.find("health")->asNumber(), 30);
+  }
+  EXPECT_EQ(found, 1);
+}
+
+// 140 s of play drain 140 energy points: the old man is still human with most of his energy only
+// because the bot fetched the beer drops.
+TEST_F(AutoplayOnAStage, FetchesBeerAndKeepsTheOldManHuman) {
+  JsonValue end = play("1", "150");
+  EXPECT_GE(count(log_.err, "swiped towards a beer drop"), 1) << log_.err;
+  const JsonValue* game = end.find("game");
+  EXPECT_EQ(game->find("flags")->find("reviveCount")->asInteger(), 0) << log_.err;
+  EXPECT_FALSE(game->find("flags")->find("failure")->asBool());
+  EXPECT_GT(end.find("field")->find("energy")->find("current")->asNumber(), 50);
 }
 
 TEST_F(Autoplay, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {

@@ -1,9 +1,11 @@
 // A lost game's one revive, through the program, headless: a stored player with coins plays from
 // the main menu and leaves the game to the zombies; the revive offer counts down; coins or a
-// video (the test host's) revive, and the next failure goes straight to the result. And the pause
-// screen after a trip to the background.
+// video (the test host's) revive, the zombies walk on, and the next failure goes straight to the
+// result. And the pause screen after a trip to the background.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "host/test/json_reader.h"
@@ -97,6 +99,25 @@ TEST_F(ReviveScenario, CoinsReviveOnceAreChargedAndStoredAndTheNextFailureEndsTh
   JsonValue last = dump("watch" + std::to_string(kWatchFor / kWatchStep - 1) + ".json");
   EXPECT_NE(stored.out.find(std::to_string(coins(last))), std::string::npos) << stored.out;
   EXPECT_LE(coins(last), 940 + 60) << "charged once";
+}
+
+// The revive's shock wave pushes the zombies back, and then the stage goes on: the zombies walk
+// in again, so the next failure comes from them and not from a frozen field.
+TEST_F(ReviveScenario, AfterTheReviveTheZombiesWalkOn) {
+  ASSERT_TRUE(play(std::string("{\"methods\": {") + kOnline + "}}"));
+  const JsonValue first = dump("watch0.json"), second = dump("watch1.json");
+  ASSERT_TRUE(overlay(first).isNull() && overlay(second).isNull()) << "still playing";
+  const auto& before = first.find("zombies")->find("field")->items();
+  const auto& after = second.find("zombies")->find("field")->items();
+  ASSERT_FALSE(before.empty());
+  float moved = 0;
+  for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
+    const JsonValue& a = *before[i].find("position");
+    const JsonValue& b = *after[i].find("position");
+    moved = std::max(moved, static_cast<float>(std::hypot(a.items()[0].asNumber() - b.items()[0].asNumber(),
+                                                          a.items()[1].asNumber() - b.items()[1].asNumber())));
+  }
+  EXPECT_GT(moved, 20) << "8 s later some zombie has walked on";
 }
 
 struct VideoCase {

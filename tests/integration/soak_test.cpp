@@ -25,10 +25,10 @@ namespace {
 // A case runs until the bot has played `games` whole games (seen their result popups) and then
 // kFramesAfterLastGame more, so that the last result popup is left again; it fails when that takes
 // more than kMaxFrames. Frames are of 1/60 s; with the bot, which revives every game once with the
-// desktop host's video, a game lasts 7000 to 25000 frames from the main menu's Play (the frames at
+// desktop host's video, a game lasts 15000 to 45000 frames from the main menu's Play (the frames at
 // which each seed's games end, run alone, are noted beside it).
 constexpr long long kFramesAfterLastGame = 300;
-constexpr long long kMaxFrames = 63000;
+constexpr long long kMaxFrames = 70000;
 
 // A trip to the background and a Back press, given as a person would (two seconds away, the key
 // down and up). One press only arms the 2 s quit window: the run goes on.
@@ -46,18 +46,18 @@ struct SoakCase {
 };
 
 const SoakCase kCases[] = {
-    // Near 20490, 35520 and 60310 (the third, with a rented gun, goes home and Play starts the
+    // Near 22630, 38380 and 65130 (the third, with a rented gun, goes home and Play starts the
     // fourth).
     {"ThreeGamesWithATripHome", 12, 3},
-    // Near 16890 and 37340.
+    // Near 16480 and 41310.
     {"Seed2", 2, 2},
-    // Near 21820 and 41980.
+    // Near 23300 and 48000.
     {"Seed42", 42, 2},
-    // Near 22250: one long game.
+    // Near 23750: one long game.
     {"Seed7", 7, 1},
-    // The first game ends near 19390 without the trip.
+    // The first game ends near 30510 without the trip.
     {"BackgroundAndBackInAGame", 3, 1, Trip::InAGame},
-    // The first result popup lands near 16890; the bot goes on from it after the return.
+    // The first result popup lands near 16500; the bot goes on from it after the return.
     {"BackAndBackgroundOverTheResult", 2, 2, Trip::OverTheResult},
 };
 

@@ -27,10 +27,18 @@
 // pairs the game never looks at and every other pair is Chipmunk's default: solved, no
 // callbacks. Then one cpSpaceStep of 1/60 s of that space is timed: the bare step of the frame.
 //
+// Inside each timed frame the physics world's own frame (PhysicsWorld::update: node-to-body sync,
+// the game space's step with its routing and the game's contact handlers, the after-step queue and
+// body-to-node sync) is timed too, by two director frame hooks around the world's: frame hooks run
+// in the order they were added, and the first is added before the launch makes the world, the
+// second once the field is busy. Between them also runs the desktop host's hook, which only looks
+// whether a simulated video ad is playing.
+//
 // Counters: the median and the 99th percentile of the frame and of the bare step (us), the ratio
-// of the two medians, and what the field held over the timed frames (means of the live walkers,
-// the walking kinds among them, pit zombies, projectiles in flight, bullets, bodies and shapes;
-// the share of frames with a boss and with a power-up running; the walking kinds seen at all).
+// of the two medians, the median of the physics world's frame and its ratio to the bare step's,
+// and what the field held over the timed frames (means of the live walkers, the walking kinds
+// among them, pit zombies, projectiles in flight, bullets, bodies and shapes; the share of frames
+// with a boss and with a power-up running; the walking kinds seen at all).
 //
 //   cmake --build build --target gt_heavy_stage_bench gt_resources
 //   GT_RESOURCES=$PWD/build/resources SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/benchmarks/gt_heavy_stage_bench
@@ -47,6 +55,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/app/director.h"
+#include "engine/app/director_instance.h"
 #include "engine/base/log.h"
 #include "engine/physics/chipmunk_space.h"
 #include "engine/physics/physics_body.h"
@@ -269,6 +279,33 @@ private:
   std::unordered_map<cpShape*, TwinShape> shapes_;
 };
 
+// Times what runs between two director frame hooks: the first is added as the stopwatch is made,
+// the second by `close`; every frame after that, `last()` is the time from the first to the second.
+class FrameHookStopwatch {
+public:
+  FrameHookStopwatch()
+      : director_(engine::Director::getInstance()),
+        first_(director_->addFrameHook([this](float) { started_ = Clock::now(); })) {}
+  ~FrameHookStopwatch() {
+    // The session takes the director down with it; one made later never had our hooks.
+    if (engine::existingDirector() != director_) return;
+    for (int hook : {first_, second_})
+      if (hook >= 0) director_->removeFrameHook(hook);
+  }
+  FrameHookStopwatch(const FrameHookStopwatch&) = delete;
+  FrameHookStopwatch& operator=(const FrameHookStopwatch&) = delete;
+
+  void close() { second_ = director_->addFrameHook([this](float) { last_ = Clock::now() - started_; }); }
+  Clock::duration last() const { return last_; }
+
+private:
+  engine::Director* director_;
+  int first_;
+  int second_ = -1;
+  Clock::time_point started_;
+  Clock::duration last_{};
+};
+
 // The game on stage kStage, played with fire held down; the old man and his barrel kept alive.
 class HeavyStage {
 public:
@@ -290,8 +327,12 @@ public:
     session_.driver().input().touchBegan(0, kFieldCentre);
     if (!stepUntil([] { return takeCensus().bosses > 0; }, kBusyFieldFrames, "the stage brought no boss")) return false;
     fillField();
+    physicsFrame_.close();
     return true;
   }
+
+  // The physics world's frame within the last frame.
+  Clock::duration lastPhysicsFrame() const { return physicsFrame_.last(); }
 
   // One frame of the stage; false (with the reason) when the run ended.
   bool step() {
@@ -362,6 +403,8 @@ private:
   }
 
   SilentLog silent_;  // first, so that the launch is silent too
+  // Before the session, whose launch makes the physics world and adds its frame hook.
+  FrameHookStopwatch physicsFrame_;
   host::AutoplaySession session_;
   std::string error_;
 };
@@ -402,8 +445,9 @@ void BM_HeavyStageFrame(benchmark::State& state) {
     return;
   }
   BareTwinSpace bare;
-  std::vector<double> frameUs, bareUs;
+  std::vector<double> frameUs, physicsUs, bareUs;
   frameUs.reserve(kTimedFrames);
+  physicsUs.reserve(kTimedFrames);
   bareUs.reserve(kTimedFrames);
   FieldTotals totals;
   std::size_t nextPowerup = 0;
@@ -422,6 +466,7 @@ void BM_HeavyStageFrame(benchmark::State& state) {
     }
     state.SetIterationTime(std::chrono::duration<double>(spent).count());
     frameUs.push_back(microseconds(spent));
+    physicsUs.push_back(microseconds(stage.lastPhysicsFrame()));
 
     cpSpace* live = HeavyStage::liveSpace();
     if (!live) {
@@ -442,6 +487,9 @@ void BM_HeavyStageFrame(benchmark::State& state) {
   state.counters["bareMedianUs"] = bareMedian;
   state.counters["bareP99Us"] = quantile(bareUs, 0.99);
   state.counters["ratio"] = frameMedian / bareMedian;
+  const double physicsMedian = quantile(physicsUs, 0.5);
+  state.counters["physicsMedianUs"] = physicsMedian;
+  state.counters["physicsRatio"] = physicsMedian / bareMedian;
   state.counters["walkers"] = totals.walkers / frames;
   state.counters["kinds"] = totals.kinds / frames;
   state.counters["kindsSeen"] = static_cast<double>(totals.kindsSeen.count());

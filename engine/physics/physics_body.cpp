@@ -62,6 +62,7 @@ PhysicsShape* PhysicsBody::addShape(PhysicsShape* shape) {
   }
   shapes_.emplace_back(shape);
   shape->bindTo(this, body_);
+  cpShapeSetFilter(shape->getChipmunkShape(), cpShapeFilterNew(CP_NO_GROUP, filterCategories_, filterMask_));
   frameValid_ = false;  // the new piece still has to be placed
   if (!massExplicit_) recomputeDefaultMass();
   motionChanged();
@@ -172,17 +173,50 @@ Vec2 PhysicsBody::getPosition() const {
   return {static_cast<float>(p.x), static_cast<float>(p.y)};
 }
 
+void PhysicsBody::setCategoryBitmask(std::uint32_t mask) {
+  category_ = mask;
+  refreshFilter();
+}
+
+void PhysicsBody::setContactTestBitmask(std::uint32_t mask) {
+  contactTest_ = mask;
+  refreshFilter();
+}
+
+void PhysicsBody::setCollisionBitmask(std::uint32_t mask) {
+  collision_ = mask;
+  refreshFilter();
+}
+
 void PhysicsBody::setBitmasks(std::uint32_t category, std::uint32_t contactTest,
                               std::uint32_t collision) {
   category_ = category;
   contactTest_ = contactTest;
   collision_ = collision;
+  refreshFilter();
+}
+
+void PhysicsBody::refreshFilter() {
+  std::uint32_t categories = category_;
+  std::uint32_t mask = contactTest_ | collision_;
+  // Once Chipmunk may have met a pair, narrowing would make it forget the pair: a touch the
+  // listeners still follow would end early, one they declined would start again.
+  if (spaceWorld_ && filterSettled_) {
+    categories |= filterCategories_;
+    mask |= filterMask_;
+  }
+  if (categories == filterCategories_ && mask == filterMask_) return;
+  filterCategories_ = categories;
+  filterMask_ = mask;
+  const cpShapeFilter filter = cpShapeFilterNew(CP_NO_GROUP, categories, mask);
+  for (auto& shape : shapes_) cpShapeSetFilter(shape->getChipmunkShape(), filter);
 }
 
 // --- links ---------------------------------------------------------------------------------------
 
 void PhysicsBody::attachedTo(Node* node) {
   node_ = node;
+  userData_ = nullptr;
   if (node->isRunning()) joinWorld(PhysicsWorld::of(node));
 }
 
@@ -190,6 +224,7 @@ void PhysicsBody::detachedFrom(Node* node) {
   if (node_ != node) return;
   // Both links go first, so whatever the leaving reports find, it is not this node.
   node_ = nullptr;
+  userData_ = nullptr;
   leaveWorld();
 }
 

@@ -28,6 +28,15 @@
 // each decision, so a change made inside a callback filters every later decision, even in the
 // same step. A new body has every bit set in all three masks.
 //
+// Chipmunk drops, before its narrow phase, every pair that could never be reported nor pushed:
+// each shape carries a Chipmunk filter with categories = the category mask and mask = contact-test
+// | collision mask, so only pairs that pass it cost a collision check and reach the listeners,
+// where the masks above decide. The filter is taken from the masks as the body joins a world and
+// until its first step there; after that it only ever widens (a change that narrows the masks
+// keeps the wider filter, and the listeners' decisions are exactly those of the masks). Masks
+// widened beyond anything the body had since it joined reach Chipmunk at once: a pair they newly
+// admit that already overlaps then meets as if it had just started touching.
+//
 // Lifetime: the node keeps its body. While a body is in the world the world keeps it too, so a
 // body whose node is destroyed lives on until Chipmunk has let go of its shapes. Detaching a body
 // clears both links at once: reports that come later for it find no node and are dropped.
@@ -87,13 +96,20 @@ public:
   Vec2 getPosition() const;
 
   // --- masks -------------------------------------------------------------------------------------
-  void setCategoryBitmask(std::uint32_t mask) { category_ = mask; }
+  void setCategoryBitmask(std::uint32_t mask);
   std::uint32_t getCategoryBitmask() const { return category_; }
-  void setContactTestBitmask(std::uint32_t mask) { contactTest_ = mask; }
+  void setContactTestBitmask(std::uint32_t mask);
   std::uint32_t getContactTestBitmask() const { return contactTest_; }
-  void setCollisionBitmask(std::uint32_t mask) { collision_ = mask; }
+  void setCollisionBitmask(std::uint32_t mask);
   std::uint32_t getCollisionBitmask() const { return collision_; }
   void setBitmasks(std::uint32_t category, std::uint32_t contactTest, std::uint32_t collision);
+
+  // --- user data ---------------------------------------------------------------------------------
+  // One pointer the body's owner may leave on it for its own lookups (from a contact's body back to
+  // what the owner knows it as). The engine never reads it, and forgets it whenever the body is
+  // attached to a node or detached from one, so a pointer left for one node never reaches another.
+  void setUserData(void* data) { userData_ = data; }
+  void* getUserData() const { return userData_; }
 
   // --- node hooks (called by Node) -----------------------------------------------------------------
   void attachedTo(Node* node) override;
@@ -118,6 +134,8 @@ private:
   void motionChanged();
   void joinWorld(PhysicsWorld* world);
   void leaveWorld();
+  // Brings the shapes' Chipmunk filter in line with the masks (see "Masks" above).
+  void refreshFilter();
   // Node -> body before a step, given the parent's node-to-world transform; body -> node after
   // it, given the parent's world-to-node transform. The world passes transforms it computed once
   // for all siblings. syncToNode answers whether it moved the node.
@@ -131,6 +149,8 @@ private:
   bool wanted_ = false;                // true while the body belongs in world_ (reports allowed)
   PhysicsWorld* spaceWorld_ = nullptr;  // the world whose Chipmunk space holds us now
 
+  void* userData_ = nullptr;
+
   std::vector<RefPtr<PhysicsShape>> shapes_;
   std::vector<RefPtr<PhysicsShape>> retired_;  // removed from the body, still in the space
 
@@ -142,6 +162,11 @@ private:
   std::uint32_t category_ = 0xFFFFFFFFu;
   std::uint32_t contactTest_ = 0xFFFFFFFFu;
   std::uint32_t collision_ = 0xFFFFFFFFu;
+  // What the shapes' Chipmunk filter lets through, and whether the body has been in a step of the
+  // space it is in (from then on the filter only widens).
+  std::uint32_t filterCategories_ = 0xFFFFFFFFu;
+  std::uint32_t filterMask_ = 0xFFFFFFFFu;
+  bool filterSettled_ = false;
 
   // Sync cache: the linear part of the node's world transform seen last (angle and shapes are
   // redone only when it changes), and where the body was before the step (to tell whether the

@@ -132,6 +132,8 @@ void PhysicsWorld::addToSpace(PhysicsBody* body) {
   body->applyBodyType();
   cpSpaceAddBody(space_, body->body_);
   body->spaceWorld_ = this;
+  body->filterSettled_ = false;
+  body->refreshFilter();  // what the masks say now, the wider filter of an earlier stay forgotten
   body->syncFromNode();  // placed before its shapes meet anything
   for (auto& shape : body->shapes_) cpSpaceAddShape(space_, shape->getChipmunkShape());
   bodies_.emplace_back(body);
@@ -226,6 +228,7 @@ void PhysicsWorld::update(float dt) {
   };
   for (auto& body : bodies_) {
     if (body->node_) body->syncFromNode(parentToWorld(body->node_->getParent()));
+    body->filterSettled_ = true;  // this step may meet pairs: from here the filter only widens
   }
 
   ++busy_;

@@ -21,8 +21,9 @@
 // queued and carried out after the step; the body counts as out of the world at once (no more
 // reports for it).
 //
-// Routing: every pair goes through one Chipmunk default handler and is filtered here with the
-// current masks (see physics_body.h), then handed to the contact listeners
+// Routing: Chipmunk's own filter drops the pairs the masks keep apart (see physics_body.h); every
+// other pair goes through one Chipmunk default handler and is filtered here with the current
+// masks, then handed to the contact listeners
 // (physics_contact_listener.h). End reports go only to pairs whose begin was reported.
 //
 // Order: begins and pre-solves come in the order Chipmunk's broad phase meets the pairs, which

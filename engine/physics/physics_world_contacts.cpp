@@ -1,5 +1,5 @@
-// Contact routing: one Chipmunk default handler for every pair, filtered with the bodies' current
-// masks and handed to the contact listeners.
+// Contact routing: one Chipmunk default handler for every pair that Chipmunk's filter lets through,
+// filtered with the bodies' current masks and handed to the contact listeners.
 //
 // Per pair, Chipmunk's arbiter carries one flag of ours: whether its begin was reported. Only those
 // pairs get pre-solve, post-solve and end reports. Chipmunk reuses an arbiter when two shapes touch

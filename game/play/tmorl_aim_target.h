@@ -16,7 +16,8 @@
 //   getZombieType()     its kind; the paperboy, tomato and pit zombies throw projectiles
 //
 // A node that is not a TMorlAimTarget (a bullet, the pit zombie's tomb, energy) is no zombie to
-// the aim: `TMorlAimTarget::of` answers null for it and the sensors ignore it.
+// the aim: `TMorlAimTarget::of` answers null for it, and so does its collision delegate's
+// `aimTarget()`, which the sensors ask inside their contacts (zombies answer with themselves).
 
 #include "game/zombies/tmorl_zombie_types.h"
 

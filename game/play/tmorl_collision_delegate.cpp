@@ -1,6 +1,7 @@
 #include "game/play/tmorl_collision_delegate.h"
 
 #include "engine/base/log.h"
+#include "engine/physics/physics_body.h"
 #include "engine/scene/node.h"
 
 bool TMorlCollisionDelegate::contactBegin(engine::Node*) { return true; }
@@ -13,9 +14,17 @@ void TMorlCollisionDelegate::contactPostSolve(engine::Node*, const engine::Physi
 
 TMorlCollisionDelegate* TMorlCollisionDelegate::of(engine::Node* node) {
   if (!node) return nullptr;
-  if (auto* delegate = dynamic_cast<TMorlCollisionDelegate*>(node)) return delegate;
-  engine::logOnce("collision delegate missing",
-                  "collision: a node with a physics body is no collision delegate; it takes the defaults");
-  static TMorlCollisionDelegate defaults;
-  return &defaults;
+  // Every step asks again for each touching pair: the answer is worked out once per body and left
+  // on it (the body forgets it when it moves to another node).
+  engine::PhysicsBody* body = node->getPhysicsBody();
+  if (void* known = body ? body->getUserData() : nullptr) return static_cast<TMorlCollisionDelegate*>(known);
+  auto* delegate = dynamic_cast<TMorlCollisionDelegate*>(node);
+  if (!delegate) {
+    engine::logOnce("collision delegate missing",
+                    "collision: a node with a physics body is no collision delegate; it takes the defaults");
+    static TMorlCollisionDelegate defaults;
+    delegate = &defaults;
+  }
+  if (body) body->setUserData(delegate);
+  return delegate;
 }

@@ -5,8 +5,9 @@
 // beer energy, zombies, the pit zombie's tomb, zombie projectiles and the two aiming indicators)
 // derives from its engine node class first and from `TMorlCollisionDelegate` second. The
 // collision manager (tmorl_collision_manager.h) finds the delegate of each node in a contact
-// with `TMorlCollisionDelegate::of(node)` (a dynamic_cast across the two bases, so no node needs
-// to know its own delegate) and asks both sides:
+// with `TMorlCollisionDelegate::of(node)` (a dynamic_cast across the two bases the first time a
+// body is asked about, so no node needs to know its own delegate; the answer is left on the body
+// for every later contact) and asks both sides:
 //
 //   contactBegin(other) -> bool      the two start touching; false ignores the pair until it
 //                                    separates (no pre-solve, post-solve or push). Default true.
@@ -26,6 +27,8 @@ class Node;
 class PhysicsContact;
 }  // namespace engine
 
+class TMorlAimTarget;
+
 class TMorlCollisionDelegate {
 public:
   virtual ~TMorlCollisionDelegate() = default;
@@ -34,6 +37,10 @@ public:
   virtual void contactEnd(engine::Node* other);
   virtual bool contactPreSolve(engine::Node* other, const engine::PhysicsContact& data);
   virtual void contactPostSolve(engine::Node* other, const engine::PhysicsContact& data);
+
+  // The zombie this object is to the old man's aim (tmorl_aim_target.h), or null (the default).
+  // The aiming sensors ask it in their pre-solve, every step, of each object they cover.
+  virtual TMorlAimTarget* aimTarget() { return nullptr; }
 
   // The delegate side of `node`. A body node that is not a delegate breaks the play field's rule;
   // it is logged once and answered by a delegate with the defaults, so the contact goes on as if

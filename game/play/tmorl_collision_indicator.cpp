@@ -36,9 +36,9 @@ bool TMorlCollisionIndicator::init(engine::Size bodySize) {
 TMorlPlayer* TMorlCollisionIndicator::owner() const { return dynamic_cast<TMorlPlayer*>(getParent()); }
 
 bool TMorlCollisionIndicator::contactPreSolve(engine::Node* other, const engine::PhysicsContact&) {
-  if (TMorlAimTarget::of(other)) {
-    runAction(engine::CallFunc::create([this, zombie = engine::RefPtr<engine::Node>(other)]() {
-      TMorlAimTarget* target = TMorlAimTarget::of(zombie.get());
+  // The zombie node the call keeps alive keeps its aim side too.
+  if (TMorlAimTarget* target = TMorlCollisionDelegate::of(other)->aimTarget()) {
+    runAction(engine::CallFunc::create([this, zombie = engine::RefPtr<engine::Node>(other), target]() {
       TMorlPlayer* player = owner();
       if (player && target->getObjectActive()) player->turnForAboutToCollide(zombie.get());
     }));

@@ -13,8 +13,8 @@
 //
 // Every physics step while it overlaps a zombie (pre-solve) it answers false, so nothing
 // bounces, and queues a call action on itself: if the zombie is active then, its player turns to
-// it as about to collide (TMorlPlayer::turnForAboutToCollide). What is no zombie
-// (TMorlAimTarget::of is null) is ignored.
+// it as about to collide (TMorlPlayer::turnForAboutToCollide). What is no zombie (its collision
+// delegate's aimTarget() is null) is ignored.
 
 #include "engine/base/geometry.h"
 #include "engine/scene/node.h"

@@ -47,9 +47,10 @@ bool TMorlLongFocusIndicator::init(engine::Size bodySize) {
 TMorlPlayer* TMorlLongFocusIndicator::owner() const { return dynamic_cast<TMorlPlayer*>(getParent()); }
 
 bool TMorlLongFocusIndicator::contactPreSolve(engine::Node* other, const engine::PhysicsContact&) {
-  if (TMorlAimTarget::of(other)) {
-    runAction(engine::CallFunc::create([zombie = engine::RefPtr<engine::Node>(other)]() {
-      if (TMorlAimTarget::of(zombie.get())->getObjectActive()) {
+  // The zombie node the call keeps alive keeps its aim side too.
+  if (TMorlAimTarget* target = TMorlCollisionDelegate::of(other)->aimTarget()) {
+    runAction(engine::CallFunc::create([zombie = engine::RefPtr<engine::Node>(other), target]() {
+      if (target->getObjectActive()) {
         TMorlAutoFocusShoot::getAutoFocusShoot()->addMovingZombie(zombie.get());
       }
     }));
@@ -58,7 +59,7 @@ bool TMorlLongFocusIndicator::contactPreSolve(engine::Node* other, const engine:
 }
 
 void TMorlLongFocusIndicator::contactEnd(engine::Node* other) {
-  if (!TMorlAimTarget::of(other)) return;
+  if (!TMorlCollisionDelegate::of(other)->aimTarget()) return;
   runAction(engine::CallFunc::create([this, zombie = engine::RefPtr<engine::Node>(other)]() {
     TMorlAutoFocusShoot::getAutoFocusShoot()->loseSight(zombie.get());
     if (TMorlPlayer* player = owner()) player->forceCheckAutoFocus(nullptr);

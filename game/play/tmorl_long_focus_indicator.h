@@ -19,8 +19,8 @@
 // (TMorlAutoFocusShoot::addMovingZombie). When the overlap ends (contactEnd, also when the zombie's
 // body leaves the world) it queues: the aim loses sight of the zombie (TMorlAutoFocusShoot::
 // loseSight: out of the lists unless it is still attacking) and the player picks its focus again
-// (TMorlPlayer::forceCheckAutoFocus). What is no zombie
-// (TMorlAimTarget::of is null: the pit zombie's tomb, whose end reports arrive too) is ignored.
+// (TMorlPlayer::forceCheckAutoFocus). What is no zombie (its collision delegate's aimTarget() is
+// null: the pit zombie's tomb, whose end reports arrive too) is ignored.
 
 #include "engine/base/geometry.h"
 #include "engine/scene/node.h"

@@ -13,7 +13,9 @@
 // (its contactBegin declines all but live bullets; their end reports still arrive), and the
 // player with another player (its test mask holds its own category; there is only one). Everything
 // else passes through unnoticed: a spent bullet (masks 0) meets nothing, a projectile meets only
-// the player.
+// the player. Chipmunk itself never tests the pairs that pass through: every body gets its masks
+// before its first physics step, and those become its Chipmunk filter (engine/physics/
+// physics_body.h); a spent bullet keeps that filter, its contacts decided by its masks of the moment.
 
 #include <cstdint>
 

@@ -153,6 +153,7 @@ public:
   // --- contacts (the collision manager's calls) -------------------------------------------------
   bool contactBegin(engine::Node* other) override;
   void contactEnd(engine::Node* other) override;
+  TMorlAimTarget* aimTarget() override { return this; }
 
   // --- splash damage (TMorlBulletTarget) --------------------------------------------------------
   void healthReduceByBullet(int damage) override;

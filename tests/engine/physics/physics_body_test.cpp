@@ -278,5 +278,20 @@ TEST(PhysicsBodyShapes, AShapeBelongsToOneBodyOnly) {
   AutoreleasePool::current().drain();
 }
 
+TEST(PhysicsBodyUserData, APointerLeftForOneNodeNeverReachesAnother) {
+  int first = 0;
+  RefPtr<Node> one(Node::create()), other(Node::create());
+  RefPtr<PhysicsBody> body(PhysicsBody::create());
+  one->setPhysicsBody(body.get());
+  body->setUserData(&first);
+  EXPECT_EQ(body->getUserData(), &first);
+  other->setPhysicsBody(body.get());  // the body goes over to another node
+  EXPECT_EQ(body->getUserData(), nullptr);
+  body->setUserData(&first);
+  other->setPhysicsBody(nullptr);
+  EXPECT_EQ(body->getUserData(), nullptr);
+  AutoreleasePool::current().drain();
+}
+
 }  // namespace
 }  // namespace engine::testing

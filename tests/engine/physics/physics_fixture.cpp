@@ -1,5 +1,11 @@
 #include "physics_fixture.h"
 
+#include <chipmunk/chipmunk.h>
+#include <chipmunk/chipmunk_structs.h>
+
+// The space's record of pairs is Chipmunk's own: its private header declares this without C linkage.
+extern "C" int cpHashSetCount(cpHashSet* set);
+
 #include <algorithm>
 
 #include "engine/app/director.h"
@@ -92,5 +98,7 @@ int PhysicsTest::count(PhysicsContact::EventCode code, const std::string& a,
     return (e.first == a && e.second == b) || (e.first == b && e.second == a);
   }));
 }
+
+int PhysicsTest::pairsChipmunkHolds() const { return cpHashSetCount(world_->getChipmunkSpace()->cachedArbiters); }
 
 }  // namespace engine::testing

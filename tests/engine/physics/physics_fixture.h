@@ -59,6 +59,9 @@ protected:
   // Reports of `code` for the pair (in either order); with an empty `b`, every pair naming `a`.
   int count(PhysicsContact::EventCode code, const std::string& a, const std::string& b = "") const;
   void clearEvents() { events_.clear(); }
+  // The pairs Chipmunk keeps a record of (touching now, or lately): those its filters let through
+  // to the narrow phase. A pair they drop costs no collision check and reaches no handler.
+  int pairsChipmunkHolds() const;
 
   // What the listener answers; set by a test to act inside callbacks.
   std::function<bool(const PhysicsContact&)> onBegin;

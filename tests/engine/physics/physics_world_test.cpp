@@ -92,10 +92,12 @@ TEST_F(PhysicsTest, GameMaskMatrixReportsAndPushesExactlyTheListedPairs) {
 
 // --- the rule itself, with masks the game does not use ------------------------------------------
 
+// `tested`: Chipmunk itself looks at the pair (its shape filters let it through to the narrow
+// phase). A pair it drops has no arbiter, so it costs no collision check and reaches no handler.
 struct MaskCase {
   const char* what;
   std::uint32_t catA, testA, collA, catB, testB, collB;
-  bool reported, pushed;
+  bool reported, pushed, tested;
 };
 
 class RoutingRule : public PhysicsTest, public ::testing::WithParamInterface<MaskCase> {};
@@ -106,21 +108,26 @@ TEST_P(RoutingRule, ReportsAndPushesByBothSidesMasks) {
   Node* b = place("b", circle(c.catB, c.testB, c.collB), {110, 100});
   frames(5);
   EXPECT_EQ(count(Code::Begin, "a", "b"), c.reported ? 1 : 0);
+  EXPECT_EQ(count(Code::PreSolve, "a", "b") > 0, c.reported);
   EXPECT_EQ(moved(a, {100, 100}) > 0.1f && moved(b, {110, 100}) > 0.1f, c.pushed);
+  EXPECT_EQ(pairsChipmunkHolds(), c.tested ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Masks, RoutingRule,
     ::testing::Values(
-        MaskCase{"each tests the other", 1, 2, 2, 2, 1, 1, true, true},
-        MaskCase{"only one side tests", 1, 2, 2, 2, 0, 0, false, false},
-        MaskCase{"reported, never pushed", 1, 2, 0, 2, 1, 0, true, false},
-        MaskCase{"pushed without a report", 1, 0, 2, 2, 0, 1, false, true},
-        MaskCase{"one side refuses the push", 1, 2, 2, 2, 1, 0, true, false},
+        MaskCase{"each tests the other", 1, 2, 2, 2, 1, 1, true, true, true},
+        MaskCase{"only one side tests", 1, 2, 2, 2, 0, 0, false, false, false},
+        MaskCase{"reported, never pushed", 1, 2, 0, 2, 1, 0, true, false, true},
+        MaskCase{"pushed without a report", 1, 0, 2, 2, 0, 1, false, true, true},
+        MaskCase{"one side refuses the push", 1, 2, 2, 2, 1, 0, true, false, true},
+        MaskCase{"one side tests, the other collides", 1, 2, 0, 2, 0, 1, false, false, true},
+        MaskCase{"nothing in common", 1, 1, 1, 2, 2, 2, false, false, false},
+        MaskCase{"all masks empty", 0, 0, 0, 0, 0, 0, false, false, false},
         MaskCase{"defaults meet everything", 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF,
-                 0xFFFFFFFF, 0xFFFFFFFF, true, true},
+                 0xFFFFFFFF, 0xFFFFFFFF, true, true, true},
         MaskCase{"the top bit counts", 0x80000000, 0x80000000, 0x80000000, 0x80000000,
-                 0x80000000, 0x80000000, true, true}),
+                 0x80000000, 0x80000000, true, true, true}),
     [](const ::testing::TestParamInfo<MaskCase>& tested) {
       std::string name = tested.param.what;
       for (char& ch : name) {

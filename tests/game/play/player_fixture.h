@@ -31,6 +31,7 @@ public:
   int getAttackValue() const override { return attackValue; }
   bool getCardinalMove() const override { return cardinalMove; }
   enumZombieType getZombieType() const override { return type; }
+  TMorlAimTarget* aimTarget() override { return this; }
 
   bool active = true;
   bool hittingPlayer = false;

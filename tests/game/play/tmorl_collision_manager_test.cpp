@@ -345,5 +345,19 @@ TEST_F(TMorlCollisionManagerTest, ABodyNodeThatIsNoDelegateTakesTheDefaults) {
   EXPECT_NE(TMorlCollisionDelegate::of(plain), nullptr);
 }
 
+TEST_F(TMorlCollisionManagerTest, EachBodyAnswersWithTheDelegateOfTheNodeCarryingIt) {
+  CollisionProbe* zombie = place("zombie", categories::kZombie, {300, 300}, 50);
+  place("bullet", categories::kBullet, {310, 300});
+  frames(3);
+  ASSERT_EQ(count("zombie.begin(bullet)"), 1);
+  EXPECT_EQ(TMorlCollisionDelegate::of(zombie), static_cast<TMorlCollisionDelegate*>(zombie));
+  // The same body on another node: the answer left for the first node must not come back.
+  engine::RefPtr<engine::PhysicsBody> body(zombie->getPhysicsBody());
+  engine::RefPtr<CollisionProbe> other(CollisionProbe::create("other", &log_));
+  zombie->setPhysicsBody(nullptr);
+  other->setPhysicsBody(body.get());
+  EXPECT_EQ(TMorlCollisionDelegate::of(other.get()), static_cast<TMorlCollisionDelegate*>(other.get()));
+}
+
 }  // namespace
 }  // namespace gt_testing

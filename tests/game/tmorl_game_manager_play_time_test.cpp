@@ -94,7 +94,8 @@ TEST_F(PlayTimeManagerTest, StoredPlayTimeSurvivesAndIsReadInRange) {
   rawStore().setIntegerForKey("Minute Time", -7);
   rawStore().setIntegerForKey("Seconds Time", 600);
   restartProgram();
-  EXPECT_EQ(playTimeOf(gameManager()), (PlayTime{2, 0, 59}));
+  EXPECT_EQ(playTimeOf(gameManager()), (PlayTime{2, 10, 0}));  // no time lost
+  EXPECT_EQ(rawStore().getIntegerForKey("Minute Time"), 10);    // and the repair stored
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/store/user_default.h"
@@ -65,6 +66,8 @@ struct DamageCase {
   bool persistent;  // the run's writes reach the disk
   bool logged = true;  // one log line says what happened
 };
+
+void PrintTo(const DamageCase& row, std::ostream* out) { *out << row.name; }
 
 // A store that cannot be written (read-only file or folder) must be tried as a user without the
 // power to ignore permissions: when the tests run as root, the start runs in a child process

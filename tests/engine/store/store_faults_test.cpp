@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <iostream>
 #include <string>
 
 #include "engine/store/user_default.h"
@@ -70,6 +71,7 @@ TEST_F(StoreTest, AKillAtAnyWriteLeavesEveryGroupWholeOrAbsent) {
   }
   EXPECT_GT(killPoints, 6);
   EXPECT_TRUE(logLines().empty());
+  std::cout << "store creation and two groups of writes: " << killPoints << " kill points\n";
 }
 
 TEST_F(StoreTest, AFullDiskInPlayKeepsTheValuesAndTriesThemAgain) {

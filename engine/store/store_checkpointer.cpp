@@ -35,7 +35,9 @@ int StoreCheckpointer::completed() const {
 void StoreCheckpointer::run() {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(filePath_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-    sqlite3_busy_timeout(db, 100);
+    // A connection learns that the file is in WAL mode at its first read; until then a
+    // checkpoint does nothing.
+    sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
   }
   std::unique_lock lock(mutex_);
   while (true) {

@@ -143,7 +143,12 @@ bool UserDefault::open(std::string& reason, bool& damaged, bool* created) {
   }
   if (!queryText(db_, "PRAGMA journal_mode=WAL", value)) return failWithError();
   if (value != "wal") return fail("no write-ahead log can be made beside it", false);
-  if (execute(db_, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0") != SQLITE_OK) return failWithError();
+  // The log is copied into the file by the checkpoint thread, and cut back to 1 MB when it starts
+  // over.
+  if (execute(db_, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0; PRAGMA journal_size_limit=1048576") !=
+      SQLITE_OK) {
+    return failWithError();
+  }
 
   switch (storedb::inspect(db_)) {
     case storedb::Contents::Ours: break;

@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <iostream>
+#include <thread>
 #include <string>
 
 #include "engine/store/user_default.h"
@@ -100,6 +103,26 @@ TEST_F(StoreTest, ACommitWaitsForNoDiskSync) {
   const long syncsAtOpen = disk.syncs();
   for (int coins = 0; coins < 100; ++coins) store.setIntegerForKey("HUD_GOLD", coins);
   EXPECT_EQ(disk.syncs(), syncsAtOpen);
+}
+
+// The store's commits go into its write-ahead log; the log's pages reach the file itself through
+// the store's own checkpoint thread while the store stays open.
+TEST_F(StoreTest, TheLogIsCopiedIntoTheFileWhileTheGameRuns) {
+  const std::string path = pathInFolder("store/user_default.sqlite");
+  UserDefault store(path);
+  for (int i = 0; i < 400; ++i) store.setStringForKey("key " + std::to_string(i), std::string(500, 'x'));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::filesystem::file_size(path) < 150'000 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_GE(std::filesystem::file_size(path), 150'000u) << "400 values of 500 bytes are in the file";
+  // Once copied, the log starts over at the next commit and is cut back: it does not grow for ever.
+  for (int i = 0; std::filesystem::file_size(path + "-wal") > 1'100'000 && std::chrono::steady_clock::now() < deadline;
+       ++i) {
+    store.setIntegerForKey("HUD_GOLD", i);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_LE(std::filesystem::file_size(path + "-wal"), 1'100'000u);
 }
 
 }  // namespace

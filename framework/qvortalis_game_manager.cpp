@@ -71,12 +71,11 @@ void QvortalisGameManager::readUserDefalutValue() {
   appLaunchCount_ = stored().getIntForKey(keys::kAppLaunchCount);
   for (int type = kFirstProgressType; type <= kLastProgressType; ++type) {
     currentProgress_[type] = 0;
-    int best = stored().getIntForKey(getBestProgressKey(type));
-    bestProgress_[type] = best < 0 ? 0 : best;
+    bestProgress_[type] = stored().getIntForKeyInRange(getBestProgressKey(type), 0, INT_MAX);
   }
-  // A damaged store cannot hand out a negative or overflowing purse.
+  // A damaged or edited store cannot hand out a negative or overflowing purse.
   for (int type = kFirstHUDType; type <= kLastHUDType; ++type)
-    hudValues_[type] = clampToInt(stored().getIntForKey(getHUDTypeName(type)), 0, kMaxHUDValue);
+    hudValues_[type] = stored().getIntForKeyInRange(getHUDTypeName(type), 0, getHUDMaxValue(type));
   setAppLaunchCount(saturatingAdd(appLaunchCount_, 1));
 }
 

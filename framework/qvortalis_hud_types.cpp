@@ -13,6 +13,15 @@ std::string getHUDTypeName(int type) {
   }
 }
 
+int getHUDMaxValue(int type) {
+  switch (type) {
+    case HUD_SHOCKWAVE_POWERUP:
+    case HUD_THUNDER_POWERUP:
+    case HUD_NUKE_POWERUP: return kHighestPowerupCount;
+    default: return kMaxHUDValue;
+  }
+}
+
 int getHUDFirstRunValue(int type) {
   switch (type) {
     case HUD_GOLD: return 100;

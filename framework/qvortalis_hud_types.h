@@ -20,10 +20,16 @@ enum enumHUDTypes : int {
 
 inline constexpr int kFirstHUDType = HUD_GOLD;
 inline constexpr int kLastHUDType = HUD_NUKE_POWERUP;
-// Every HUD value stays within 0 .. kMaxHUDValue (a purse cannot overflow or go negative).
+// Every HUD value stays within 0 .. kMaxHUDValue (a purse cannot overflow or go negative). The
+// game never raises a power-up count above kHighestPowerupCount, so a stored count above it is damage
+// and is repaired when read.
 inline constexpr int kMaxHUDValue = 999'999'999;
+inline constexpr int kHighestPowerupCount = 99;
 
 // The type's name, which is also its stored key; "HUD_NONE" for any other value.
 std::string getHUDTypeName(int type);
 // The value a type starts with on a fresh install: 100 coins, 2 of each power-up, 0 otherwise.
 int getHUDFirstRunValue(int type);
+// The highest value a type can be read back from the store with: kHighestPowerupCount for the
+// power-ups, else kMaxHUDValue.
+int getHUDMaxValue(int type);

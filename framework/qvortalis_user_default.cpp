@@ -1,8 +1,14 @@
 #include "framework/qvortalis_user_default.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "engine/base/log.h"
+#include "engine/store/value_text.h"
 
 #include "engine/store/user_default.h"
 #include "framework/qvortalis_hud_types.h"
@@ -53,6 +59,9 @@ std::vector<FirstRunEntry> firstRunTable() {
   return table;
 }
 
+// A stored text as a log line shows it: at most 40 bytes of it.
+std::string shown(const std::string& text) { return text.size() <= 40 ? text : text.substr(0, 40) + "..."; }
+
 void writeValue(const std::string& key, const FirstRunValue& value) {
   struct Writer {
     const std::string& key;
@@ -77,14 +86,51 @@ void QvortalisUserDefault::destroyInstance() {
 
 QvortalisUserDefault::QvortalisUserDefault() {
   if (!getBoolForKey(QvortalisStoredKeys::kHasKeyValues)) initDefaultValue();
+  repairCounters();
 }
 
 void QvortalisUserDefault::initDefaultValue() {
+  engine::UserDefault::Transaction together(engineStore());
   for (const FirstRunEntry& entry : firstRunTable()) {
     // The marker itself is rewritten: it may be present but false.
     bool isMarker = entry.key == QvortalisStoredKeys::kHasKeyValues;
     if (isMarker || !engineStore().hasKey(entry.key)) writeValue(entry.key, entry.value);
   }
+}
+
+void QvortalisUserDefault::repairCounters() {
+  namespace keys = QvortalisStoredKeys;
+  std::vector<std::string> counters = {keys::kPlayerTurnIntoZombie, keys::kBarrelBreak};
+  for (const char* kind : keys::kZombieKindNames) counters.push_back(std::string(keys::kZombieKilledCountOf) + kind);
+  engine::UserDefault::Transaction together(engineStore());
+  for (const std::string& key : counters) {
+    if (!engineStore().hasKey(key)) continue;
+    const std::string text = engineStore().getStringForKey(key);
+    const std::optional<double> count = engine::valuetext::parseDouble(text);
+    double repaired = count && std::isfinite(*count) ? std::clamp(std::floor(*count), 0.0, kMaxStoredCount) : 0.0;
+    if (count && repaired == *count) continue;
+    engine::log("Store: \"%s\" held %s, not a count of 0 to %.0f: stored %.0f", key.c_str(), shown(text).c_str(),
+                kMaxStoredCount, repaired);
+    setDoubleForKey(repaired, key);
+  }
+}
+
+int QvortalisUserDefault::getIntForKeyInRange(const std::string& key, int lo, int hi) {
+  if (!engineStore().hasKey(key)) return std::clamp(0, lo, hi);
+  const std::string text = engineStore().getStringForKey(key);
+  const std::optional<int> value = engine::valuetext::parseInteger(text);
+  // Text that parses to a clamped or truncated int is out of range too: it reads back otherwise.
+  const bool exact = value && engine::valuetext::format(*value) == text;
+  const int repaired = value ? std::clamp(*value, lo, hi) : std::clamp(0, lo, hi);
+  if (exact && repaired == *value) return repaired;
+  engine::log("Store: \"%s\" held %s, out of %d to %d: stored %d", key.c_str(), shown(text).c_str(), lo, hi,
+              repaired);
+  setIntForKey(repaired, key);
+  return repaired;
+}
+
+engine::UserDefault::Transaction QvortalisUserDefault::writeTogether() {
+  return engine::UserDefault::Transaction(engineStore());
 }
 
 std::string QvortalisUserDefault::getStringForKey(const std::string& key) {

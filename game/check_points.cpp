@@ -26,7 +26,7 @@ bool isCheckPointStage(int stage) {
 std::vector<int> parseCheckPoints(const std::string& text) {
   std::vector<int> stages = {1};
   std::size_t start = 0;
-  while (start <= text.size()) {
+  for (int piece = 0; piece < kMaxCheckPointPieces && start <= text.size(); ++piece) {
     std::size_t end = text.find('>', start);
     if (end == std::string::npos) end = text.size();
     if (int stage = stageOfPiece(text.substr(start, end - start))) stages.push_back(stage);

@@ -20,8 +20,8 @@ PlayTime addPlayTime(const PlayTime& total, const PlayTime& stretch) {
   return {clampToInt(hours, 0), static_cast<int>(minutes % 60), static_cast<int>(seconds % 60)};
 }
 
-PlayTime clampPlayTime(const PlayTime& total) {
-  return {std::max(total.hours, 0), std::clamp(total.minutes, 0, 59), std::clamp(total.seconds, 0, 59)};
+PlayTime normalizePlayTime(const PlayTime& total) {
+  return addPlayTime({std::max(total.hours, 0), 0, 0}, {0, std::max(total.minutes, 0), std::max(total.seconds, 0)});
 }
 
 void PlayClock::start() {

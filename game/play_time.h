@@ -25,8 +25,9 @@ struct PlayTime {
 PlayTime getTimeInHourFormat(std::int64_t milliseconds);
 // `total` plus `stretch` with the carries; the hours saturate.
 PlayTime addPlayTime(const PlayTime& total, const PlayTime& stretch);
-// A stored total brought into range: hours at least 0, minutes and seconds 0..59.
-PlayTime clampPlayTime(const PlayTime& total);
+// A stored total brought into range without losing time: a negative part counts as 0, and
+// seconds and minutes of 60 or more are carried into minutes and hours (the hours saturate).
+PlayTime normalizePlayTime(const PlayTime& total);
 
 class PlayClock {
 public:

@@ -4,6 +4,7 @@
 #include <climits>
 #include <utility>
 
+#include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "framework/qvortalis_base_scene.h"
 #include "framework/qvortalis_saturate.h"
@@ -18,6 +19,16 @@
 namespace {
 
 TMorlGameManager* instance = nullptr;
+
+// The three keys of the play time reach the disk together: a crash between them would add or
+// lose up to an hour.
+void writePlayTime(const PlayTime& total) {
+  namespace keys = QvortalisStoredKeys;
+  auto together = TMorlSingletons::stored().writeTogether();
+  TMorlSingletons::stored().setIntForKey(total.hours, keys::kHourTime);
+  TMorlSingletons::stored().setIntForKey(total.minutes, keys::kMinuteTime);
+  TMorlSingletons::stored().setIntForKey(total.seconds, keys::kSecondsTime);
+}
 TMorlGameManagerServices* services = nullptr;
 
 using TMorlSingletons::stored;
@@ -28,11 +39,21 @@ int clampCount(std::int64_t count) { return clampToInt(count, -1, INT_MAX - 1); 
 enumGunType playableOrFirst(enumGunType gun) { return isPlayableGun(gun) ? gun : GUN_DRUNKARD; }
 
 // A stored rank brought into 1..27 (0 or less reads as 1), written back when it was repaired.
-int readRank(const char* key) {
-  int storedRank = stored().getIntForKey(key);
-  int rank = clampRank(storedRank);
-  if (rank != storedRank) stored().setIntForKey(rank, key);
-  return rank;
+int readRank(const char* key) { return stored().getIntForKeyInRange(key, 1, kLastRank); }
+
+// The stored play time with its repair written back, the three keys together.
+PlayTime readPlayTime() {
+  namespace keys = QvortalisStoredKeys;
+  PlayTime stored = {TMorlSingletons::stored().getIntForKey(keys::kHourTime),
+                     TMorlSingletons::stored().getIntForKey(keys::kMinuteTime),
+                     TMorlSingletons::stored().getIntForKey(keys::kSecondsTime)};
+  PlayTime repaired = normalizePlayTime(stored);
+  if (repaired != stored) {
+    engine::log("Store: the play time held %d h %d min %d s: stored %d h %d min %d s", stored.hours, stored.minutes,
+                stored.seconds, repaired.hours, repaired.minutes, repaired.seconds);
+    writePlayTime(repaired);
+  }
+  return repaired;
 }
 
 }  // namespace
@@ -81,14 +102,13 @@ void TMorlGameManager::initClass() {
 
   currentRank_ = readRank(keys::kPlayerRank);
   previousRank_ = currentRank_;
-  gamePlayCount_ = clampCount(stored().getIntForKey(keys::kGamePlaySessionCount));
+  gamePlayCount_ = stored().getIntForKeyInRange(keys::kGamePlaySessionCount, -1, INT_MAX - 1);
   updateGunUnlockList();
-  highestStageCount_ = std::max(stored().getIntForKey(keys::kHighestStage), 0);
-  gameLaunchCount_ = clampCount(static_cast<std::int64_t>(stored().getIntForKey(keys::kGamePlayLaunchCount)) + 1);
+  highestStageCount_ = stored().getIntForKeyInRange(keys::kHighestStage, 0, INT_MAX);
+  gameLaunchCount_ = clampCount(
+      static_cast<std::int64_t>(stored().getIntForKeyInRange(keys::kGamePlayLaunchCount, -1, INT_MAX - 1)) + 1);
   stored().setIntForKey(gameLaunchCount_, keys::kGamePlayLaunchCount);
-  playTime_ = clampPlayTime({stored().getIntForKey(keys::kHourTime),
-                             stored().getIntForKey(keys::kMinuteTime),
-                             stored().getIntForKey(keys::kSecondsTime)});
+  playTime_ = readPlayTime();
   giftOpenRank_ = readRank(keys::kGiftCollectedRank);
   readCheckPoints();
 }
@@ -98,7 +118,14 @@ void TMorlGameManager::readCheckPoints() {
   allCheckPoints_ = parseCheckPoints(text);  // never empty, sorted
   // An empty text becomes "1>"; a damaged one is written back repaired.
   std::string repaired = formatCheckPoints(allCheckPoints_);
-  if (repaired != text) stored().setStringForKey(repaired, QvortalisStoredKeys::kCheckPoints);
+  if (repaired != text) {
+    if (!text.empty()) {
+      engine::log("Store: the checkpoint text (%zu bytes) held pieces that are no checkpoint stage: stored %zu "
+                  "checkpoints up to stage %d",
+                  text.size(), allCheckPoints_.size(), allCheckPoints_.back());
+    }
+    stored().setStringForKey(repaired, QvortalisStoredKeys::kCheckPoints);
+  }
   maxCheckPoint_ = allCheckPoints_.back();
   selectedCheckPoint_ = allCheckPoints_.back();
 }
@@ -164,11 +191,8 @@ std::optional<std::int64_t> TMorlGameManager::stopPlayClock() {
 }
 
 void TMorlGameManager::updatePlayerTime(int hours, int minutes, int seconds) {
-  namespace keys = QvortalisStoredKeys;
   playTime_ = addPlayTime(playTime_, {hours, minutes, seconds});
-  stored().setIntForKey(playTime_.hours, keys::kHourTime);
-  stored().setIntForKey(playTime_.minutes, keys::kMinuteTime);
-  stored().setIntForKey(playTime_.seconds, keys::kSecondsTime);
+  writePlayTime(playTime_);
 }
 
 // --- stages -------------------------------------------------------------------------------------

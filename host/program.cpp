@@ -23,6 +23,7 @@
 #include "engine/platform/headless_platform.h"
 #include "engine/platform/random.h"
 #include "engine/platform/sdl_window_platform.h"
+#include "engine/store/store_lock.h"
 #include "game/play/tmorl_field_scenario.h"
 #include "game/tmorl_game_manager.h"
 #include "host/desktop/desktop_host.h"
@@ -106,6 +107,20 @@ bool startFieldGame(Driver& driver, int stage) {
   if (startFieldScenario(stage)) return true;
   std::cerr << "gravetally: --field: the game could not start stage " << stage << "\n";
   return false;
+}
+
+// Takes the data directory's store lock; false (with the message printed) when another run holds
+// it. A lock that cannot even be made (a read-only data directory) does not stop the run: its
+// store cannot be written either, and is played from memory.
+bool lockDataDirectory(const std::string& dataDirectory, engine::StoreLock& lock) {
+  std::string error;
+  if (lock.acquire(dataDirectory, error)) return true;
+  if (lock.heldElsewhere()) {
+    std::cerr << "gravetally: " << error << "\n";
+    return false;
+  }
+  engine::log("gravetally: %s: running without the lock", error.c_str());
+  return true;
 }
 
 // Everything the engine keeps for the process, released in dependency order.
@@ -370,6 +385,12 @@ int runProgram(int argc, char** argv) {
   engine::FileUtils* files = engine::FileUtils::getInstance();
   std::string dataDirectory =
       options.dataDirectory.empty() ? engine::defaultDataDirectory() : absolute(options.dataDirectory);
+  if (dataDirectory.empty()) {
+    std::cerr << "gravetally: there is no place for the game's data: XDG_DATA_HOME and HOME are not set and the "
+                 "password database gives no home folder for this user (give --data-dir DIR)\n";
+    engine::FileUtils::destroyInstance();
+    return 2;
+  }
   if (options.command == Options::Command::StoreDump && !fs::is_directory(dataDirectory)) {
     std::cerr << "gravetally: there is no data directory " << dataDirectory << " (nothing has been stored there)\n";
     engine::FileUtils::destroyInstance();
@@ -384,6 +405,12 @@ int runProgram(int argc, char** argv) {
     int status = runStoreDump(files->getWritablePath(), std::cout, std::cerr);
     engine::FileUtils::destroyInstance();
     return status;
+  }
+  // Held until the program ends: every run that writes the store is alone on it.
+  engine::StoreLock storeLock;
+  if (options.command != Options::Command::StoreDump && !lockDataDirectory(files->getWritablePath(), storeLock)) {
+    engine::FileUtils::destroyInstance();
+    return 2;
   }
   if (options.command == Options::Command::StoreSet) {
     int status = runStoreSet(files->getWritablePath(), options.storeKey, options.storeType, options.storeValue, std::cerr);

@@ -5,7 +5,8 @@
 //
 // Exit status: 0 success (or the game's own exit status when it ends itself); 1 the game could
 // not start, a script failed, or a periodic screenshot could not be saved; 2 a bad command line
-// or store value.
+// or store value, another run holding the data directory's store lock, or no data directory to
+// be found (HOME unset and no home in the password database).
 
 namespace host {
 

@@ -1,9 +1,13 @@
 #include "engine/files/file_utils.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <cstdio>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -16,6 +20,18 @@ std::optional<std::string> environment(const char* name) {
   const char* value = std::getenv(name);
   if (!value) return std::nullopt;
   return std::string(value);
+}
+
+// The home folder of the user running the game, from the password database.
+std::optional<std::string> passwordDatabaseHome() {
+  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir) {
+    return std::nullopt;
+  }
+  return std::string(found->pw_dir);
 }
 
 bool isDirectory(const std::string& path) {
@@ -48,17 +64,17 @@ std::string chooseResourceRoot(const std::string& explicitFolder,
   return {};
 }
 
-std::string defaultDataDirectory(const std::optional<std::string>& xdgDataHome,
-                                 const std::optional<std::string>& home) {
-  if (xdgDataHome && !xdgDataHome->empty() && (*xdgDataHome)[0] == '/') {
-    return withTrailingSeparator(*xdgDataHome) + "gravetally/";
-  }
-  std::string base = home && !home->empty() ? *home : std::string(".");
-  return withTrailingSeparator(base) + ".local/share/gravetally/";
+std::string defaultDataDirectory(const std::optional<std::string>& xdgDataHome, const std::optional<std::string>& home,
+                                 const std::optional<std::string>& passwordDatabaseHome) {
+  auto isAbsolute = [](const std::optional<std::string>& folder) { return folder && !folder->empty() && (*folder)[0] == '/'; };
+  if (isAbsolute(xdgDataHome)) return withTrailingSeparator(*xdgDataHome) + "gravetally/";
+  if (home && !home->empty()) return withTrailingSeparator(*home) + ".local/share/gravetally/";
+  if (isAbsolute(passwordDatabaseHome)) return withTrailingSeparator(*passwordDatabaseHome) + ".local/share/gravetally/";
+  return {};
 }
 
 std::string defaultDataDirectory() {
-  return defaultDataDirectory(environment("XDG_DATA_HOME"), environment("HOME"));
+  return defaultDataDirectory(environment("XDG_DATA_HOME"), environment("HOME"), passwordDatabaseHome());
 }
 
 FileUtils* FileUtils::getInstance() {

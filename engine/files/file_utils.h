@@ -78,10 +78,13 @@ std::string chooseResourceRoot(const std::string& explicitFolder,
                                const std::string& buildTreeFolder);
 
 // $XDG_DATA_HOME/gravetally/ when XDG_DATA_HOME is set and absolute, else $HOME/.local/share/
-// gravetally/ (the XDG rule: a relative XDG_DATA_HOME is ignored). Ends with '/'.
-std::string defaultDataDirectory(const std::optional<std::string>& xdgDataHome,
-                                 const std::optional<std::string>& home);
-// The same, read from the process environment.
+// gravetally/ (the XDG rule: a relative XDG_DATA_HOME is ignored), else the same under the home
+// folder that the password database gives the user (HOME unset, as under some service managers).
+// Ends with '/'. Empty when there is no home to be found: the data then has no sound place, and
+// the caller refuses rather than scatter it under the working folder.
+std::string defaultDataDirectory(const std::optional<std::string>& xdgDataHome, const std::optional<std::string>& home,
+                                 const std::optional<std::string>& passwordDatabaseHome);
+// The same, read from the process environment and the password database.
 std::string defaultDataDirectory();
 
 // Adds a trailing '/' unless there is one (the empty string stays empty).

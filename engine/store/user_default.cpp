@@ -8,18 +8,20 @@
 
 #include "engine/base/log.h"
 #include "engine/files/file_utils.h"
+#include "engine/store/store_checkpointer.h"
+#include "engine/store/store_database.h"
 #include "engine/store/value_text.h"
 
 namespace engine {
 namespace {
 
-// Marks a database as ours (PRAGMA application_id): "GTud".
-constexpr int kApplicationId = 0x47547564;
-constexpr int kSchemaVersion = 1;
+using storedb::columnText;
+using storedb::execute;
+using storedb::isDamage;
+using storedb::queryText;
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE user_default (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, "
-    "value TEXT NOT NULL) WITHOUT ROWID";
+// The write-ahead log is copied into the file once it holds this many pages (about 1 MB).
+constexpr int kCheckpointPages = 256;
 
 std::unique_ptr<UserDefault>& sharedStore() {
   static std::unique_ptr<UserDefault> store;
@@ -30,53 +32,8 @@ std::string& dataDirectoryOverride() {
   return directory;
 }
 
-bool isDamage(int resultCode) {
-  const int primary = resultCode & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-UserDefault::Type typeFromName(const unsigned char* name) {
-  const std::string text = name ? reinterpret_cast<const char*>(name) : "";
-  if (text == "bool") return UserDefault::Type::Bool;
-  if (text == "int") return UserDefault::Type::Integer;
-  if (text == "float") return UserDefault::Type::Float;
-  if (text == "double") return UserDefault::Type::Double;
-  return UserDefault::Type::String;
-}
-
-std::string columnText(sqlite3_stmt* statement, int column) {
-  const auto* bytes = sqlite3_column_text(statement, column);
-  const int length = sqlite3_column_bytes(statement, column);
-  return bytes ? std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length)) : std::string();
-}
-
 void bindText(sqlite3_stmt* statement, int index, const std::string& text) {
   sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
-
-// Runs a statement that needs no parameters; the result code of the last step.
-int execute(sqlite3* db, const char* sql) {
-  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-}
-
-// The first column of the first row of a query (PRAGMA reads); false when it fails.
-bool pragmaText(sqlite3* db, const char* sql, std::string& value) {
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) return false;
-  const bool ok = sqlite3_step(statement) == SQLITE_ROW;
-  if (ok) value = columnText(statement, 0);
-  sqlite3_finalize(statement);
-  return ok;
-}
-
-// True when the table has exactly the columns key, type, value.
-bool hasOurColumns(sqlite3* db) {
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, "PRAGMA table_info(user_default)", -1, &statement, nullptr) != SQLITE_OK) return false;
-  std::string names;
-  while (sqlite3_step(statement) == SQLITE_ROW) names += columnText(statement, 1) + ",";
-  sqlite3_finalize(statement);
-  return names == "key,type,value,";
 }
 
 }  // namespace
@@ -122,21 +79,48 @@ std::string UserDefault::storePathFor(const std::string& directory) {
   return (std::filesystem::path(directory) / "store" / "user_default.sqlite").string();
 }
 
+std::string UserDefault::previousGenerationPath(const std::string& filePath) { return filePath + ".previous"; }
+
+UserDefault::Transaction::Transaction(UserDefault& store) : store_(store) { ++store_.transactionDepth_; }
+
+UserDefault::Transaction::~Transaction() {
+  if (--store_.transactionDepth_ == 0) store_.commitUnsaved();
+}
+
 // --- opening and recovery ------------------------------------------------------------------------
 
 UserDefault::UserDefault(const std::string& filePath) : filePath_(filePath) {
   std::string reason;
-  if (!open(reason)) recover(reason);
+  bool damaged = false;
+  bool created = false;
+  if (open(reason, damaged, &created)) {
+    if (created) startFromPreviousGeneration();
+    keepPreviousGeneration();
+  } else if (damaged) {
+    recover(reason);
+  } else {
+    keepInMemory(reason);
+  }
 }
 
-UserDefault::~UserDefault() { close(); }
+UserDefault::~UserDefault() {
+  commitUnsaved();
+  if (!unsaved_.empty() && writable_) {
+    log("UserDefault: store %s: %zu values could not be written before the end of the run", filePath_.c_str(),
+        unsaved_.size());
+  }
+  close();
+}
 
-bool UserDefault::open(std::string& reason) {
-  auto fail = [&](std::string why) {
+bool UserDefault::open(std::string& reason, bool& damaged, bool* created) {
+  auto fail = [&](std::string why, bool isDamaged) {
     reason = std::move(why);
+    damaged = isDamaged;
     close();
     return false;
   };
+  auto failWithError = [&]() { return fail(sqlite3_errmsg(db_), isDamage(sqlite3_extended_errcode(db_))); };
+  close();
   const std::filesystem::path path(filePath_);
   std::error_code error;
   if (path.has_parent_path() && !std::filesystem::exists(path.parent_path(), error)) {
@@ -145,104 +129,157 @@ bool UserDefault::open(std::string& reason) {
   }
 
   const int rc = sqlite3_open_v2(filePath_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) return fail(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
-  if (sqlite3_db_readonly(db_, "main") == 1) return fail("the file is read-only");
+  if (rc != SQLITE_OK) return fail(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc), isDamage(rc));
+  if (sqlite3_db_readonly(db_, "main") == 1) return fail("the file is read-only", false);
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 2000);
 
   // The store is small: a full page check at start-up is cheap and catches torn or damaged files.
   std::string value;
-  if (!pragmaText(db_, "PRAGMA quick_check", value)) return fail(sqlite3_errmsg(db_));
+  if (!queryText(db_, "PRAGMA quick_check", value)) return failWithError();
   if (value != "ok") {
     for (char& c : value) if (c == '\n') c = ' ';  // one log line
-    return fail("damaged pages: " + value);
+    return fail("damaged pages: " + value, true);
   }
-  // WAL plus a full sync at every commit: each set is on disk before it returns.
-  if (!pragmaText(db_, "PRAGMA journal_mode=WAL", value) || execute(db_, "PRAGMA synchronous=FULL") != SQLITE_OK) {
-    return fail(sqlite3_errmsg(db_));
+  if (!queryText(db_, "PRAGMA journal_mode=WAL", value)) return failWithError();
+  if (value != "wal") return fail("no write-ahead log can be made beside it", false);
+  // The log is copied into the file by the checkpoint thread, and cut back to 1 MB when it starts
+  // over.
+  if (execute(db_, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0; PRAGMA journal_size_limit=1048576") !=
+      SQLITE_OK) {
+    return failWithError();
   }
 
-  std::string applicationId, objectCount;
-  if (!pragmaText(db_, "PRAGMA application_id", applicationId) ||
-      !pragmaText(db_, "SELECT count(*) FROM sqlite_schema", objectCount)) {
-    return fail(sqlite3_errmsg(db_));
-  }
-  if (applicationId == std::to_string(kApplicationId)) {
-    if (!hasOurColumns(db_)) return fail("its table of values has another shape");
-  } else if (applicationId == "0" && objectCount == "0") {
-    const std::string create = std::string(kCreateTable) + "; PRAGMA application_id=" + std::to_string(kApplicationId) +
-                               "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";";
-    if (execute(db_, create.c_str()) != SQLITE_OK) return fail(sqlite3_errmsg(db_));
-  } else {
-    return fail("it is a database of something else");
+  switch (storedb::inspect(db_)) {
+    case storedb::Contents::Ours: break;
+    case storedb::Contents::Empty:
+      if (storedb::createSchema(db_) != SQLITE_OK) return failWithError();
+      if (created) *created = true;
+      break;
+    case storedb::Contents::OtherShape: return fail("its table of values has another shape", true);
+    case storedb::Contents::SomethingElse: return fail("it is a database of something else", true);
+    case storedb::Contents::Unreadable: return failWithError();
   }
 
   statements_ = std::make_unique<Statements>();
-  if (!statements_->prepare(db_)) return fail(sqlite3_errmsg(db_));
-  persistent_ = true;
+  if (!statements_->prepare(db_)) return failWithError();
+  sqlite3_wal_hook(db_, &UserDefault::onCommit, this);
+  checkpointer_ = std::make_unique<StoreCheckpointer>(filePath_);
+  writable_ = true;
   return true;
 }
 
+int UserDefault::onCommit(void* store, sqlite3*, const char*, int pages) {
+  if (pages >= kCheckpointPages) static_cast<UserDefault*>(store)->checkpointer_->request();
+  return SQLITE_OK;
+}
+
 void UserDefault::close() {
+  checkpointer_.reset();
   statements_.reset();
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
+  writable_ = false;
+}
+
+// A copy that cannot be made is not reported: the disk that refused it refuses the first write
+// too, and that is reported.
+void UserDefault::keepPreviousGeneration() { storedb::copyStore(db_, previousGenerationPath(filePath_)); }
+
+void UserDefault::startFromPreviousGeneration() {
+  std::vector<Entry> previous = storedb::readableEntries(previousGenerationPath(filePath_));
+  if (previous.empty()) return;
+  for (Entry& entry : previous) unsaved_[entry.key] = {entry.type, std::move(entry.text)};
+  log("UserDefault: store %s was empty: started it again from the %zu entries of its previous generation",
+      filePath_.c_str(), previous.size());
+  commitUnsaved();
 }
 
 void UserDefault::recover(const std::string& reason) {
-  close();
-  namespace fs = std::filesystem;
-  std::error_code error;
-  const fs::path path(filePath_);
-  std::string movedTo;
-  if (fs::exists(fs::symlink_status(path, error))) {
-    fs::path aside;
-    for (int n = 1;; ++n) {
-      aside = fs::path(filePath_ + ".corrupt-" + std::to_string(n));
-      if (!fs::exists(fs::symlink_status(aside, error))) break;
-    }
-    fs::rename(path, aside, error);
-    if (error) {
-      log("UserDefault: store %s cannot be used (%s) nor moved aside (%s): keeping values in memory for this run",
-          filePath_.c_str(), reason.c_str(), error.message().c_str());
-      openInMemory();
-      return;
-    }
-    movedTo = aside.string();
-    // The write-ahead log belongs to the damaged file: keep it beside it, never replay it into the
-    // fresh store. The shared-memory index is rebuilt from the log and can go.
-    fs::rename(filePath_ + "-wal", movedTo + "-wal", error);
-    fs::remove(filePath_ + "-shm", error);
-  }
-
-  std::string secondReason;
-  if (open(secondReason)) {
-    if (movedTo.empty()) {
-      log("UserDefault: store %s could not be opened (%s): started a fresh store", filePath_.c_str(), reason.c_str());
-    } else {
-      log("UserDefault: store %s is damaged (%s): moved it to %s and started a fresh store", filePath_.c_str(),
-          reason.c_str(), movedTo.c_str());
-    }
+  if (recovering_) {
+    keepInMemory(reason);
     return;
   }
-  log("UserDefault: store %s cannot be opened (%s): keeping values in memory for this run", filePath_.c_str(),
-      secondReason.c_str());
-  openInMemory();
+  recovering_ = true;
+  recoverFromDamage(reason);
+  recovering_ = false;
 }
 
-bool UserDefault::openInMemory() {
-  persistent_ = false;
-  if (sqlite3_open(":memory:", &db_) == SQLITE_OK && execute(db_, kCreateTable) == SQLITE_OK) {
-    statements_ = std::make_unique<Statements>();
-    if (statements_->prepare(db_)) return true;
-  }
+void UserDefault::recoverFromDamage(const std::string& reason) {
   close();
-  return false;
+  // What survives, oldest first: the previous generation, the readable entries of the damaged
+  // file, then the values of this run not yet written.
+  std::map<std::string, Value> kept;
+  const std::vector<Entry> salvaged = storedb::readableEntries(filePath_);
+  std::size_t fromPrevious = 0;
+  for (Entry& entry : storedb::readableEntries(previousGenerationPath(filePath_))) {
+    kept[entry.key] = {entry.type, std::move(entry.text)};
+    ++fromPrevious;
+  }
+  for (const Entry& entry : salvaged) {
+    if (kept.count(entry.key)) --fromPrevious;
+    kept[entry.key] = {entry.type, entry.text};
+  }
+  for (auto& [key, value] : unsaved_) kept[key] = std::move(value);
+  unsaved_ = std::move(kept);
+
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::path aside;
+  for (int n = 1;; ++n) {
+    aside = fs::path(filePath_ + ".corrupt-" + std::to_string(n));
+    if (!fs::exists(fs::symlink_status(aside, error))) break;
+  }
+  fs::rename(filePath_, aside, error);
+  if (error) {
+    log("UserDefault: store %s is damaged (%s) and cannot be moved aside (%s): playing with %zu values kept in "
+        "memory for this run",
+        filePath_.c_str(), reason.c_str(), error.message().c_str(), unsaved_.size());
+    return;
+  }
+  // The write-ahead log belongs to the damaged file: keep it beside it, never replay it into the
+  // fresh store. The shared-memory index is rebuilt from the log and can go.
+  fs::rename(filePath_ + "-wal", aside.string() + "-wal", error);
+  fs::remove(filePath_ + "-shm", error);
+
+  std::string secondReason;
+  bool damagedAgain = false;
+  if (!open(secondReason, damagedAgain)) {
+    log("UserDefault: store %s is damaged (%s), moved to %s, and no fresh store can be made (%s): playing with %zu "
+        "values kept in memory for this run",
+        filePath_.c_str(), reason.c_str(), aside.c_str(), secondReason.c_str(), unsaved_.size());
+    return;
+  }
+  log("UserDefault: store %s is damaged (%s): moved it to %s and started a fresh store with the %zu entries still "
+      "readable in it and %zu more from its previous generation",
+      filePath_.c_str(), reason.c_str(), aside.c_str(), salvaged.size(), fromPrevious);
+  commitUnsaved();
+}
+
+void UserDefault::keepInMemory(const std::string& reason) {
+  close();
+  std::error_code error;
+  if (!std::filesystem::exists(filePath_, error)) {
+    log("UserDefault: no store can be kept at %s (%s): keeping values in memory for this run", filePath_.c_str(),
+        reason.c_str());
+    return;
+  }
+  std::map<std::string, Value> kept;
+  for (Entry& entry : storedb::readableEntries(filePath_)) kept[entry.key] = {entry.type, std::move(entry.text)};
+  for (auto& [key, value] : unsaved_) kept[key] = std::move(value);
+  unsaved_ = std::move(kept);
+  log("UserDefault: store %s cannot be written (%s): playing with its %zu values in memory; nothing is written to "
+      "it this run",
+      filePath_.c_str(), reason.c_str(), unsaved_.size());
 }
 
 // --- reads and writes ----------------------------------------------------------------------------
 
 bool UserDefault::readText(const std::string& key, std::string& text) {
+  if (auto it = unsaved_.find(key); it != unsaved_.end()) {
+    text = it->second.text;
+    return true;
+  }
   if (!statements_) return false;
   sqlite3_stmt* select = statements_->select;
   bindText(select, 1, key);
@@ -251,27 +288,51 @@ bool UserDefault::readText(const std::string& key, std::string& text) {
   if (found) text = columnText(select, 0);
   sqlite3_reset(select);
   sqlite3_clear_bindings(select);
-  if (isDamage(rc)) recover(sqlite3_errstr(rc));
-  return found;
+  if (!isDamage(rc)) return found;
+  recover(sqlite3_errstr(rc));
+  if (auto it = unsaved_.find(key); it != unsaved_.end()) {
+    text = it->second.text;
+    return true;
+  }
+  return false;
 }
 
 void UserDefault::write(const std::string& key, Type type, const std::string& text) {
-  for (int attempt = 0; attempt < 2 && statements_; ++attempt) {
-    sqlite3_stmt* upsert = statements_->upsert;
-    bindText(upsert, 1, key);
-    sqlite3_bind_text(upsert, 2, typeName(type), -1, SQLITE_STATIC);
-    bindText(upsert, 3, text);
-    const int rc = sqlite3_step(upsert);
+  unsaved_[key] = {type, text};
+  if (transactionDepth_ == 0) commitUnsaved();
+}
+
+void UserDefault::commitUnsaved() {
+  if (!writable_ || unsaved_.empty()) return;
+  int rc = execute(db_, "BEGIN IMMEDIATE");
+  sqlite3_stmt* upsert = statements_->upsert;
+  for (auto it = unsaved_.begin(); rc == SQLITE_OK && it != unsaved_.end(); ++it) {
+    bindText(upsert, 1, it->first);
+    sqlite3_bind_text(upsert, 2, typeName(it->second.type), -1, SQLITE_STATIC);
+    bindText(upsert, 3, it->second.text);
+    rc = sqlite3_step(upsert);
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
     sqlite3_reset(upsert);
     sqlite3_clear_bindings(upsert);
-    if (rc == SQLITE_DONE) return;
-    if (!isDamage(rc)) {
-      log("UserDefault: store %s: writing \"%s\" failed (%s)", filePath_.c_str(), key.c_str(), sqlite3_errstr(rc));
-      return;
-    }
-    // Damage found while running: start over and write the value into the fresh store.
-    recover(sqlite3_errstr(rc));
   }
+  if (rc == SQLITE_OK) rc = execute(db_, "COMMIT");
+  if (rc == SQLITE_OK) {
+    unsaved_.clear();
+    if (failing_) log("UserDefault: store %s takes writes again: the values kept in memory are written", filePath_.c_str());
+    failing_ = false;
+    return;
+  }
+  if (!sqlite3_get_autocommit(db_)) execute(db_, "ROLLBACK");
+  if (isDamage(rc)) {
+    // Damage found while running: start over; the values go into the fresh store.
+    recover(sqlite3_errstr(rc));
+    return;
+  }
+  if (!failing_) {
+    log("UserDefault: store %s refuses writes (%s): keeping %zu values in memory and trying again at every write",
+        filePath_.c_str(), sqlite3_errstr(rc), unsaved_.size());
+  }
+  failing_ = true;
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
@@ -317,18 +378,23 @@ bool UserDefault::hasKey(const std::string& key) {
 }
 
 std::vector<UserDefault::Entry> UserDefault::entries() {
+  std::map<std::string, Value> merged;
+  if (statements_) {
+    sqlite3_stmt* all = statements_->all;
+    int rc;
+    while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
+      merged[columnText(all, 0)] = {storedb::typeFromName(sqlite3_column_text(all, 1)), columnText(all, 2)};
+    }
+    sqlite3_reset(all);
+    if (isDamage(rc)) {
+      recover(sqlite3_errstr(rc));
+      return entries();
+    }
+  }
+  for (const auto& [key, value] : unsaved_) merged[key] = value;
   std::vector<Entry> result;
-  if (!statements_) return result;
-  sqlite3_stmt* all = statements_->all;
-  int rc;
-  while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
-    result.push_back({columnText(all, 0), typeFromName(sqlite3_column_text(all, 1)), columnText(all, 2)});
-  }
-  sqlite3_reset(all);
-  if (isDamage(rc)) {
-    recover(sqlite3_errstr(rc));
-    return {};
-  }
+  result.reserve(merged.size());
+  for (auto& [key, value] : merged) result.push_back({key, value.type, std::move(value.text)});
   return result;
 }
 

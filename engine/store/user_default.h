@@ -15,16 +15,34 @@
 //   A missing key, or text that does not parse as the asked type, gives the default (false, 0,
 //   0.0, "" when none is passed).
 //
-// Every set is written through and committed before it returns: callers never batch or flush.
-// The table lives in an SQLite database in WAL mode. A database that cannot be opened or is
-// damaged (not a database, corrupt pages, a schema of something else) is moved aside as
-// "<file>.corrupt-<n>" with one log line, and a fresh empty store takes its place; if even that
-// fails the store keeps its values in memory for this run. The game never stops for its store.
+// Every set is committed before it returns, unless it is part of a `Transaction`, whose writes
+// are committed together when the outermost one ends: keys that belong together (the first-run
+// values with their marker, the three keys of the play time) reach the disk all or none. The
+// table lives in an SQLite database in WAL mode at synchronous=NORMAL: a commit is durable across
+// a crash of the game at once and costs no wait for the disk; the log is copied into the file
+// (the one step that syncs) by a thread of its own (store_checkpointer.h).
+//
+// What the store does when the disk is not kind:
+//   - Damaged file (not a database, corrupt pages, a schema of something else): it is moved aside
+//     as "<file>.corrupt-<n>" and a fresh store is filled with every entry still readable from
+//     it, over the entries of the previous generation "<file>.previous" (a copy made at every
+//     clean start), all in one transaction and with one log line saying what was kept.
+//   - Empty file beside a previous generation: filled from it, with one log line.
+//   - Read-only file or folder, or a store that cannot be opened for writing (a full disk at
+//     start-up): its values are read and the run plays with them in memory; nothing is moved or
+//     written; one log line.
+//   - A write that fails (a full disk in play): the values stay in memory (reads see them) and
+//     every later write tries them again; one log line when failures begin, one when writes work
+//     again. Nothing is moved aside.
+//   - Nowhere to keep a store at all: the values live in memory for the run; one log line.
+// The game never stops for its store.
 //
 // Main thread only. `getInstance` opens <data dir>/store/user_default.sqlite, where the data
 // directory is the one given to `setDataDirectory`, else the file layer's writable path (which the
 // program's --data-dir sets). Tests construct stores on explicit files.
 
+#include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +51,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+
+class StoreCheckpointer;
 
 class UserDefault {
 public:
@@ -46,7 +66,20 @@ public:
   };
 
   static UserDefault* getInstance();
-  // Closes the shared store (every write is already on disk); the next getInstance reopens it.
+  // Writes that are committed together when the outermost transaction ends (also when writes
+  // from several places nest).
+  class Transaction {
+  public:
+    explicit Transaction(UserDefault& store);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+  private:
+    UserDefault& store_;
+  };
+
+  // Closes the shared store (every write is already committed); the next getInstance reopens it.
   static void destroyInstance();
   // Data directory of the shared store; takes effect at the next getInstance after a destroy.
   // An empty path goes back to the file layer's writable path.
@@ -56,6 +89,8 @@ public:
 
   // Opens (creating folders and file as needed) the store at `filePath`.
   explicit UserDefault(const std::string& filePath);
+  // The spare copy of a store file, made at each clean start: "<file>.previous".
+  static std::string previousGenerationPath(const std::string& filePath);
   ~UserDefault();
   UserDefault(const UserDefault&) = delete;
   UserDefault& operator=(const UserDefault&) = delete;
@@ -79,28 +114,49 @@ public:
   std::vector<Entry> entries();
 
   const std::string& filePath() const { return filePath_; }
-  // False after a failed recovery: the values then live in memory only, for this run.
-  bool isPersistent() const { return persistent_; }
+  // False when the store cannot be written this run (read-only, unusable): the values then live
+  // in memory only.
+  bool isPersistent() const { return writable_; }
+  // Values written but not yet on disk (the disk refused them; they are tried again).
+  std::size_t unsavedCount() const { return unsaved_.size(); }
 
   // "bool", "int", "float", "double", "string".
   static const char* typeName(Type type);
 
 private:
   struct Statements;
+  struct Value {
+    Type type;
+    std::string text;
+  };
 
   bool readText(const std::string& key, std::string& text);
   void write(const std::string& key, Type type, const std::string& text);
-  // Opens filePath_; false with `reason` when the file is unusable.
-  bool open(std::string& reason);
+  // Commits every unsaved value in one transaction; keeps them when the disk refuses.
+  void commitUnsaved();
+  // Opens filePath_ for writing; false with `reason` (and `damaged` when the bytes are at fault).
+  // `created` is set when the file was empty and the table has just been made.
+  bool open(std::string& reason, bool& damaged, bool* created = nullptr);
+  // A store found empty beside a previous generation (a file emptied by a crash of the disk).
+  void startFromPreviousGeneration();
   void close();
-  // Moves the damaged file aside and starts over; memory-only when that fails too.
+  // A damaged file: moved aside, its readable entries and the previous generation kept.
   void recover(const std::string& reason);
-  bool openInMemory();
+  void recoverFromDamage(const std::string& reason);
+  // A file that cannot be written: its values are played in memory.
+  void keepInMemory(const std::string& reason);
+  void keepPreviousGeneration();
+  static int onCommit(void* store, sqlite3* db, const char* name, int pages);
 
   std::string filePath_;
   sqlite3* db_ = nullptr;
   std::unique_ptr<Statements> statements_;
-  bool persistent_ = true;
+  std::unique_ptr<StoreCheckpointer> checkpointer_;
+  std::map<std::string, Value> unsaved_;
+  bool writable_ = false;
+  bool failing_ = false;     // in a stretch of refused writes
+  bool recovering_ = false;  // a second damage while recovering keeps the values in memory
+  int transactionDepth_ = 0;
 };
 
 }  // namespace engine

@@ -59,7 +59,8 @@ void writeStoreEntries(engine::JsonWriter& w, UserDefault& store) {
 
 int runStoreDump(const std::string& dataDirectory, std::ostream& out, std::ostream& err) {
   UserDefault store(UserDefault::storePathFor(dataDirectory));
-  if (!store.isPersistent()) {
+  // A read-only store is read all the same; one that gave nothing at all cannot be opened.
+  if (!store.isPersistent() && store.entries().empty()) {
     err << "store dump: cannot open the store in " << dataDirectory << "\n";
     return 1;
   }
@@ -100,6 +101,10 @@ int runStoreSet(const std::string& dataDirectory, const std::string& key, const 
   else if (type == "float") store.setFloatForKey(key, static_cast<float>(real));
   else if (type == "double") store.setDoubleForKey(key, real);
   else store.setStringForKey(key, value);
+  if (store.unsavedCount() > 0) {
+    err << "store set: the disk refused the write to the store in " << dataDirectory << "\n";
+    return 1;
+  }
   return 0;
 }
 

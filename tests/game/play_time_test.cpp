@@ -28,7 +28,14 @@ TEST(PlayTimeTest, AddingCarriesSecondsAndMinutes) {
   EXPECT_EQ(addPlayTime({3, 10, 30}, {0, 0, 30}), (PlayTime{3, 11, 0}));
   EXPECT_EQ(addPlayTime({0, 59, 59}, {23, 59, 59}), (PlayTime{24, 59, 58}));
   EXPECT_EQ(addPlayTime({INT_MAX, 59, 0}, {1, 1, 0}), (PlayTime{INT_MAX, 0, 0}));
-  EXPECT_EQ(clampPlayTime({-3, 75, -1}), (PlayTime{0, 59, 0}));
+}
+
+TEST(PlayTimeTest, AStoredTotalOutOfRangeKeepsItsTime) {
+  EXPECT_EQ(normalizePlayTime({-3, 75, -1}), (PlayTime{1, 15, 0}));
+  EXPECT_EQ(normalizePlayTime({2, 59, 125}), (PlayTime{3, 1, 5}));
+  EXPECT_EQ(normalizePlayTime({0, INT_MAX, INT_MAX}), (PlayTime{36'387'917, 21, 7}));
+  EXPECT_EQ(normalizePlayTime({INT_MAX, 120, 0}), (PlayTime{INT_MAX, 0, 0}));
+  EXPECT_EQ(normalizePlayTime({4, 30, 15}), (PlayTime{4, 30, 15}));
 }
 
 }  // namespace

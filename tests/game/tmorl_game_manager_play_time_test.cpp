@@ -4,8 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "game/tmorl_game_manager.h"
 #include "progress_fixture.h"
+#include "support/faulty_disk.h"
 
 namespace {
 
@@ -28,6 +33,38 @@ TEST_F(PlayTimeManagerTest, TwoSecondsAfterFiftyNineMinutesFiftyNine) {
   EXPECT_EQ(rawStore().getIntegerForKey("Hour Time"), 1);
   EXPECT_EQ(rawStore().getIntegerForKey("Minute Time"), 0);
   EXPECT_EQ(rawStore().getIntegerForKey("Seconds Time"), 1);
+}
+
+// At an hour's turn a crash between the three keys would store 1:59:59 or 0:00:01.
+TEST_F(PlayTimeManagerTest, AKillWhileStoringThePlayTimeKeepsTheOldTotalOrTheNew) {
+  rawStore().setIntegerForKey("Hour Time", 0);
+  rawStore().setIntegerForKey("Minute Time", 59);
+  rawStore().setIntegerForKey("Seconds Time", 59);
+  for (long n = 1;; ++n) {
+    restartProgram();  // the child opens the store itself, on the faulty disk
+    const pid_t child = fork();
+    if (child == 0) {
+      gt_testing::FaultyDisk disk;
+      disk.killAtWrite(n);
+      gameManager()->updatePlayerTime(0, 0, 2);
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const PlayTime stored = {rawStore().getIntegerForKey("Hour Time"), rawStore().getIntegerForKey("Minute Time"),
+                             rawStore().getIntegerForKey("Seconds Time")};
+    EXPECT_TRUE(stored == (PlayTime{0, 59, 59}) || stored == (PlayTime{1, 0, 1}))
+        << stored.hours << ":" << stored.minutes << ":" << stored.seconds << ", killed at write " << n;
+    if (!WIFSIGNALED(status)) {
+      EXPECT_EQ(stored, (PlayTime{1, 0, 1}));
+      break;
+    }
+    // Back to the total before the stretch for the next kill point.
+    auto together = QvortalisUserDefault::getInstance()->writeTogether();
+    rawStore().setIntegerForKey("Hour Time", 0);
+    rawStore().setIntegerForKey("Minute Time", 59);
+    rawStore().setIntegerForKey("Seconds Time", 59);
+  }
 }
 
 TEST_F(PlayTimeManagerTest, TwoShortStretchesSendTheEventTwiceAndAddAMinute) {
@@ -94,7 +131,8 @@ TEST_F(PlayTimeManagerTest, StoredPlayTimeSurvivesAndIsReadInRange) {
   rawStore().setIntegerForKey("Minute Time", -7);
   rawStore().setIntegerForKey("Seconds Time", 600);
   restartProgram();
-  EXPECT_EQ(playTimeOf(gameManager()), (PlayTime{2, 0, 59}));
+  EXPECT_EQ(playTimeOf(gameManager()), (PlayTime{2, 10, 0}));  // no time lost
+  EXPECT_EQ(rawStore().getIntegerForKey("Minute Time"), 10);    // and the repair stored
 }
 
 }  // namespace

@@ -104,14 +104,28 @@ TEST(ResourceRootChoice, FollowsOptionThenEnvironmentThenInstalledThenBuildTree)
   EXPECT_EQ(chooseResourceRoot("", std::nullopt, "", base + "/nowhere"), "");
 }
 
-TEST(DefaultDataDirectory, FollowsTheXdgRule) {
-  EXPECT_EQ(defaultDataDirectory(std::string("/x/data"), std::string("/home/p")), "/x/data/gravetally/");
-  EXPECT_EQ(defaultDataDirectory(std::string("/x/data/"), std::string("/home/p")), "/x/data/gravetally/");
-  EXPECT_EQ(defaultDataDirectory(std::nullopt, std::string("/home/p")), "/home/p/.local/share/gravetally/");
-  EXPECT_EQ(defaultDataDirectory(std::string(""), std::string("/home/p")), "/home/p/.local/share/gravetally/");
-  EXPECT_EQ(defaultDataDirectory(std::string("relative"), std::string("/home/p")),
-            "/home/p/.local/share/gravetally/")
-      << "a relative XDG_DATA_HOME is ignored";
+TEST(DefaultDataDirectory, FollowsTheXdgRuleThenThePasswordDatabase) {
+  struct Case {
+    std::optional<std::string> xdg, home, passwordHome;
+    const char* directory;
+  };
+  const std::optional<std::string> none;
+  const Case cases[] = {
+      {"/x/data", "/home/p", "/home/q", "/x/data/gravetally/"},
+      {"/x/data/", "/home/p", none, "/x/data/gravetally/"},
+      {none, "/home/p", "/home/q", "/home/p/.local/share/gravetally/"},
+      {"", "/home/p", none, "/home/p/.local/share/gravetally/"},
+      {"relative", "/home/p", none, "/home/p/.local/share/gravetally/"},  // a relative XDG_DATA_HOME is ignored
+      {none, none, "/home/q", "/home/q/.local/share/gravetally/"},        // HOME unset
+      {none, "", "/home/q", "/home/q/.local/share/gravetally/"},
+      {none, none, none, ""},                                             // nowhere sound: the caller refuses
+      {none, none, "", ""},
+      {none, none, "relative", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(defaultDataDirectory(c.xdg, c.home, c.passwordHome), c.directory)
+        << c.xdg.value_or("(unset)") << " " << c.home.value_or("(unset)") << " " << c.passwordHome.value_or("(unset)");
+  }
 }
 
 }  // namespace

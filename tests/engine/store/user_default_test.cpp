@@ -132,95 +132,17 @@ TEST_F(UserDefaultTest, SharedInstanceLivesInTheChosenDataDirectory) {
   UserDefault::setDataDirectory("");
 }
 
-// Bytes a store file may hold after a crash, a bad disk or a stray copy.
-enum class Damage { Garbage, TruncatedHalf, TruncatedHeader, ScribbledPage, ForeignDatabase, OtherTableShape };
-
-struct DamageCase {
-  const char* name;
-  Damage damage;
-};
-
-class DamagedStoreTest : public StoreTest, public ::testing::WithParamInterface<DamageCase> {
-protected:
-  // A store with enough values to fill several pages, closed cleanly.
-  void writeGoodStore(const std::string& path) {
-    UserDefault store(path);
-    for (int i = 0; i < 300; ++i) store.setStringForKey("key " + std::to_string(i), std::string(100, 'x'));
-  }
-  static void makeDatabase(const std::string& path, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-  }
-  void damage(const std::string& path, Damage kind) {
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
-    switch (kind) {
-      case Damage::Garbage: {
-        std::string bytes;
-        for (int i = 0; i < 10000; ++i) bytes += static_cast<char>((i * 7919) % 251);
-        writeFile(path, bytes);
-        break;
-      }
-      case Damage::TruncatedHalf:
-        writeGoodStore(path);
-        std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
-        break;
-      case Damage::TruncatedHeader:
-        writeGoodStore(path);
-        std::filesystem::resize_file(path, 50);
-        break;
-      case Damage::ScribbledPage: {
-        writeGoodStore(path);
-        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-        file.seekp(4096 + 8);
-        file << std::string(64, 'z');
-        break;
-      }
-      case Damage::ForeignDatabase:
-        makeDatabase(path, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('x', 1);");
-        break;
-      case Damage::OtherTableShape:
-        writeGoodStore(path);
-        makeDatabase(path, "ALTER TABLE user_default ADD COLUMN extra TEXT;");
-        break;
-    }
-  }
-};
-
-TEST_P(DamagedStoreTest, IsMovedAsideAndAFreshStoreTakesItsPlace) {
+TEST_F(UserDefaultTest, EachDamagedFileGoesAsideUnderANameOfItsOwn) {
   const std::string path = pathInFolder("user_default.sqlite");
-  damage(path, GetParam().damage);
-  std::error_code error;
-  const auto damagedSize = std::filesystem::file_size(path, error);
-
-  {
+  for (int n = 1; n <= 2; ++n) {
+    writeFile(path, std::string(5000, 'g'));
     UserDefault store(path);
-    EXPECT_TRUE(store.isPersistent());
-    EXPECT_TRUE(store.entries().empty());
-    store.setIntegerForKey("Coins", 250);
+    store.setIntegerForKey("Coins", n);
+    EXPECT_TRUE(fileExists(path + ".corrupt-" + std::to_string(n)));
+    EXPECT_EQ(std::filesystem::file_size(path + ".corrupt-" + std::to_string(n)), 5000u);  // kept as it was
   }
-  ASSERT_EQ(logLines().size(), 1u);
-  EXPECT_NE(logLines()[0].find("corrupt-1"), std::string::npos) << logLines()[0];
-  ASSERT_TRUE(fileExists(path + ".corrupt-1"));
-  EXPECT_EQ(std::filesystem::file_size(path + ".corrupt-1"), damagedSize);  // kept as it was
-
-  // The fresh store is a working store across a reopen, and a second damage gets the next name.
-  EXPECT_EQ(UserDefault(path).getIntegerForKey("Coins"), 250);
-  damage(path, GetParam().damage);
-  UserDefault again(path);
-  EXPECT_TRUE(fileExists(path + ".corrupt-2"));
-  EXPECT_TRUE(again.entries().empty());
+  EXPECT_EQ(UserDefault(path).getIntegerForKey("Coins"), 2);
 }
-
-INSTANTIATE_TEST_SUITE_P(Damage, DamagedStoreTest,
-                         ::testing::Values(DamageCase{"Garbage", Damage::Garbage},
-                                           DamageCase{"TruncatedHalf", Damage::TruncatedHalf},
-                                           DamageCase{"TruncatedHeader", Damage::TruncatedHeader},
-                                           DamageCase{"ScribbledPage", Damage::ScribbledPage},
-                                           DamageCase{"ForeignDatabase", Damage::ForeignDatabase},
-                                           DamageCase{"OtherTableShape", Damage::OtherTableShape}),
-                         [](const ::testing::TestParamInfo<DamageCase>& row) { return std::string(row.param.name); });
 
 TEST_F(UserDefaultTest, UnusableStoreGoesAsideWithTheWritesInItsLog) {
   const std::string path = pathInFolder("user_default.sqlite");

@@ -1,0 +1,108 @@
+// The guided first game in the launched game: the greeting holds the first game of a new player,
+// each step shows its lesson and holds play (or moves on silently), touches right after a lesson
+// are held back, and a failure in the shooting lesson brings that lesson back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/play/tmorl_tutorial.h"
+#include "game/play/tmorl_tutorial_lessons.h"
+#include "game_menu_fixture.h"
+
+namespace gt_testing {
+namespace {
+
+constexpr double kEntryLimit = 10.0;
+constexpr double kLessonLimit = 60.0;
+
+class GuidedTutorial : public GameMenuTest {
+protected:
+  // From the main menu into the first game of a new player (game play count -1), until the
+  // greeting holds it.
+  void enterFirstGame() {
+    ASSERT_EQ(manager().getGamePlayCount(), -1) << "a fresh store";
+    manager().setSelectedCheckPoint(1);
+    manager().handleGameRestart();
+    base().loadNextScene(SCENE_GAME_MENU);
+    ASSERT_TRUE(runUntil([&] { return field().getTutorialStep() == 0 && TMorlTutorial::shownLesson(); }, kEntryLimit))
+        << "the greeting never came";
+  }
+
+  std::string lessonText() const {
+    const TMorlTutorial* lesson = TMorlTutorial::shownLesson();
+    return lesson ? lesson->getLessonText() : std::string();
+  }
+};
+
+TEST_F(GuidedTutorial, TheFirstGameOpensOnTheGreetingAndATouchAfterHalfASecondStartsPlay) {
+  launch();
+  enterFirstGame();
+  EXPECT_TRUE(field().getHasTutorial());
+  EXPECT_TRUE(manager().getGamePaused());
+  EXPECT_EQ(lessonText(), TMorlTutorialLessons::kGreeting);
+
+  const engine::Vec2 centre = screen(0.5f, 0.5f);
+  touchDown(centre);
+  touchUp(centre);
+  EXPECT_TRUE(manager().getGamePaused()) << "the first 0.5 s of a lesson take no touch";
+  seconds(0.6);
+  touchDown(centre);
+  touchUp(centre);
+  EXPECT_FALSE(manager().getGamePaused());
+  EXPECT_TRUE(manager().getGameStarted());
+  EXPECT_EQ(TMorlTutorial::shownLesson(), nullptr) << "the greeting is gone";
+  EXPECT_EQ(field().getTutorialStep(), 0) << "the next step waits for the first beer drop";
+}
+
+TEST_F(GuidedTutorial, EachStepShowsItsLessonAndHoldsPlayOrMovesOnSilently) {
+  launch();
+  enterFirstGame();
+  seconds(0.6);
+  touchDown(screen(0.5f, 0.5f));
+  touchUp(screen(0.5f, 0.5f));
+  const engine::Vec2 point = screen(0.3f, 0.6f);
+  for (int previous = 0; previous <= 16; ++previous) {
+    manager().setGamePaused(false);
+    field().setTutorialStep(previous);
+    TMorlFieldSeams::tutorial()->showTutorialStep(point);
+    const TMorlTutorialLesson lesson = TMorlTutorialLessons::forStep(previous + 1);
+    const bool shows = previous <= 5 || previous == 7 || previous == 8 || previous == 10 || previous == 12 || previous == 14;
+    EXPECT_EQ(field().getTutorialStep(), previous + 1);
+    EXPECT_EQ(manager().getGamePaused(), shows) << "after step " << previous;
+    if (shows && lesson.text) {
+      EXPECT_EQ(lessonText(), lesson.text) << "after step " << previous;
+      const engine::Vec2 hand = TMorlTutorial::shownLesson()->getHandPoint();
+      EXPECT_NEAR(hand.x, point.x, 0.5f) << "the hand points where the step was shown";
+      EXPECT_NEAR(hand.y, point.y, 0.5f);
+    }
+    seconds(0.6);
+  }
+}
+
+TEST_F(GuidedTutorial, RunningOutOfBeerInTheShootingLessonBringsThatLessonBack) {
+  launch();
+  enterFirstGame();
+  seconds(0.6);
+  touchDown(screen(0.5f, 0.5f));
+  touchUp(screen(0.5f, 0.5f));
+  // Straight to the shooting lesson: its zombies come (step 2), the lesson shows, a touch starts it.
+  field().setTutorialStep(1);
+  TMorlFieldSeams::tutorial()->showTutorialStep(screen(0.05f, 0.93f));
+  seconds(0.6);
+  TMorlFieldSeams::tutorial()->resumeFromTutorial();
+  ASSERT_TRUE(runUntil([&] { return field().getTutorialStep() == 3 && manager().getGamePaused(); }, kLessonLimit));
+  seconds(0.6);
+  TMorlFieldSeams::tutorial()->resumeFromTutorial();
+  ASSERT_FALSE(manager().getGamePaused());
+
+  field().changeEnergyValue(-1000);
+  ASSERT_TRUE(runUntil([&] { return field().getTutorialStep() == 2; }, kLessonLimit)) << "one lesson back";
+  EXPECT_FALSE(manager().getGameFailure()) << "a failure in the tutorial never ends the game";
+  EXPECT_GT(field().getCurrentEnergyLevel(), 0.99f * field().getMaxEnergyLevel()) << "the beer is back";
+  ASSERT_TRUE(runUntil([&] { return field().getTutorialStep() == 3 && manager().getGamePaused(); }, kLessonLimit))
+      << "the shooting lesson comes back with its zombies";
+  EXPECT_EQ(lessonText(), TMorlTutorialLessons::kTapShoot);
+}
+
+}  // namespace
+}  // namespace gt_testing

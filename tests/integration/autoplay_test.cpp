@@ -13,11 +13,12 @@
 namespace host::testing {
 namespace {
 
-// Seed 4 revives with a video in its games, finishes the third (the first one home) near frame
-// 57890, taps Play again near 58080 and rents a gun in the rent-gun lesson near 58510; 59300
+// Seed 4 plays the guided first game (its lessons end near frame 8000), revives with a video in
+// its games, finishes the third (the first one home) near frame 86380, taps the main menu's store
+// lesson, closes the store and taps Play again near 86640 and rents a gun near 87080; 87900
 // frames keep the run short under the sanitizers.
 constexpr const char* kSeed = "4";
-constexpr const char* kFrames = "59300";
+constexpr const char* kFrames = "87900";
 
 int count(const std::string& text, const std::string& what) {
   int n = 0;
@@ -49,6 +50,8 @@ TEST_F(Autoplay, PlaysWholeGamesAndTakesBothWaysBackToTheField) {
   EXPECT_GE(count(r.err, "shooting"), 3);
   EXPECT_GE(count(r.err, "revived with a video"), 1) << "the desktop host has a video ready for the revive";
   EXPECT_GE(count(r.err, "rented a gun"), 1) << "in the rent-gun lesson, the one gun whose cell takes touches";
+  EXPECT_GE(count(r.err, "tapped where the lesson's hand points"), 2) << "the guided game, the store lesson";
+  EXPECT_GE(count(r.err, "swiped where the lesson's hand swipes"), 1) << "the guided game's swipe lessons";
 
   JsonParseResult dump = parseJson(readFile(path("end.json")));
   ASSERT_TRUE(dump.ok()) << dump.error;

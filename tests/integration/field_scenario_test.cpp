@@ -168,7 +168,7 @@ TEST_F(FieldScenario, AStartedStageIsOneOfAPlayerWhoReachedIt) {
     JsonParseResult parsed = parseJson(readFile(path("d.json")));
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const JsonValue& dump = parsed.value;
-    const std::string at = "stage " + std::to_string(c.stage) + ", rank " + std::to_string(c.rank);
+    const std::string at = std::string("stage ") + std::to_string(c.stage) + ", rank " + std::to_string(c.rank);
     EXPECT_FALSE(dump.find("field")->find("tutorial")->find("guided")->asBool()) << at;
     EXPECT_EQ(dump.find("game")->find("gamePlayCount")->asInteger(), 0) << at;
     auto given = [&](const char* key) {

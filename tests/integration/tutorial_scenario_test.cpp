@@ -84,7 +84,7 @@ Look look(const std::string& file) {
   return seen;
 }
 
-std::string at(float x, float y) { return std::to_string(x) + " " + std::to_string(y); }
+std::string at(float x, float y) { return std::to_string(x) + std::string(" ") + std::to_string(y); }
 
 // What the lesson's hand shows, as script lines. A lesson that teaches shooting leaves the finger
 // down (`*holding`), and the next gesture lifts it first.
@@ -95,7 +95,7 @@ std::string gestureFor(const Lesson& lesson, bool* holding, std::string* heldAt)
   const std::string point = at(lesson.x, lesson.y);
   if (lesson.hand == "swipe") {
     const float a = lesson.angle * kPi / 180.0f;
-    lines += "swipe " + point + " " + at(lesson.x + kSwipeLength * std::cos(a), lesson.y + kSwipeLength * std::sin(a)) + "\n";
+    lines += "swipe " + point + std::string(" ") + at(lesson.x + kSwipeLength * std::cos(a), lesson.y + kSwipeLength * std::sin(a)) + "\n";
   } else if (lesson.text == kTapShoot) {
     lines += "down " + point + "\n";
     *holding = true;
@@ -116,7 +116,7 @@ protected:
     std::vector<std::string> dumps;
     for (int i = 0; i < polls; ++i) {
       dumps.push_back(path(tag + "-" + std::to_string(i) + ".json"));
-      full += "wait " + std::to_string(kPollFrames) + "\ndump " + dumps.back() + "\n";
+      full += std::string("wait ") + std::to_string(kPollFrames) + "\ndump " + dumps.back() + "\n";
     }
     writeFile(path("s.txt"), full);
     ProgramRun r = run({"--headless", "--seed", "5", "--script", "s.txt"});
@@ -126,7 +126,7 @@ protected:
 };
 
 TEST_F(TutorialScenario, AScriptFollowingEachLessonsHandPlaysTheGuidedGameIntoANormalOne) {
-  std::string script = "wait-seconds 6.5\ntap-frame " + std::string(kPlayFrame) + "\n";
+  std::string script = std::string("wait-seconds 6.5\ntap-frame ") + kPlayFrame + "\n";
   bool holding = false;
   std::string heldAt;
   std::vector<std::pair<int, std::string>> met;
@@ -134,7 +134,7 @@ TEST_F(TutorialScenario, AScriptFollowingEachLessonsHandPlaysTheGuidedGameIntoAN
   // runs), then do what its hand shows there, and run again with that gesture in the script.
   for (int run = 0; met.size() < kLessons.size(); ++run) {
     ASSERT_LT(run, 2 * static_cast<int>(kLessons.size())) << "the lessons do not move on";
-    const std::vector<std::string> dumps = runFresh(script, kPollsPerLesson, "l" + std::to_string(run));
+    const std::vector<std::string> dumps = runFresh(script, kPollsPerLesson, std::string("l") + std::to_string(run));
     int found = -1;
     Look seen;
     for (std::size_t i = 0; i < dumps.size() && found < 0; ++i) {
@@ -145,9 +145,9 @@ TEST_F(TutorialScenario, AScriptFollowingEachLessonsHandPlaysTheGuidedGameIntoAN
       if (holds || asksToShoot) found = static_cast<int>(i);
     }
     ASSERT_GE(found, 0) << "no lesson after step " << (met.empty() ? -1 : met.back().first);
-    script += "wait " + std::to_string(kPollFrames * (found + 1)) + "\n";
+    script += std::string("wait ") + std::to_string(kPollFrames * (found + 1)) + "\n";
     if (!seen.paused) {
-      script += "down " + at(seen.lesson->x, seen.lesson->y) + "\n";
+      script += std::string("down ") + at(seen.lesson->x, seen.lesson->y) + "\n";
       holding = true;
       heldAt = at(seen.lesson->x, seen.lesson->y);
       continue;
@@ -155,14 +155,15 @@ TEST_F(TutorialScenario, AScriptFollowingEachLessonsHandPlaysTheGuidedGameIntoAN
     met.emplace_back(seen.step, seen.lesson->text);
     EXPECT_EQ(met.back(), kLessons[met.size() - 1]) << "lesson " << met.size() - 1;
     // The first touches of a lesson are held back for 0.5 s.
-    script += "wait 40\n" + gestureFor(*seen.lesson, &holding, &heldAt);
+    script += "wait 40\n";
+    script += gestureFor(*seen.lesson, &holding, &heldAt);
   }
 
   // The last zombies: the finger shoots in bursts, and between them the old man runs round to
   // face them (and to his beer). The tutorial ends and play goes on.
   std::vector<std::string> dumps;
   for (int burst = 0; burst < kEndBursts; ++burst) {
-    dumps.push_back(path("end-" + std::to_string(burst) + ".json"));
+    dumps.push_back(path(std::string("end-") + std::to_string(burst) + ".json"));
     script += "wait 60\nup " + heldAt + "\nwait 60\ndown " + heldAt + "\nwait 60\ndump " + dumps.back() + "\n";
   }
   runFresh(script, 0, "end");

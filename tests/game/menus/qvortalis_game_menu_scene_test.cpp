@@ -49,8 +49,10 @@ protected:
   float physicsSpeed() const { return engine::PhysicsWorld::of(&base())->getSpeed(); }
   // The label of the kill counter's cell `index`, or null when that cell is not shown.
   engine::Label* counterCell(int index) const {
-    engine::TableViewCell* cell = menu()->getKillCounter()->cellAtIndex(index);
-    return cell ? static_cast<engine::Label*>(cell->getChildren().front()) : nullptr;
+    QvortalisGameMenuScene* scene = menu();
+    engine::TableViewCell* cell = scene ? scene->getKillCounter()->cellAtIndex(index) : nullptr;
+    if (!cell || cell->getChildren().empty()) return nullptr;
+    return static_cast<engine::Label*>(cell->getChildren().front());
   }
 };
 

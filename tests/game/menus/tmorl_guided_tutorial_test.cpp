@@ -5,6 +5,10 @@
 
 #include <string>
 
+#include "framework/qvortalis_stored_keys.h"
+#include "framework/qvortalis_user_default.h"
+#include "framework/ui/qvortalis_custom_button.h"
+#include "game/menus/qvortalis_game_menu_scene.h"
 #include "game/play/tmorl_tutorial.h"
 #include "game/play/tmorl_tutorial_lessons.h"
 #include "game_menu_fixture.h"
@@ -102,6 +106,32 @@ TEST_F(GuidedTutorial, RunningOutOfBeerInTheShootingLessonBringsThatLessonBack) 
   ASSERT_TRUE(runUntil([&] { return field().getTutorialStep() == 3 && manager().getGamePaused(); }, kLessonLimit))
       << "the shooting lesson comes back with its zombies";
   EXPECT_EQ(lessonText(), TMorlTutorialLessons::kTapShoot);
+}
+
+// Stage 2 of a player who has not met the shock wave: once five zombies crowd the barrel the
+// lesson points at its button and holds the game; the button's tap fires it and ends the lesson.
+TEST_F(GuidedTutorial, TheShockWaveLessonWaitsForACrowdThenItsButtonEndsIt) {
+  launch();
+  manager().updatePower(HUD_SHOCKWAVE_POWERUP, 3);
+  enterGame(2, false);
+  ASSERT_TRUE(runUntil([&] { return field().getTutorialStep() == 101 && TMorlTutorial::shownLesson(); }, kLessonLimit))
+      << "no shock-wave lesson";
+  EXPECT_FALSE(field().getHasTutorial()) << "a power-up lesson is no guided game";
+  EXPECT_TRUE(manager().getGamePaused());
+  const TMorlTutorial* lesson = TMorlTutorial::shownLesson();
+  EXPECT_EQ(lesson->getLessonText(), TMorlTutorialLessons::forPowerup(HUD_SHOCKWAVE_POWERUP).text);
+  EXPECT_EQ(lesson->getHand(), TMorlLessonHand::TAP);
+  const engine::Vec2 hand = lesson->getHandPoint();
+  const engine::Vec2 target = screen(0.28f, 0.08f);
+  EXPECT_NEAR(hand.x, target.x, 0.5f);
+  EXPECT_NEAR(hand.y, target.y, 0.5f);
+
+  tap(menu()->getShockWaveButton());
+  EXPECT_EQ(powerupsFired, std::vector<int>{1});
+  EXPECT_EQ(field().getTutorialStep(), -1);
+  EXPECT_EQ(TMorlTutorial::shownLesson(), nullptr) << "the lesson is gone";
+  EXPECT_EQ(field().getTutorialPopup(), nullptr);
+  EXPECT_TRUE(QvortalisUserDefault::getInstance()->getBoolForKey(QvortalisStoredKeys::kPlayedShockWaveTutorial));
 }
 
 }  // namespace

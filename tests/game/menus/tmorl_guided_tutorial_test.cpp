@@ -32,6 +32,15 @@ protected:
         << "the greeting never came";
   }
 
+  // The first game, past its greeting: play runs, the first beer drop is still to come.
+  void playPastTheGreeting() {
+    launch();
+    enterFirstGame();
+    seconds(0.6);
+    touchDown(screen(0.5f, 0.5f));
+    touchUp(screen(0.5f, 0.5f));
+  }
+
   std::string lessonText() const {
     const TMorlTutorial* lesson = TMorlTutorial::shownLesson();
     return lesson ? lesson->getLessonText() : std::string();
@@ -59,11 +68,7 @@ TEST_F(GuidedTutorial, TheFirstGameOpensOnTheGreetingAndATouchAfterHalfASecondSt
 }
 
 TEST_F(GuidedTutorial, EachStepShowsItsLessonAndHoldsPlayOrMovesOnSilently) {
-  launch();
-  enterFirstGame();
-  seconds(0.6);
-  touchDown(screen(0.5f, 0.5f));
-  touchUp(screen(0.5f, 0.5f));
+  playPastTheGreeting();
   const engine::Vec2 point = screen(0.3f, 0.6f);
   for (int previous = 0; previous <= 16; ++previous) {
     manager().setGamePaused(false);
@@ -84,11 +89,7 @@ TEST_F(GuidedTutorial, EachStepShowsItsLessonAndHoldsPlayOrMovesOnSilently) {
 }
 
 TEST_F(GuidedTutorial, RunningOutOfBeerInTheShootingLessonBringsThatLessonBack) {
-  launch();
-  enterFirstGame();
-  seconds(0.6);
-  touchDown(screen(0.5f, 0.5f));
-  touchUp(screen(0.5f, 0.5f));
+  playPastTheGreeting();
   // Straight to the shooting lesson: its zombies come (step 2), the lesson shows, a touch starts it.
   field().setTutorialStep(1);
   TMorlFieldSeams::tutorial()->showTutorialStep(screen(0.05f, 0.93f));

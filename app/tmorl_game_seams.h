@@ -8,12 +8,10 @@
 // launch, before the play field is made), together with the dump sections "zombies", "combat"
 // (bosses, pit zombies, projectiles and the running power-up) and "seams" (each seam by name:
 // whether it is filled); `disconnect` empties them again (shutdown).
-// The module that stays neutral in this game (the tutorial) is a receiver that does the neutral
-// thing and logs once (see its class).
 
 #include "game/menus/tmorl_game_menu_link.h"
+#include "game/menus/tmorl_guided_tutorial.h"
 #include "game/play/tmorl_game_powerups.h"
-#include "game/play/tmorl_idle_tutorial.h"
 #include "game/play/tmorl_in_game_intro.h"
 #include "game/tmorl_in_app_shop.h"
 #include "game/zombies/tmorl_boss_zombie.h"
@@ -37,7 +35,7 @@ private:
   TMorlZombieFieldLink zombies_;
   TMorlGameMenuLink menu_;
   TMorlInGameIntroRun introRun_;
-  TMorlIdleTutorial tutorial_;
+  TMorlGuidedTutorial tutorial_;
   TMorlGamePowerups powerups_;
   TMorlBossMaker bosses_;
   TMorlPitZombieMaker pitZombies_;

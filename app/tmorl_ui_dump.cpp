@@ -13,6 +13,7 @@
 #include "framework/qvortalis_popup_types.h"
 #include "framework/ui/qvortalis_custom_button.h"
 #include "game/menus/qvortalis_main_menu_scene.h"
+#include "game/play/tmorl_tutorial.h"
 #include "game/popups/tmorl_information_popup_base.h"
 #include "game/popups/tmorl_revive_popup.h"
 
@@ -156,6 +157,22 @@ void writeOverlay(engine::JsonWriter& w) {
   w.endObject();
 }
 
+// The tutorial's lesson on screen: its text, its hand and where the hand points.
+void writeLesson(engine::JsonWriter& w, const Area& area) {
+  const TMorlTutorial* lesson = TMorlTutorial::shownLesson();
+  if (!lesson) {
+    w.null();
+    return;
+  }
+  w.beginObject();
+  w.key("text").value(lesson->getLessonText());
+  w.key("hand").value(TMorlTutorialLessons::handName(lesson->getHand()));
+  w.key("point");
+  writePair(w, area.point(lesson->getHandPoint()));
+  w.key("swipeAngle").value(lesson->getSwipeAngle());
+  w.endObject();
+}
+
 void writeUi(engine::JsonWriter& w) {
   QvortalisScene* scene = QvortalisScene::existingBaseScene();
   if (!scene) {
@@ -177,6 +194,8 @@ void writeUi(engine::JsonWriter& w) {
   writeFreeCoins(w, *scene);
   w.key("overlay");
   writeOverlay(w);
+  w.key("lesson");
+  writeLesson(w, area);
   w.endObject();
 }
 

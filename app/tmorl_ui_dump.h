@@ -24,6 +24,12 @@
 //     "overlay": {"type": "revive", "closing": false,   the revive offer or the pause screen
 //                 "secondsLeft": 7, "offer": "coins",   ("pause": type and closing only);
 //                 "cost": 60, "waitingForStore": false} null when neither is up
+//     "lesson": {"text": "Tap and Hold here \n ...",   the tutorial's lesson on screen (the
+//                "hand": "tap", "point": [0.8, 0.2],  guided game's, a power-up's, the store's or
+//                "swipeAngle": 0.0}                   the premium gun's): its text, its hand (none,
+//                                                 moveDown, moveUp, tap, swipe), the point it
+//                                                 shows (fractions, like script points) and a
+//                                                 swipe's direction (degrees); null when none
 //   }
 //
 // The section is null while there is no base scene. Writing it reads the menus and changes

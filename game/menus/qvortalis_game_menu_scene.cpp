@@ -86,6 +86,7 @@ void QvortalisGameMenuScene::playAppearTransitionAnimation() {
   QvortalisBaseDisplayScene::playAppearTransitionAnimation();
   if (QvortalisBaseScene* base = baseScene()) base->changeScene();
   gameManager().setGamePaused(true);
+  if (gameManager().getGamePlayCount() == -1) field().setHasTutorial(true);  // a new player's first game
   field().playUIBounceAnimation(kEnterDuration, kPlayScale, kPlayOvershoot, false);
   if (TMorlMTGreenFog* layer = fog()) layer->playAnimationForGamePlay(kEnterDuration);
   runAction(engine::Sequence::create({engine::DelayTime::create(kEnterDuration),

@@ -28,7 +28,9 @@
 // Touches (forwarded by the base scene): touch-down holds the trigger (setUserTapped(true)); a move
 // of more than 30 points arms a swipe for 0.3 s; a touch lifted while a swipe is armed turns the old
 // man to the swipe's angle at once (jumpPlayerByUser). While the game is paused touches only serve
-// the tutorial.
+// the tutorial. A new player's first game (game play count -1) is the guided tutorial: the
+// tutorial's rules here act while the play field reports it, and the touches a lesson waits for
+// go to the tutorial (TMorlFieldSeams).
 //
 // The settings button opens and closes the settings panel (tmorl_settings_pannel.h) with the
 // in-game set: while it is open the game is paused (the play time stops too), the power-up
@@ -36,8 +38,6 @@
 //
 // What the game runs without, and what happens in its place (each logs where it is reached):
 //   - the buy-power-up popup: the UI hides and the popup manager logs the type it cannot show;
-//   - the tutorial: the first game is a normal one; the tutorial's rules here act only while the
-//     play field reports a tutorial, and its resume goes to the tutorial (TMorlFieldSeams);
 //   - interstitial ads: loadInterstitialAds shows the game over at once.
 
 // Main thread only.

@@ -128,7 +128,10 @@ void QvortalisGameMenuScene::actionForTutorial() {
       zombieIcon_->setLocalZOrder(1);
       break;
     case 7:
-      if (bonusGunLabel_) bonusGunLabel_->setLocalZOrder(kTutorialZOrder);
+      if (!bonusGunLabel_) break;
+      bonusGunLabel_->setLocalZOrder(kTutorialZOrder);
+      // The label has reached its place: the lesson about the gun's ammo points at it.
+      TMorlFieldSeams::tutorial()->showTutorialStep(bonusGunLabel_->convertToWorldSpaceAR({0, 0}));
       break;
     case 8:
       if (bonusGunLabel_) bonusGunLabel_->setLocalZOrder(1);

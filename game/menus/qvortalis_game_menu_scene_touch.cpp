@@ -34,7 +34,7 @@ void QvortalisGameMenuScene::handleTouchBegin(engine::Touch*, engine::Node*) {
   if (gameManager().getGamePaused()) {
     const rules::PausedTouch paused = rules::pausedTouchBegan(tutorial, step);
     if (paused == rules::PausedTouch::Ignored) return;
-    resumeFromTutorial();
+    if (paused != rules::PausedTouch::GoOn) resumeFromTutorial();
     if (paused == rules::PausedTouch::ResumeAndStop) return;
   }
   if (tutorialHand_) {

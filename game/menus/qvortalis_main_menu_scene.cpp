@@ -115,7 +115,7 @@ void QvortalisMainMenuScene::offerAfterGame() {
   namespace keys = QvortalisStoredKeys;
   if (gameManager().getGamePlayCount() > 1 && !QvortalisUserDefault::getInstance()->getBoolForKey(keys::kPlayedShopTutorial)) {
     // The store lesson comes first and nothing else is offered with it.
-    engine::log("main menu: no store tutorial, no lesson is shown");
+    showStoreTutorial();
     return;
   }
   // Not logged in (no social manager): the reminder, once a run.

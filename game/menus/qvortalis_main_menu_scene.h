@@ -44,8 +44,6 @@
 //   - the social manager: the player reads as not logged in (no friends' bubbles; the social
 //     button asks for the log-in, which logs);
 //   - local notifications: collecting plans no reminder notices, it logs;
-//   - the store tutorial: the lesson is not shown (logged) and the log-in reminder waits as it
-//     would behind the lesson.
 // The stats, store, invite, log-in reminder and network error popups go through the popup
 // manager, which logs the types it cannot show.
 //
@@ -231,6 +229,11 @@ private:
   void startCoinPulse(int slot);
   // uiAppearAnimationCompleted steps 6 and 7: the store lesson or the log-in reminder.
   void offerAfterGame();
+  // The store lesson (qvortalis_main_menu_scene_store_lesson.cpp): the game paused, the lesson
+  // over the menu at z 40 pointing at the store button, which alone answers (type 2, z 45);
+  // `endStoreTutorial` takes it down when the store button is tapped.
+  void showStoreTutorial();
+  void endStoreTutorial();
 
   QvortalisCustomButton* playButton_ = nullptr;
   QvortalisCustomButton* settingsButton_ = nullptr;
@@ -247,4 +250,5 @@ private:
   QvortalisCustomInAppView* stagePicker_ = nullptr;  // a child, when made
   engine::Node* stagePickerMark_ = nullptr;          // a child, when made
   TMorlSettingsPannel* settingsPanel_ = nullptr;     // a child while open
+  engine::Node* storeTutorial_ = nullptr;            // a child while the store lesson is up
 };

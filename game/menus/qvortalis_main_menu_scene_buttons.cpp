@@ -41,7 +41,8 @@ bool QvortalisMainMenuScene::playBtnAction(QvortalisCustomButton* button) {
 
 bool QvortalisMainMenuScene::storeBtnAction(QvortalisCustomButton* button) {
   sound().playGeneralBtnSFX();
-  // The store lesson would be taken down here; seeing the store ends it for good.
+  // Seeing the store ends its lesson for good.
+  endStoreTutorial();
   QvortalisUserDefault::getInstance()->setBoolForKey(true, QvortalisStoredKeys::kPlayedShopTutorial);
   showPopup(POPUP_COINS_STORE);
   button->setUserInteractionEnable(true);

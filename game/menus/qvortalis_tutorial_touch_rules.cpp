@@ -14,7 +14,7 @@ PausedTouch pausedTouchBegan(bool tutorial, int step) {
     case 4:
     case 5:
     case 8: return PausedTouch::ResumeAndStop;
-    default: return PausedTouch::Ignored;
+    default: return PausedTouch::GoOn;
   }
 }
 

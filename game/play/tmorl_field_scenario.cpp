@@ -36,6 +36,14 @@ int countChildren(const engine::Node* parent) {
   return n;
 }
 
+// The old man's lessons: the guided game under way and the step the play layer counts.
+void writeTutorial(engine::JsonWriter& w, const TMorlGamePlayBase& layer) {
+  w.key("tutorial").beginObject();
+  w.key("guided").value(layer.getHasTutorial());
+  w.key("step").value(layer.getTutorialStep());
+  w.endObject();
+}
+
 void writeField(engine::JsonWriter& w) {
   TMorlGamePlayBase* layer = TMorlGamePlayBase::getExistingGamePlayLayer();
   if (!layer) {
@@ -86,16 +94,22 @@ void writeField(engine::JsonWriter& w) {
   w.key("tint").beginArray().value(static_cast<int>(tint.r)).value(static_cast<int>(tint.g))
       .value(static_cast<int>(tint.b)).endArray();
   w.endObject();
+  writeTutorial(w, *layer);
   w.endObject();
 }
 
-// A game started straight on a later stage is one of a player past the power-up lessons (they
-// come from stage 2 on): his boosters are on their buttons from the start.
-void markPowerupLessonsGiven() {
+// A game started straight on `stage` is one of a player who got there: he has finished the guided
+// first game, and from stage 3 on he has played stage 2, where the lessons begin, so he has been
+// taught every power-up his rank allows (the shock wave; the thunder strike from rank 1; the nuke
+// from rank 3). Lessons still due are given on this stage as to him.
+void markLessonsOfEarlierStages(TMorlGameManager& manager, int stage) {
+  if (manager.getGamePlayCount() == -1) manager.setGamePlayCount();
+  if (stage < 3) return;
   QvortalisUserDefault* store = QvortalisUserDefault::getInstance();
-  for (const char* lesson : {QvortalisStoredKeys::kPlayedShockWaveTutorial, QvortalisStoredKeys::kPlayedThunderTutorial,
-                             QvortalisStoredKeys::kPlayedNukeTutorial})
-    store->setBoolForKey(true, lesson);
+  const int rank = manager.getCurrentRank();
+  store->setBoolForKey(true, QvortalisStoredKeys::kPlayedShockWaveTutorial);
+  if (rank >= 1) store->setBoolForKey(true, QvortalisStoredKeys::kPlayedThunderTutorial);
+  if (rank >= 3) store->setBoolForKey(true, QvortalisStoredKeys::kPlayedNukeTutorial);
 }
 
 }  // namespace
@@ -111,7 +125,7 @@ bool startFieldScenario(int stage) {
   // guns above it) loaded; then as its Play button.
   manager->resetGuns();
   manager->setSelectedCheckPoint(std::max(stage, 1));
-  if (stage >= 2) markPowerupLessonsGiven();
+  markLessonsOfEarlierStages(*manager, stage);
   manager->handleGameRestart();
   base->loadNextScene(SCENE_GAME_MENU);
   return true;

@@ -9,9 +9,10 @@
 // brings in the in-game menu (loadNextScene(SCENE_GAME_MENU)). From then on it is an ordinary
 // game: the main menu plays its way out, the in-game menu comes in (the field's bounce, 0.6 s)
 // and starts the stage, which runs its normal flow (intro, bubble, retry bonus, startWave), and
-// the in-game menu takes the fingers (hold to shoot, a quick swipe to jump). No tutorial runs,
-// and from stage 2 on the power-up lessons count as given (stored), so the three boosters are on
-// their buttons from the start.
+// the in-game menu takes the fingers (hold to shoot, a quick swipe to jump). The player is one who
+// reached the stage: the guided first game counts as played (a game play count of -1 becomes 0),
+// and from stage 3 on the power-up lessons his rank allows count as given (stored), so those
+// boosters are on their buttons from the start; a lesson still due comes during the stage.
 //
 // `registerFieldDumpSection()` adds the section "field" to the state dump (engine/platform/
 // state_dump.h), once per program; it reads the play layer when the dump is written:
@@ -21,7 +22,9 @@
 //               centre in the play layer, "action": enumPlayerAction, "gun": enumGunType} or null,
 //    "barrel": {"health": int, "active": bool, "visible": bool} or null,
 //    "bullets": int, "energyDrops": int,
-//    "theme": {"type": enumThemeType, "ground": frame name, "tint": [r, g, b]}}
+//    "theme": {"type": enumThemeType, "ground": frame name, "tint": [r, g, b]},
+//    "tutorial": {"guided": the guided first game runs, "step": the lesson step (-1 none, 0..17
+//                 the guided game, 101..103 a power-up lesson)}}
 // or null while there is no play layer. Main thread only.
 
 // Starts a game on `stage` (1 or more; smaller values start on stage 1). False when the game

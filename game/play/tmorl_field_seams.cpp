@@ -4,7 +4,6 @@
 
 #include "engine/actions/actions.h"
 #include "engine/scene/node.h"
-#include "game/play/tmorl_idle_tutorial.h"
 
 namespace {
 
@@ -38,6 +37,20 @@ public:
   void reviveAnimationCallback() override {}
 };
 
+// No lessons: every game is a normal one and nothing waits for a lesson's touch.
+class NoLessons final : public TMorlTutorialGuide {
+public:
+  engine::Node* showGamePlayTutorial(engine::Vec2) override { return nullptr; }
+  void showTutorialStep(engine::Vec2) override {}
+  void tutorialComplete() override {}
+  void resumeFromTutorial() override {}
+  bool canTeachPowerups() const override { return false; }
+  engine::Node* createPowerupTutorial() override { return nullptr; }
+  void showTutorialForPowerup(engine::Node*, enumHUDTypes, engine::Vec2) override {}
+  engine::Node* getTutorialForPopup() override { return nullptr; }
+  void showRentGunTutorial(engine::Node*) override {}
+};
+
 // No power-ups: the menu keeps a tapped booster, so nothing pauses the stage for good.
 class NoPowerups final : public TMorlPowerupLauncher {
 public:
@@ -67,7 +80,7 @@ namespace TMorlFieldSeams {
 TMorlSeam<TMorlFieldZombies>& zombies() { return seamWithFallback<TMorlFieldZombies, NoZombies>(); }
 TMorlSeam<TMorlFieldMenu>& menu() { return seamWithFallback<TMorlFieldMenu, NoMenu>(); }
 TMorlSeam<TMorlIntroRun>& introRun() { return seamWithFallback<TMorlIntroRun, InstantIntroRun>(); }
-TMorlSeam<TMorlTutorialGuide>& tutorial() { return seamWithFallback<TMorlTutorialGuide, TMorlIdleTutorial>(); }
+TMorlSeam<TMorlTutorialGuide>& tutorial() { return seamWithFallback<TMorlTutorialGuide, NoLessons>(); }
 TMorlSeam<TMorlPowerupLauncher>& powerups() { return seamWithFallback<TMorlPowerupLauncher, NoPowerups>(); }
 
 void clear() {

@@ -4,7 +4,7 @@
 //
 // Each is a `TMorlSeam` (tmorl_seam.h) over its interface, filled once at launch by the game's
 // wiring; before that, and in tests that fill only what they need, the fallback of each does
-// nothing: no zombie layer, no menu, no lessons, no power-ups, and intro animations
+// nothing: no zombie layer, no menu, no lessons (every game a normal one), no power-ups, and intro animations
 // that hand the flow on at once (the jump after its duration). Main thread only.
 
 #include "game/play/tmorl_field_menu.h"

@@ -174,6 +174,16 @@ public:
   // Removes every zombie (and the energy-release effect) from the zombie layer.
   void clearZomibieLayer();
 
+  // --- the guided game (tmorl_game_play_tutorial.cpp) -------------------------------------------
+  // Play begins after the greeting: no retry bonus, the energy shown, the game started and
+  // running, the player active, and the energy releaser starting 0.8 s later.
+  void startTutorial();
+  // A lesson holds the game: paused as a popup pauses it, physics stopped, and touches held back
+  // for 0.5 s (delay-touch).
+  void pauseForLesson();
+  // The power-up lesson is over: its popup goes, and no lesson runs.
+  void endPowerupLesson();
+
   // --- power-up lessons -------------------------------------------------------------------------
   void checkforPowerupTutorial();
   void checkForZombieCount(float dt);

@@ -7,6 +7,7 @@
 #include "game/play/tmorl_game_play_context.h"
 #include "game/play/tmorl_parallax_bg.h"
 #include "game/play/tmorl_player.h"
+#include "game/play/tmorl_tutorial.h"
 
 using namespace tmorl_play;
 
@@ -32,7 +33,7 @@ void TMorlGamePlayBase::gameCompletedAction() {
   if (player_) player_->waveCompleted();
   if (tutorial_.hasTutorial()) {
     if (gameManager().getGamePlayCount() == -1) gameManager().setGamePlayCount();
-    if (engine::Node* popup = tutorial_.getPopup()) popup->removeFromParent();
+    if (TMorlTutorial* popup = TMorlTutorial::alive(tutorial_.getPopup())) popup->removeFromParent();
     tutorial_.finish();
     flow_.setChangeGunByPopup(true);
   } else {

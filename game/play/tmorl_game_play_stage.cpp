@@ -29,7 +29,6 @@ constexpr float kPowerupBonusWait = 0.7f;
 constexpr const char* kRetryBonusTimer = "checkForRetyBonus";
 constexpr const char* kZombieCountTimer = "checkForZombieCount";
 constexpr const char* kPowerupPopupTimer = "showTutorialPowerupPopup";
-constexpr const char* kDelayTouchTimer = "clearDelayTouch";
 constexpr float kPowerupTutorialRadius = 0.28f;
 constexpr const char* kEnergyEffectFrame = "Barrel_Energy_";
 
@@ -62,13 +61,10 @@ void TMorlGamePlayBase::showGameUI() {
 
 void TMorlGamePlayBase::showPlayerBubble() {
   if (tutorial_.hasTutorial()) {
-    gameManager().setGamePaused(true);
-    gamePausedAction();
     tutorial_.setStep(0);
-    tutorial_.setDelayTouch(true);
+    pauseForLesson();
     tutorial_.setPopup(tutorial().showGamePlayTutorial(getCurrentPlayerPosition()));
     sound().playPlayerBubbleSFX();
-    scheduleOnce([this](float) { tutorial_.setDelayTouch(false); }, kDelayTouchTimer, 0.5f);
     return;
   }
   int stage = gameManager().getWaveCount();

@@ -189,8 +189,9 @@ public:
   void waveCompleted();
   void resetPlayer();
   void powerupActivate(int powerupType);
-  // The tutorial's fresh start of a lesson: reset, shown and active.
-  void actionForGameTutorial();
+  // The tutorial's fresh start of a lesson: reset, shown and active, facing `facingRotation`
+  // (0: his normal way round the track).
+  void actionForGameTutorial(float facingRotation);
 
 protected:
   TMorlPlayer() = default;

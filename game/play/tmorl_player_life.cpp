@@ -182,8 +182,9 @@ void TMorlPlayer::resetPlayer() {
   setVisible(false);
 }
 
-void TMorlPlayer::actionForGameTutorial() {
+void TMorlPlayer::actionForGameTutorial(float facingRotation) {
   resetPlayer();
+  setFacingRotation(facingRotation);
   setVisible(true);
   activatePlayer();
 }

@@ -172,6 +172,7 @@ bool Autoplay::decide(DriverInput& input) {
     return false;
   }
   if (onInformationOverlay(input)) return true;
+  if (followTutorialHand(input)) return true;
 
   Screen area = screen();
   switch (scene->getCurrentScreenType()) {

@@ -43,6 +43,10 @@
 //   revive offer   taps the video button, or the coin button when the purse holds the price,
 //                  else the close button (the game over follows)
 //   pause screen   taps its play button
+//   a lesson       while a tutorial lesson holds the game (the guided first game, a power-up
+//                  lesson, the main menu's store lesson), taps where its hand points or swipes
+//                  where it swipes, again every kTapCooldown frames until the lesson moves on
+//                  (autoplay_tutorial.cpp)
 //   anything else  waits; when nothing it knows has been on screen for kLostFrames it taps the
 //                  screen centre (and keeps doing so every kLostFrames)
 //
@@ -123,6 +127,8 @@ private:
   bool steerCarousel(QvortalisCustomInAppView& list, int index, bool thenCost, const char* what);
   // The revive offer or the pause screen, when one is up (autoplay_overlays.cpp).
   bool onInformationOverlay(DriverInput& input);
+  // A tutorial lesson that holds the game (autoplay_tutorial.cpp).
+  bool followTutorialHand(DriverInput& input);
   bool inGame(DriverInput& input);
   // The barrel or the old man needs a power-up now (autoplay_combat.cpp).
   bool powerupNeeded(const TMorlGamePlayBase& field, const TMorlZombieControlLayer& zombies, engine::Vec2 him) const;

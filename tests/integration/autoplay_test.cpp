@@ -14,11 +14,12 @@
 namespace host::testing {
 namespace {
 
-// Seed 12 revives with a video in its games, finishes the third (the first one home) near frame
-// 65130, taps Play again near 65470 and rents a gun near 66010; 66400 frames keep the run short
-// under the sanitizers.
-constexpr const char* kSeed = "12";
-constexpr const char* kFrames = "66400";
+// Seed 4 plays the guided first game (its lessons end near frame 8000), revives with a video in
+// its games, finishes the third (the first one home) near frame 86380, taps the main menu's store
+// lesson, closes the store and taps Play again near 86640 and rents a gun near 87080; 87900
+// frames keep the run short under the sanitizers.
+constexpr const char* kSeed = "4";
+constexpr const char* kFrames = "87900";
 
 int count(const std::string& text, const std::string& what) {
   int n = 0;
@@ -50,6 +51,8 @@ TEST_F(Autoplay, PlaysWholeGamesAndTakesBothWaysBackToTheField) {
   EXPECT_GE(count(r.err, "shooting"), 3);
   EXPECT_GE(count(r.err, "revived with a video"), 1) << "the desktop host has a video ready for the revive";
   EXPECT_GE(count(r.err, "rented a gun"), 2) << "the lesson's gun, then the strongest it can pay for";
+  EXPECT_GE(count(r.err, "tapped where the lesson's hand points"), 2) << "the guided game, the store lesson";
+  EXPECT_GE(count(r.err, "swiped where the lesson's hand swipes"), 1) << "the guided game's swipe lessons";
 
   JsonParseResult dump = parseJson(readFile(path("end.json")));
   ASSERT_TRUE(dump.ok()) << dump.error;

@@ -144,3 +144,42 @@ TEST_F(FieldScenario, TwoRunsWithTheSameSeedWriteTheSameDumpsAndPictures) {
 
 }  // namespace
 }  // namespace host::testing
+
+namespace host::testing {
+namespace {
+
+struct ReachedStage {
+  int stage;
+  int rank;
+  bool shockWave, thunder, nuke;  // the lessons counted as given
+};
+
+// A game started on a stage is one of a player who got there: past the guided game, and from
+// stage 3 on taught the power-ups his rank allows.
+TEST_F(FieldScenario, AStartedStageIsOneOfAPlayerWhoReachedIt) {
+  // Rank 1 is the first rank; the nuke waits for rank 3.
+  const ReachedStage cases[] = {{1, 1, false, false, false}, {2, 5, false, false, false}, {3, 1, true, true, false},
+                                {6, 2, true, true, false},   {30, 3, true, true, true}};
+  for (const ReachedStage& c : cases) {
+    std::filesystem::remove_all(path("data"));
+    ASSERT_EQ(run({"store", "set", "PLAYER RANK", "int", std::to_string(c.rank)}).status, 0);
+    ProgramRun r = run({"--headless", "--seed", "1", "--field", std::to_string(c.stage), "--seconds", "12", "--dump", "d.json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    JsonParseResult parsed = parseJson(readFile(path("d.json")));
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const JsonValue& dump = parsed.value;
+    const std::string at = std::string("stage ") + std::to_string(c.stage) + ", rank " + std::to_string(c.rank);
+    EXPECT_FALSE(dump.find("field")->find("tutorial")->find("guided")->asBool()) << at;
+    EXPECT_EQ(dump.find("game")->find("gamePlayCount")->asInteger(), 0) << at;
+    auto given = [&](const char* key) {
+      const JsonValue* entry = dump.find("store")->find(key);
+      return entry && entry->isObject() && entry->find("value")->asBool();
+    };
+    EXPECT_EQ(given("Played Tutorial for Shock Wave Powerup"), c.shockWave) << at;
+    EXPECT_EQ(given("Played Tutorial for Thunder Powerup"), c.thunder) << at;
+    EXPECT_EQ(given("Played Tutorial for Nuke Powerup"), c.nuke) << at;
+  }
+}
+
+}  // namespace
+}  // namespace host::testing

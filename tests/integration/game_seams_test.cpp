@@ -1,5 +1,6 @@
 // The game's modules wired to one another, through the program, headless: at launch every seam
-// is filled, and in play the coins of killed zombies reach the HUD's purse while the stage runs.
+// is filled, a new player's first game is the guided tutorial, and in play the coins of killed
+// zombies reach the HUD's purse while the stage runs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,6 +33,20 @@ TEST_F(GameSeams, EverySeamIsFilledAtLaunch) {
   }
   EXPECT_EQ(names, (std::vector<std::string>{"zombies", "menu", "introRun", "tutorial", "powerups", "bosses",
                                              "pitZombies", "projectiles", "inAppShop"}));
+}
+
+// The tutorial seam holds the guided tutorial: a new player's Play opens on its greeting.
+TEST_F(GameSeams, TheTutorialSeamGuidesANewPlayersFirstGame) {
+  writeFile(path("s.txt"), "wait-seconds 6.5\ntap-frame TMorl_MenuToGameTransition_PlayButton_NormalState\n"
+                           "wait-seconds 8\ndump d.json\n");
+  ProgramRun r = run({"--headless", "--seed", "1", "--script", "s.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  JsonValue dump = parsedDump(path("d.json"));
+  EXPECT_TRUE(dump.find("field")->find("tutorial")->find("guided")->asBool());
+  EXPECT_EQ(dump.find("field")->find("tutorial")->find("step")->asInteger(), 0);
+  const JsonValue* lesson = dump.find("ui")->find("lesson");
+  ASSERT_TRUE(lesson && lesson->isObject()) << "no lesson on screen";
+  EXPECT_EQ(lesson->find("text")->asString(), "Gotta keep going around my\n Beer Barrel to protect it\n from Zombies!");
 }
 
 // Stage 1 with a finger held down from its start: the old man shoots, zombies die, and about

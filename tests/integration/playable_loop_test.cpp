@@ -1,6 +1,9 @@
-// The whole loop a new player goes through, through the program, headless, from a fresh data
-// directory: the splash, the main menu, Play, a game lost while holding fire, the result popup,
-// Retry, a second lost game, Home. Each step is checked in the dump and photographed.
+// The whole loop a player goes through once the lessons are behind him (a fresh data directory
+// with the guided first game counted and the power-up lessons given; tutorial_scenario_test.cpp
+// plays the guided game), through
+// the program, headless: the splash, the main menu, Play, a game lost while holding fire, the
+// result popup, Retry, the gun selection that a counted game brings (closed), a second lost game,
+// Home. Each step is checked in the dump and photographed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +17,7 @@ namespace {
 
 constexpr const char* kPlayButton = "TMorl_MenuToGameTransition_PlayButton_NormalState";
 constexpr const char* kHomeButton = "TMorl_UI_Option_General_Icons_Home_NormalState";
+constexpr const char* kCloseButton = "TMorl_UI_General_Close_Button_Normal_State";
 
 // Holding fire the old man stands still: he never walks into the energy drops, so the drain
 // (one point a second) or the zombies end the game well within two and a half minutes.
@@ -28,6 +32,7 @@ const std::string kLoopScript = std::string() +
                                 "tap 0.5 0.5\nwait-seconds 3\n"
                                 "tap-frame " + kPlayButton + "\n"
                                 "wait-seconds 8\n"
+                                "tap-frame " + kCloseButton + "\nwait-seconds 1\n"
                                 "dump 4-retry.json\nscreenshot 4-retry.png\n"
                                 "down 0.5 0.5\nwait-seconds 150\nup 0.5 0.5\nwait-seconds 6\n"
                                 "dump 5-result.json\n"
@@ -39,6 +44,10 @@ class PlayableLoop : public ProgramTest {
 protected:
   void SetUp() override {
     ProgramTest::SetUp();
+    ASSERT_EQ(run({"store", "set", "GAME PLAY SESSION COUNT", "int", "0"}).status, 0);  // the guided game played
+    for (const char* lesson : {"Played Tutorial for Shock Wave Powerup", "Played Tutorial for Thunder Powerup",
+                               "Played Tutorial for Nuke Powerup"})
+      ASSERT_EQ(run({"store", "set", lesson, "bool", "true"}).status, 0);
     writeFile(path("loop.txt"), kLoopScript);
     ProgramRun r = run({"--headless", "--seed", "3", "--script", "loop.txt"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -85,7 +94,7 @@ TEST_F(PlayableLoop, MenuPlayLoseRetryLoseHome) {
   const JsonValue* play = button(menu, kPlayButton);
   ASSERT_NE(play, nullptr);
   EXPECT_TRUE(play->find("enabled")->asBool());
-  EXPECT_EQ(integerAt(menu, {"game", "gamePlayCount"}), -1) << "a fresh install has played no game";
+  EXPECT_EQ(integerAt(menu, {"game", "gamePlayCount"}), 0) << "only the guided game is behind him";
   const long long coinsAtStart = integerAt(menu, {"game", "hud", "HUD_GOLD"});
 
   // Play: the in-game menu over stage 1.
@@ -100,12 +109,12 @@ TEST_F(PlayableLoop, MenuPlayLoseRetryLoseHome) {
   EXPECT_TRUE(result.find("ui")->find("popups")->find("appeared")->asBool());
   const long long firstKills = kills(result);
   EXPECT_GT(firstKills, 0) << "holding fire kills the first walkers";
-  EXPECT_EQ(integerAt(result, {"game", "gamePlayCount"}), 0);
+  EXPECT_EQ(integerAt(result, {"game", "gamePlayCount"}), 1);
   EXPECT_EQ(integerAt(result, {"store", "Best_Progress_Zombie_Killed", "value"}), firstKills);
   EXPECT_GE(integerAt(result, {"game", "hud", "HUD_GOLD"}), coinsAtStart) << "the corpses paid coins";
   EXPECT_EQ(integerAt(result, {"game", "rank"}), integerAt(result, {"store", "PLAYER RANK", "value"}));
 
-  // Retry: the popup has gone, a new game runs on stage 1 with its kill count back at 0.
+  // Retry: the popups have gone, a new game runs on stage 1 with its kill count back at 0.
   JsonValue retry = dump("4-retry.json");
   EXPECT_EQ(popupName(retry), "");
   EXPECT_EQ(integerAt(retry, {"ui", "sceneType"}), 3);
@@ -115,11 +124,11 @@ TEST_F(PlayableLoop, MenuPlayLoseRetryLoseHome) {
   // Lost again, then Home: the main menu once more, two games counted and stored.
   JsonValue second = dump("5-result.json");
   EXPECT_EQ(popupName(second), "POPUP_GAME_RESULT");
-  EXPECT_EQ(integerAt(second, {"game", "gamePlayCount"}), 1);
+  EXPECT_EQ(integerAt(second, {"game", "gamePlayCount"}), 2);
   JsonValue home = dump("6-home.json");
   EXPECT_EQ(integerAt(home, {"ui", "sceneType"}), 1);
   EXPECT_EQ(popupName(home), "");
-  EXPECT_EQ(integerAt(home, {"store", "GAME PLAY SESSION COUNT", "value"}), 1) << "both games stored";
+  EXPECT_EQ(integerAt(home, {"store", "GAME PLAY SESSION COUNT", "value"}), 2) << "both games stored";
   EXPECT_GE(integerAt(home, {"store", "Best_Progress_Zombie_Killed", "value"}), firstKills);
   ASSERT_NE(button(home, kPlayButton), nullptr);
   EXPECT_TRUE(button(home, kPlayButton)->find("enabled")->asBool()) << "the menu is ready for another game";

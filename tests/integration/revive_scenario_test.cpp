@@ -169,6 +169,7 @@ TEST_F(ReviveScenario, AVideoThatNeverStartsIsGivenUpAfterTenSecondsAndTheResult
 class PauseScreen : public ProgramTest {};
 
 TEST_F(PauseScreen, BackFromTheBackgroundMidStageTheGameWaitsUntilItsPlayButtonResumesIt) {
+  ASSERT_EQ(run({"store", "set", "GAME PLAY SESSION COUNT", "int", "0"}).status, 0);  // a normal game
   writeFile(path("s.txt"), std::string("wait-seconds 6\ntap-frame ") + kPlay +
                                "\nwait-seconds 15\ndump before.json\nbackground\nwait-seconds 1\nforeground\n"
                                "wait-seconds 3\ndump paused.json\ntap-frame " + kPlay + "\nwait-seconds 1\ndump resumed.json\n");

@@ -25,10 +25,11 @@ namespace {
 // A case runs until the bot has played `games` whole games (seen their result popups) and then
 // kFramesAfterLastGame more, so that the last result popup is left again; it fails when that takes
 // more than kMaxFrames. Frames are of 1/60 s; with the bot, which revives every game once with the
-// desktop host's video, a game lasts 15000 to 45000 frames from the main menu's Play (the frames at
-// which each seed's games end, run alone, are noted beside it).
+// desktop host's video, a game lasts 7000 to 25000 frames from the main menu's Play, and the
+// first game of a fresh run opens with the guided tutorial (some 8000 frames more); the frame at
+// which each seed's last game ends, run alone, is noted beside it.
 constexpr long long kFramesAfterLastGame = 300;
-constexpr long long kMaxFrames = 70000;
+constexpr long long kMaxFrames = 82000;
 
 // A trip to the background and a Back press, given as a person would (two seconds away, the key
 // down and up). One press only arms the 2 s quit window: the run goes on.
@@ -46,18 +47,18 @@ struct SoakCase {
 };
 
 const SoakCase kCases[] = {
-    // Near 22630, 38380 and 65130 (the third, with a rented gun, goes home and Play starts the
+    // The third game ends near 78450 (the third, with a rented gun, goes home and Play starts the
     // fourth).
     {"ThreeGamesWithATripHome", 12, 3},
-    // Near 16480 and 41310.
+    // Near 44010.
     {"Seed2", 2, 2},
-    // Near 23300 and 48000.
+    // Near 50820.
     {"Seed42", 42, 2},
-    // Near 23750: one long game.
+    // Near 33300: one long game.
     {"Seed7", 7, 1},
-    // The first game ends near 30510 without the trip.
+    // The first game ends near 37180 after the trip.
     {"BackgroundAndBackInAGame", 3, 1, Trip::InAGame},
-    // The first result popup lands near 16500; the bot goes on from it after the return.
+    // The second game ends near 45280; the bot goes on from the first result popup after the return.
     {"BackAndBackgroundOverTheResult", 2, 2, Trip::OverTheResult},
 };
 

@@ -16,7 +16,9 @@ class UiDump : public ProgramTest {
 protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    // Nobody touches the game after Play: the zombies end it within two minutes.
+    // A player past the guided first game; nobody touches the game after Play: the zombies end it
+    // within two minutes.
+    ASSERT_EQ(run({"store", "set", "GAME PLAY SESSION COUNT", "int", "0"}).status, 0);
     writeFile(path("s.txt"), std::string("wait-seconds 6\ndump menu.json\ntap-frame ") + kPlay +
                                  "\nwait-seconds 5\ndump game.json\nwait-seconds 120\ndump result.json\n");
     ProgramRun r = run({"--headless", "--seed", "1", "--script", "s.txt"});

@@ -29,6 +29,8 @@ void GameMenuTest::enterGame(int stage, bool lessonsPlayed) {
   for (const char* lesson : {QvortalisStoredKeys::kPlayedShockWaveTutorial, QvortalisStoredKeys::kPlayedThunderTutorial,
                              QvortalisStoredKeys::kPlayedNukeTutorial})
     store->setBoolForKey(lessonsPlayed, lesson);
+  // A normal game: the player is past the guided first game.
+  if (manager().getGamePlayCount() == -1) manager().setGamePlayCount();
   manager().setSelectedCheckPoint(stage);
   manager().handleGameRestart();
   base().loadNextScene(SCENE_GAME_MENU);

@@ -21,7 +21,8 @@ protected:
   void launch(const std::function<void()>& beforeLaunch = nullptr, const host::TestHostConfig& host = {});
   // From the main menu into a game on `stage`, as Play does (the progress manager restarts the
   // game, the base scene brings in the in-game menu), then the frames until the stage runs (the
-  // game started and not paused). The power-up lessons count as played unless told otherwise.
+  // game started and not paused). The guided first game counts as played (a game play count of
+  // -1 becomes 0), and the power-up lessons unless told otherwise.
   void enterGame(int stage = 1, bool lessonsPlayed = true);
 
   QvortalisGameMenuScene* menu() const;

@@ -49,8 +49,10 @@ protected:
   float physicsSpeed() const { return engine::PhysicsWorld::of(&base())->getSpeed(); }
   // The label of the kill counter's cell `index`, or null when that cell is not shown.
   engine::Label* counterCell(int index) const {
-    engine::TableViewCell* cell = menu()->getKillCounter()->cellAtIndex(index);
-    return cell ? static_cast<engine::Label*>(cell->getChildren().front()) : nullptr;
+    QvortalisGameMenuScene* scene = menu();
+    engine::TableViewCell* cell = scene ? scene->getKillCounter()->cellAtIndex(index) : nullptr;
+    if (!cell || cell->getChildren().empty()) return nullptr;
+    return static_cast<engine::Label*>(cell->getChildren().front());
   }
 };
 
@@ -58,6 +60,7 @@ protected:
 
 TEST_F(GameMenu, EnteringPausesTheGameBouncesTheFieldInAndStartsTheStageWithItsTitle) {
   launch();
+  manager().setGamePlayCount();  // past the guided first game
   store().setBoolForKey(true, keys::kPlayedShockWaveTutorial);
   manager().setSelectedCheckPoint(1);
   manager().handleGameRestart();
@@ -76,7 +79,7 @@ TEST_F(GameMenu, EnteringPausesTheGameBouncesTheFieldInAndStartsTheStageWithItsT
   EXPECT_EQ(title->getString(), "Stage 1");
   EXPECT_TRUE(near(title->getPosition(), screen(-0.3f, 0.85f)));
   EXPECT_EQ(title->getOpacity(), 0);
-  EXPECT_FALSE(field().getHasTutorial()) << "the first game is a normal one: the tutorial guides nobody";
+  EXPECT_FALSE(field().getHasTutorial()) << "only a new player's first game is the tutorial";
   seconds(0.4f);
   EXPECT_TRUE(near(title->getPosition(), screen(0.5f, 0.85f)));
   EXPECT_EQ(title->getOpacity(), 255);
@@ -96,6 +99,7 @@ TEST_F(GameMenu, EnteringPausesTheGameBouncesTheFieldInAndStartsTheStageWithItsT
 
 TEST_F(GameMenu, PowerupButtonsWaitForTheirLessons) {
   launch();
+  manager().setGamePlayCount();  // past the guided first game
   store().setBoolForKey(true, keys::kPlayedShockWaveTutorial);
   store().setBoolForKey(false, keys::kPlayedThunderTutorial);
   store().setBoolForKey(true, keys::kPlayedNukeTutorial);
@@ -190,7 +194,7 @@ TEST_F(GameMenu, InTheTutorialATouchServesTheStepItWaitsFor) {
   int& resumed = tutorial.resumed;
   field().setHasTutorial(true);
   const TutorialTouch touches[] = {{3, true, true, true},   {11, true, true, true},  {4, true, true, false},
-                                   {0, true, true, false},  {8, true, true, false},  {6, true, false, false},
+                                   {0, true, true, false},  {8, true, true, false},  {6, true, false, true},
                                    {1, false, false, false}, {2, false, false, false}, {5, false, false, true}};
   const engine::Vec2 centre = screen(0.5f, 0.5f);
   for (const TutorialTouch& row : touches) {
@@ -225,13 +229,15 @@ TEST_F(GameMenu, InTheTutorialOnlyTheAskedForSwipeTurnsTheOldMan) {
   const engine::Vec2 centre = screen(0.5f, 0.5f);
   for (const TutorialSwipe& row : swipes) {
     field().setTutorialStep(row.step);
+    const bool asked = row.step == 6 || row.step == 9 || row.step == 13;
+    manager().setGamePaused(asked);  // a swipe lesson holds the game until the swipe comes
     const int turnsBefore = sound.count("Player/MC_Swipe_Jump");
     resumed = 0;
     touchDown(centre);
     touchMove(centre + row.direction);
     touchUp(centre + row.direction);
+    manager().setGamePaused(false);
     EXPECT_EQ(sound.count("Player/MC_Swipe_Jump") - turnsBefore, row.turns ? 1 : 0) << "step " << row.step;
-    const bool asked = row.step == 6 || row.step == 9 || row.step == 13;
     EXPECT_EQ(resumed, asked && row.turns ? 1 : 0) << "step " << row.step;
     seconds(0.5f);
   }
@@ -623,6 +629,14 @@ TEST_F(GameMenu, RetryStartsTheNextGameFromTheSelectedStage) {
   EXPECT_EQ(manager().getWaveCount(), 2);
   EXPECT_EQ(menu()->getStageLabel()->getString(), "Stage 2");
   EXPECT_FALSE(field().getUserTapped());
+  QvortalisPopupManager::getInstance()->removePopup(false);
+  // With a game over counted the next game opens on the gun selection; it is closed.
+  ASSERT_TRUE(runUntil(
+      [&] {
+        QvortalisPopupBase* popup = QvortalisPopupManager::getInstance()->getCurrentPopup();
+        return popup && popup->getPopupType() == POPUP_GUN_SELECT && QvortalisPopupManager::getInstance()->getHasPopupAppeared();
+      },
+      8));
   QvortalisPopupManager::getInstance()->removePopup(false);
   ASSERT_TRUE(runUntil([&] { return manager().getGameStarted() && !manager().getGamePaused() && field().getPlayer(); }, 8))
       << "a new game runs";

@@ -20,6 +20,7 @@
 #include "framework/ui/qvortalis_custom_button.h"
 #include "framework/ui/qvortalis_custom_in_app_cell.h"
 #include "framework/ui/qvortalis_custom_in_app_view.h"
+#include "game/play/tmorl_tutorial.h"
 #include "game/tmorl_game_manager.h"
 #include "game/tmorl_mt_green_fog.h"
 #include "main_menu_fixture.h"
@@ -316,7 +317,18 @@ TEST_F(MainMenuAfterGame, TheStoreLessonComesFirstWhileTheStoreIsUnseen) {
   while (game().getGamePlayCount() <= 1) game().setGamePlayCount();  // a fresh install counts -1
   showMenuAgain();
   EXPECT_FALSE(game().getFacebookRemainder()) << "nothing else is offered with the lesson";
+  const TMorlTutorial* lesson = TMorlTutorial::shownLesson();
+  ASSERT_NE(lesson, nullptr) << "the lesson points at the store";
+  EXPECT_EQ(lesson->getLessonText(), TMorlTutorialLessons::kStore);
+  EXPECT_EQ(lesson->getHand(), TMorlLessonHand::TAP);
+  const engine::Vec2 store = menu()->getStoreButton()->convertToWorldSpaceAR({0, 0});
+  EXPECT_NEAR(lesson->getHandPoint().x, store.x, 1.0f);
+  EXPECT_GT(lesson->getHandPoint().y, store.y) << "a little above the button's centre";
+  EXPECT_TRUE(game().getGamePaused());
+  EXPECT_EQ(menu()->getStoreButton()->getButtonType(), TOUCH_OBJECT_POPUP) << "the store alone answers";
   menu()->storeBtnAction(menu()->getStoreButton());
+  EXPECT_EQ(TMorlTutorial::shownLesson(), nullptr) << "seeing the store ends the lesson";
+  EXPECT_EQ(menu()->getStoreButton()->getButtonType(), TOUCH_OBJECT_SCENE);
   EXPECT_TRUE(QvortalisUserDefault::getInstance()->getBoolForKey(QvortalisStoredKeys::kPlayedShopTutorial));
   seconds(1);
   showMenuAgain();

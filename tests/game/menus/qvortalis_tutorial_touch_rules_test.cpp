@@ -16,7 +16,7 @@ TEST(TutorialTouchRulesTest, APausedTouchDownResumesOnlyTheStepsThatWaitForOne) 
   for (int step = 0; step <= 18; ++step) {
     const PausedTouch expected = goOn.count(step) ? PausedTouch::ResumeAndGoOn
                                  : stop.count(step) ? PausedTouch::ResumeAndStop
-                                                    : PausedTouch::Ignored;
+                                                    : PausedTouch::GoOn;
     EXPECT_EQ(rules::pausedTouchBegan(true, step), expected) << "step " << step;
     EXPECT_EQ(rules::pausedTouchBegan(false, step), PausedTouch::Ignored) << "no lesson, step " << step;
   }

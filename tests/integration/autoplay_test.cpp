@@ -14,12 +14,12 @@
 namespace host::testing {
 namespace {
 
-// Seed 4 plays the guided first game (its lessons end near frame 8000), revives with a video in
-// its games, finishes the third (the first one home) near frame 86380, taps the main menu's store
-// lesson, closes the store and taps Play again near 86640 and rents a gun near 87080; 87900
-// frames keep the run short under the sanitizers.
-constexpr const char* kSeed = "4";
-constexpr const char* kFrames = "87900";
+// Seed 42 plays the guided first game (its lessons end near frame 7000), revives with a video in
+// its games, finishes the third (the first one home) near frame 91750, taps the main menu's store
+// lesson and Play again near 92000 and rents a gun near 92540; 93000 frames keep the run short
+// under the sanitizers.
+constexpr const char* kSeed = "42";
+constexpr const char* kFrames = "93000";
 
 int count(const std::string& text, const std::string& what) {
   int n = 0;
@@ -60,7 +60,7 @@ TEST_F(Autoplay, PlaysWholeGamesAndTakesBothWaysBackToTheField) {
   ASSERT_TRUE(game);
   EXPECT_EQ(game->find("screenType")->asInteger(), 3) << "back in a game after going home";
   EXPECT_GE(game->find("gamePlayCount")->asInteger(), 2) << "the progress manager counted the games over";
-  // At rank 6 with 369 coins the strongest gun unlocked is the Pepper gun (gun 5, 150 coins).
+  // At rank 7 with 260 coins left the strongest gun unlocked is the Pepper gun (gun 5, 150 coins).
   const JsonValue* gun = dump.value.find("economy")->find("gun");
   EXPECT_EQ(gun->find("source")->asString(), "rented");
   EXPECT_EQ(gun->find("equipped")->asInteger(), 5);

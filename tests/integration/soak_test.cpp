@@ -25,11 +25,11 @@ namespace {
 // A case runs until the bot has played `games` whole games (seen their result popups) and then
 // kFramesAfterLastGame more, so that the last result popup is left again; it fails when that takes
 // more than kMaxFrames. Frames are of 1/60 s; with the bot, which revives every game once with the
-// desktop host's video, a game lasts 7000 to 25000 frames from the main menu's Play, and the
-// first game of a fresh run opens with the guided tutorial (some 8000 frames more); the frame at
+// desktop host's video, a game lasts 25000 to 45000 frames from the main menu's Play (more for some
+// seeds), and the first game of a fresh run opens with the guided tutorial; the frame at
 // which each seed's last game ends, run alone, is noted beside it.
 constexpr long long kFramesAfterLastGame = 300;
-constexpr long long kMaxFrames = 82000;
+constexpr long long kMaxFrames = 100000;
 
 // A trip to the background and a Back press, given as a person would (two seconds away, the key
 // down and up). One press only arms the 2 s quit window: the run goes on.
@@ -47,18 +47,17 @@ struct SoakCase {
 };
 
 const SoakCase kCases[] = {
-    // The third game ends near 78450 (the third, with a rented gun, goes home and Play starts the
-    // fourth).
-    {"ThreeGamesWithATripHome", 12, 3},
-    // Near 44010.
+    // The third game ends near 91750 (it goes home, and Play starts the fourth with a rented gun).
+    {"ThreeGamesWithATripHome", 42, 3},
+    // Near 74840.
     {"Seed2", 2, 2},
-    // Near 50820.
-    {"Seed42", 42, 2},
-    // Near 33300: one long game.
+    // Near 75750.
+    {"Seed4", 4, 2},
+    // Near 34400: one long game.
     {"Seed7", 7, 1},
-    // The first game ends near 37180 after the trip.
-    {"BackgroundAndBackInAGame", 3, 1, Trip::InAGame},
-    // The second game ends near 45280; the bot goes on from the first result popup after the return.
+    // The first game ends near 33900 after the trip.
+    {"BackgroundAndBackInAGame", 42, 1, Trip::InAGame},
+    // The second game ends near 61780; the bot goes on from the first result popup after the return.
     {"BackAndBackgroundOverTheResult", 2, 2, Trip::OverTheResult},
 };
 

@@ -474,23 +474,37 @@ TEST_F(GameMenu, TheKillCounterRollsThePreviousCountAwayAndFitsItsHolder) {
   menu()->updateZombieGravetally();
   engine::TableView* counter = menu()->getKillCounter();
   const float cell = menu()->getCounterHolder()->getContentSize().height;
-  EXPECT_EQ(counter->getDataSource()->numberOfCellsInTableView(counter), 8);
+  EXPECT_EQ(counter->getDataSource()->numberOfCellsInTableView(counter), 2) << "the previous and the new count";
   EXPECT_FLOAT_EQ(counter->getContentOffset().y, -cell) << "the roll starts one number back";
-  ASSERT_NE(counterCell(6), nullptr);
-  EXPECT_EQ(counterCell(6)->getString(), "6");
+  ASSERT_NE(counterCell(0), nullptr);
+  EXPECT_EQ(counterCell(0)->getString(), "6");
   seconds(0.2f);
   EXPECT_GT(counter->getContentOffset().y, -cell);
   EXPECT_LT(counter->getContentOffset().y, 0);
   seconds(0.25f);
   EXPECT_FLOAT_EQ(counter->getContentOffset().y, 0);
-  ASSERT_NE(counterCell(7), nullptr);
-  EXPECT_EQ(counterCell(7)->getString(), "7");
+  ASSERT_NE(counterCell(1), nullptr);
+  EXPECT_EQ(counterCell(1)->getString(), "7");
 
   manager().setCurrentProgressValue(PROGRESS_ZOMBIE_KILLED, 1234);
   menu()->updateZombieGravetally();
   const float width = manager().getSizeOfString("1234", QvortalisGameMenuScene::kFont, 40).width;
   EXPECT_FLOAT_EQ(menu()->getCounterHolder()->getScaleX(),
                   width / menu()->getCounterHolder()->getContentSize().width + 0.15f);
+}
+
+TEST_F(GameMenu, TheKillCounterOfAGameAtAHighStageHoldsTwoNumbersNotMillions) {
+  launch();
+  enterGame();
+  // Stage 9,999 starts at 5 x 9999 x 9998 kills.
+  manager().setCurrentProgressValue(PROGRESS_ZOMBIE_KILLED, 499850010);
+  menu()->updateZombieGravetally();
+  engine::TableView* counter = menu()->getKillCounter();
+  EXPECT_EQ(counter->getDataSource()->numberOfCellsInTableView(counter), 2);
+  seconds(0.5f);
+  ASSERT_NE(counterCell(1), nullptr);
+  EXPECT_EQ(counterCell(1)->getString(), "499850010");
+  EXPECT_LE(counter->getContainer()->getChildrenCount(), 2u);
 }
 
 // --- the bonus gun -----------------------------------------------------------------------------

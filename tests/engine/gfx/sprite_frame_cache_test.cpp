@@ -43,6 +43,14 @@ protected:
     AutoreleasePool::current().drain();
   }
   SpriteFrameCache* cache() { return SpriteFrameCache::getInstance(); }
+  // On an empty cache and log: `xml` as bad.plist, loaded twice, failing both times.
+  void loadBadSheetTwice(const std::string& xml, const char* what) {
+    cache()->removeSpriteFrames();
+    logs.clear();
+    gfx_test::writeFile(dir / "bad.plist", xml);
+    EXPECT_FALSE(cache()->addSpriteFramesWithFile(dir / "bad.plist")) << what;
+    EXPECT_FALSE(cache()->addSpriteFramesWithFile(dir / "bad.plist")) << what;
+  }
 
   TempDir dir;
   gfx_test::LogCapture logs;
@@ -153,11 +161,7 @@ TEST_F(SpriteFrameCacheTest, AnUnreadableSheetLogsOneLineAndIsNotReadAgain) {
       {"missing frames", "<plist><dict><key>metadata</key><dict/></dict></plist>"},
   };
   for (const auto& [what, xml] : cases) {
-    cache()->removeSpriteFrames();
-    logs.clear();
-    gfx_test::writeFile(dir / "bad.plist", xml);
-    EXPECT_FALSE(cache()->addSpriteFramesWithFile(dir / "bad.plist")) << what;
-    EXPECT_FALSE(cache()->addSpriteFramesWithFile(dir / "bad.plist")) << what;
+    loadBadSheetTwice(xml, what);
     ASSERT_EQ(logs.get().size(), 1u) << what;
     EXPECT_NE(logs.get()[0].find(dir / "bad.plist"), std::string::npos) << "the line names the sheet";
     EXPECT_EQ(cache()->size(), 0u) << what;
@@ -182,11 +186,7 @@ TEST_F(SpriteFrameCacheTest, ASheetWhosePictureCannotBeUsedGivesPlaceholdersOfTh
        sheet(frames + frame2("tall.png", "{{0,50},{20,4}}", true, "{0,0}", "{20,4}"), "atlas.png")},
   };
   for (const auto& [what, xml] : cases) {
-    cache()->removeSpriteFrames();
-    logs.clear();
-    gfx_test::writeFile(dir / "bad.plist", xml);
-    EXPECT_FALSE(cache()->addSpriteFramesWithFile(dir / "bad.plist")) << what;
-    EXPECT_FALSE(cache()->addSpriteFramesWithFile(dir / "bad.plist")) << what;
+    loadBadSheetTwice(xml, what);
     EXPECT_EQ(logs.get().size(), std::string(what) == "garbage texture" ? 2u : 1u)
         << what << ": the sheet's line (and the texture cache's reason)";
     SpriteFrame* ok = cache()->getSpriteFrameByName("ok.png");

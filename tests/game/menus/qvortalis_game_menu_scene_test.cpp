@@ -50,7 +50,8 @@ protected:
   // The label of the kill counter's cell `index`, or null when that cell is not shown.
   engine::Label* counterCell(int index) const {
     engine::TableViewCell* cell = menu()->getKillCounter()->cellAtIndex(index);
-    return cell ? static_cast<engine::Label*>(cell->getChildren().front()) : nullptr;
+    if (!cell || cell->getChildren().empty()) return nullptr;
+    return dynamic_cast<engine::Label*>(cell->getChildren()[0]);
   }
 };
 

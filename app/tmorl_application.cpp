@@ -8,8 +8,10 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "framework/qvortalis_popup_maker.h"
+#include "framework/qvortalis_purchase_ledger.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/qvortalis_user_default.h"
+#include "game/play/tmorl_auto_focus_shoot.h"
 #include "game/popups/tmorl_popup_factory.h"
 #include "game/tmorl_game_manager.h"
 
@@ -48,6 +50,9 @@ void TMorlApplication::shutDownGame(TMorlGameSeams& seams) {
   QvortalisPopupManager::destroyInstance();
   QvortalisScene::destroyInstance();
   QvortalisUserDefault::destroyInstance();
+  // Not a node of the scene: it would keep this run's zombies (and its aim) for the next launch.
+  TMorlAutoFocusShoot::destroyAutoFocusShoot();
+  QvortalisPurchaseLedger::closeAll();
   seams.disconnect();
   setPopupMaker(nullptr);
 }

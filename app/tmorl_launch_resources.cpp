@@ -29,3 +29,10 @@ std::string tmorlFirstMissingLaunchResource(const engine::FileUtils& files) {
   }
   return {};
 }
+
+bool tmorlHasAnyLaunchSheet(const engine::FileUtils& files) {
+  for (const TMorlLaunchSheet& sheet : kSheets) {
+    if (files.isFileExist(sheet.plistFile())) return true;
+  }
+  return false;
+}

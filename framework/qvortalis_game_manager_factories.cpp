@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/actions/animation.h"
+#include "engine/files/file_utils.h"
 #include "engine/gfx/sprite_frame_cache.h"
 #include "engine/scene/label.h"
 #include "engine/scene/layer.h"
@@ -29,12 +30,14 @@ std::string frameName(const std::string& prefix, int number, bool pad) {
   return prefix + digits;
 }
 
-// The cached frame of that name, else the picture of the image file name + ".png" (null when
-// neither exists; the animation leaves it out).
+// The cached frame of that name, else the picture of the image file name + ".png" (a placeholder
+// when neither exists, so the animation keeps its length and shows what is missing).
 engine::SpriteFrame* frameFor(const std::string& name) {
-  if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
-    return frame;
-  return engine::Sprite::create(name + ".png")->getSpriteFrame();
+  engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+  if (engine::SpriteFrame* frame = cache->getSpriteFrameByName(name)) return frame;
+  if (engine::FileUtils::getInstance()->isFileExist(name + ".png"))
+    return engine::Sprite::create(name + ".png")->getSpriteFrame();
+  return cache->getSpriteFrameOrPlaceholder(name);
 }
 
 engine::Animate* animate(const std::string& prefix, const std::vector<int>& numbers, float delay,

@@ -24,6 +24,8 @@ void close(int id) {
   all.erase(std::remove_if(all.begin(), all.end(), [id](const Entry& e) { return e.id == id; }), all.end());
 }
 
+void closeAll() { openEntries().clear(); }
+
 const std::vector<Entry>& entries() { return openEntries(); }
 
 }  // namespace QvortalisPurchaseLedger

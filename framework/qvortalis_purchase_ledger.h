@@ -23,6 +23,8 @@ struct Entry {
 int open(const std::string& kind, int item, int price);
 // Closing an id that is not open (0, or closed already) does nothing.
 void close(int id);
+// Forgets every open entry (the end of a run: its shows end with it).
+void closeAll();
 const std::vector<Entry>& entries();
 
 }  // namespace QvortalisPurchaseLedger

@@ -432,7 +432,9 @@ int runProgram(int argc, char** argv) {
     return 1;
   }
   files->setResourceRoot(resources);
-  std::string missing = options.scene == Options::Scene::Game ? tmorlFirstMissingLaunchResource(*files) : std::string();
+  std::string missing = options.scene == Options::Scene::Game && !tmorlHasAnyLaunchSheet(*files)
+                            ? tmorlFirstMissingLaunchResource(*files)
+                            : std::string();
   if (!missing.empty()) {
     std::cerr << "gravetally: the resource folder " << resources << " has no " << missing
               << " (build the game's resources, or give --resources DIR)\n";

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game builds against, only when some are missing.
+# Installs the Debian packages the game builds against (and clang for the fuzz targets), only when
+# some are missing.
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
+  clang libclang-rt-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libchipmunk-dev libsqlite3-dev libcurl4-openssl-dev libpugixml-dev
   libcairo2-dev libmp3lame-dev

@@ -4,6 +4,8 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/base/ref.h"
 #include "engine/events/notification_center.h"
+#include "engine/network/http_client.h"
+#include "engine/gfx/font_cache.h"
 #include "engine/gfx/sprite_frame_cache.h"
 #include "engine/gfx/texture_cache.h"
 #include "engine/store/user_default.h"
@@ -20,6 +22,9 @@ void destroyEngineSingletons() {
   TextureCache::destroyInstance();
   AudioEngine::destroyInstance();
   UserDefault::destroyInstance();
+  // The HTTP client posts to the director's queue, which has just gone.
+  HttpClient::destroyInstance();
+  FontCache::destroyInstance();
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ public:
   // Main thread only: runs the tasks that were queued before this call.
   void drain();
   std::size_t size() const;
+  std::size_t capacity() const { return capacity_; }
+  bool full() const { return size() >= capacity_; }
 
 private:
   mutable std::mutex mutex_;

@@ -46,12 +46,17 @@ TTF_Font* FontCache::getFont(const std::string& file, int pointSize) {
       FileUtils::getInstance()->fullPathForFilename(file.empty() ? systemFontFile_ : file);
   auto key = std::make_pair(path, pointSize);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  const FileState state = fileStateOf(path);
+  auto failed = failures_.find(path);
+  if (failed != failures_.end() && failed->second == state) return nullptr;
   TTF_Font* font = TTF_OpenFont(path.c_str(), pointSize);
   if (!font) {
-    logOnce("font:" + path + ":" + std::to_string(pointSize), "FontCache: cannot open font '%s' at %d: %s",
-            path.c_str(), pointSize, TTF_GetError());
+    // A file that does not open at one size opens at none: one line for the file.
+    if (failed == failures_.end()) log("FontCache: cannot open font '%s': %s", path.c_str(), TTF_GetError());
+    failures_[path] = state;
     return nullptr;
   }
+  failures_.erase(path);
   fonts_.emplace(key, font);
   return font;
 }

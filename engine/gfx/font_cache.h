@@ -7,12 +7,15 @@
 // (`setSystemFontFile`); until something sets it, it is kDefaultSystemFontFile, the Liberation
 // Sans that Debian's fonts-liberation2 installs.
 //
-// A font that cannot be opened gives null and one log line per (file, size); the failure is not
-// cached, so a font file that appears later opens.
+// A font that cannot be opened gives null and one log line per file, whatever the size; the
+// failure is remembered with the file's state (engine/files/file_state.h), so further labels in
+// that font do not try the file again until it appears or changes.
 
 #include <map>
 #include <string>
 #include <utility>
+
+#include "engine/files/file_state.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -41,6 +44,7 @@ private:
   ~FontCache();
 
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;  // (full path, size) -> font
+  std::map<std::string, FileState> failures_;               // full path -> the file that failed
   std::string systemFontFile_ = kDefaultSystemFontFile;
   bool startedTtf_ = false;
 };

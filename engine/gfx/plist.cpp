@@ -4,11 +4,16 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace engine {
 namespace {
 
-bool readValue(const pugi::xml_node& node, PlistValue& out, std::string& error) {
+bool readValue(const pugi::xml_node& node, PlistValue& out, std::string& error, int depth) {
+  if (depth > kPlistMaxDepth) {
+    error = "nested deeper than " + std::to_string(kPlistMaxDepth) + " levels";
+    return false;
+  }
   const char* name = node.name();
   if (std::strcmp(name, "string") == 0) {
     out.kind = PlistValue::Kind::String;
@@ -33,7 +38,7 @@ bool readValue(const pugi::xml_node& node, PlistValue& out, std::string& error) 
     for (pugi::xml_node child : node.children()) {
       if (child.type() != pugi::node_element) continue;
       PlistValue item;
-      if (!readValue(child, item, error)) return false;
+      if (!readValue(child, item, error, depth + 1)) return false;
       out.items.push_back(std::move(item));
     }
   } else if (std::strcmp(name, "dict") == 0) {
@@ -56,7 +61,7 @@ bool readValue(const pugi::xml_node& node, PlistValue& out, std::string& error) 
         error = "key '" + entry.key + "' has no value";
         return false;
       }
-      if (!readValue(valueNode, entry.value, error)) return false;
+      if (!readValue(valueNode, entry.value, error, depth + 1)) return false;
       out.entries.push_back(std::move(entry));
       child = valueNode.next_sibling();
     }
@@ -119,7 +124,7 @@ std::optional<PlistValue> parsePlist(const std::string& xml, std::string* error)
   }
   PlistValue value;
   std::string reason;
-  if (!readValue(top, value, reason)) {
+  if (!readValue(top, value, reason, 1)) {
     if (error) *error = reason;
     return std::nullopt;
   }

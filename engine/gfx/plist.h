@@ -3,7 +3,9 @@
 //
 // `parsePlist` turns the document into a tree of values: dictionaries (keys in file order),
 // arrays, strings, reals, integers, booleans; <date> and <data> are kept as their text. It fails
-// (with a one-line reason) on XML errors, on a missing <plist> root and on unknown elements.
+// (with a one-line reason) on XML errors, on a missing <plist> root, on unknown elements and on
+// values nested deeper than `kPlistMaxDepth` (a frame list needs four levels; the cap keeps a
+// hostile file from exhausting the stack).
 // `parseNumberList` reads the brace strings the frame lists use for points, sizes and rectangles:
 // "{1,2}" gives {1, 2} and "{{0,0},{64,32}}" gives {0, 0, 64, 32}.
 
@@ -12,6 +14,8 @@
 #include <vector>
 
 namespace engine {
+
+inline constexpr int kPlistMaxDepth = 64;
 
 struct PlistValue {
   enum class Kind { String, Real, Integer, Bool, Dict, Array, Date, Data };

@@ -80,8 +80,9 @@ std::optional<SheetDescription> readSheet(const std::string& xml, std::string* e
   SheetDescription sheet;
   if (const PlistValue* metadata = root->find("metadata")) {
     if (const PlistValue* format = metadata->find("format")) {
-      int version = static_cast<int>(format->number);
-      if (format->kind != PlistValue::Kind::Integer || version < 1 || version > 3) {
+      // Formats 1 to 3, compared as read (a huge number must not be cast to an int).
+      const double version = format->number;
+      if (format->kind != PlistValue::Kind::Integer || !(version >= 1 && version < 4)) {
         return fail("unsupported frame-list format '" + format->asString() + "'");
       }
     }

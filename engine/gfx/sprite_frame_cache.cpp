@@ -49,35 +49,30 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
   FileUtils* files = FileUtils::getInstance();
   const std::string sheetPath = files->fullPathForFilename(plistPath);
   if (namesOfSheet_.count(sheetPath)) return true;
+  if (failedSheets_.count(sheetPath)) return false;
 
   std::string xml = files->getStringFromFile(sheetPath);
   if (xml.empty()) {
-    log("SpriteFrameCache: cannot read sprite sheet '%s'", sheetPath.c_str());
-    return false;
+    return failSheet(sheetPath, "cannot be read (missing or empty)", {});
   }
   std::string error;
   auto sheet = readSheet(xml, &error);
-  if (!sheet) {
-    log("SpriteFrameCache: sprite sheet '%s' is malformed: %s", sheetPath.c_str(), error.c_str());
-    return false;
-  }
+  if (!sheet) return failSheet(sheetPath, "is malformed (" + error + ")", {});
   const std::string texturePath = sheet->textureFileName.empty()
                                       ? withPngExtension(sheetPath)
                                       : folderOf(sheetPath) + sheet->textureFileName;
   // Checked first so that one sheet gives one log line, not the texture cache's as well.
   if (!files->isFileExist(texturePath)) {
-    log("SpriteFrameCache: sprite sheet '%s' names a missing texture '%s'", sheetPath.c_str(),
-        texturePath.c_str());
-    return false;
+    return failSheet(sheetPath, "names a missing texture '" + texturePath + "'", sheet->frames);
   }
   Texture* texture = TextureCache::getInstance()->addImage(texturePath);
-  if (!texture) return false;  // the texture cache has said why
+  if (!texture) return failSheet(sheetPath, "has a texture that cannot be loaded", sheet->frames);
   for (const SheetFrame& frame : sheet->frames) {
     if (!insideTexture(frame, *texture)) {
-      log("SpriteFrameCache: sprite sheet '%s': frame '%s' lies outside its %dx%d texture",
-          sheetPath.c_str(), frame.name.c_str(), texture->getPixelsWide(),
-          texture->getPixelsHigh());
-      return false;
+      return failSheet(sheetPath,
+                       "has a frame '" + frame.name + "' outside its " + std::to_string(texture->getPixelsWide()) +
+                           "x" + std::to_string(texture->getPixelsHigh()) + " texture",
+                       sheet->frames);
     }
   }
   std::vector<std::string>& names = namesOfSheet_[sheetPath];
@@ -91,12 +86,56 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
   return true;
 }
 
+bool SpriteFrameCache::failSheet(const std::string& sheetPath, const std::string& why,
+                                 const std::vector<SheetFrame>& frames) {
+  failedSheets_.insert(sheetPath);
+  std::size_t stoodIn = 0;
+  for (const SheetFrame& frame : frames) {
+    if (frames_.count(frame.name)) continue;  // another sheet's frame stays
+    SpriteFrame* placeholder = placeholders_.frameOfSize(frame.originalSize);
+    if (!placeholder) continue;
+    placeholder->setName(frame.name);
+    frames_[frame.name] = Entry{placeholder, std::string()};
+    ++stoodIn;
+  }
+  if (frames.empty()) {
+    lostUnknownFrames_ = true;
+    log("SpriteFrameCache: sprite sheet '%s' %s: the frames it holds are drawn as placeholders",
+        sheetPath.c_str(), why.c_str());
+  } else {
+    log("SpriteFrameCache: sprite sheet '%s' %s: its %zu frames are drawn as placeholders", sheetPath.c_str(),
+        why.c_str(), stoodIn);
+  }
+  return false;
+}
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameOrPlaceholder(const std::string& name) {
+  if (SpriteFrame* frame = getSpriteFrameByName(name)) return frame;
+  // A sheet whose list could not be read has been named already: its frames are not named again.
+  if (!lostUnknownFrames_) {
+    log("SpriteFrameCache: no sprite frame named '%s' in the loaded sheets: it is drawn as a placeholder",
+        name.c_str());
+  }
+  return rememberPlaceholder(name);
+}
+
+SpriteFrame* SpriteFrameCache::rememberPlaceholder(const std::string& name) {
+  if (SpriteFrame* frame = getSpriteFrameByName(name)) return frame;
+  SpriteFrame* placeholder = placeholders_.frameOfSize(kPlaceholderSize);
+  if (!placeholder) return nullptr;
+  placeholder->setName(name);
+  frames_[name] = Entry{placeholder, std::string()};
+  return placeholder;
+}
+
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plistPath) const {
   return namesOfSheet_.count(FileUtils::getInstance()->fullPathForFilename(plistPath)) > 0;
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath) {
-  auto sheet = namesOfSheet_.find(FileUtils::getInstance()->fullPathForFilename(plistPath));
+  const std::string sheetPath = FileUtils::getInstance()->fullPathForFilename(plistPath);
+  failedSheets_.erase(sheetPath);
+  auto sheet = namesOfSheet_.find(sheetPath);
   if (sheet == namesOfSheet_.end()) return;
   for (const std::string& name : sheet->second) {
     auto it = frames_.find(name);
@@ -121,6 +160,8 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames
 void SpriteFrameCache::removeSpriteFrames() {
   frames_.clear();
   namesOfSheet_.clear();
+  failedSheets_.clear();
+  lostUnknownFrames_ = false;
 }
 
 }  // namespace engine

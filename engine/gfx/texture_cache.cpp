@@ -31,17 +31,22 @@ Texture* TextureCache::addImage(const std::string& path) {
   if (path.empty()) return nullptr;
   const std::string key = fullPath(path);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
+  const FileState state = fileStateOf(key);
+  auto failed = failures_.find(key);
+  if (failed != failures_.end() && failed->second == state) return nullptr;
+  const bool firstFailure = failed == failures_.end();
   std::string error;
   auto image = loadImageFile(key, &error);
-  if (!image) {
-    log("TextureCache: cannot load image '%s': %s", key.c_str(), error.c_str());
-    return nullptr;
-  }
-  Texture* texture = Texture::createWithImage(std::move(*image));
+  Texture* texture = image ? Texture::createWithImage(std::move(*image)) : nullptr;
   if (!texture) {
-    log("TextureCache: image '%s' has no pixels", key.c_str());
+    if (firstFailure) {
+      if (image) error = "it has no pixels";
+      log("TextureCache: cannot load image '%s': %s", key.c_str(), error.c_str());
+    }
+    failures_[key] = state;
     return nullptr;
   }
+  failures_.erase(key);
   texture->setPath(key);
   textures_.emplace(key, texture);
   return texture;
@@ -54,6 +59,9 @@ Texture* TextureCache::getTextureForKey(const std::string& path) const {
 
 void TextureCache::removeTextureForKey(const std::string& path) { textures_.erase(fullPath(path)); }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+  textures_.clear();
+  failures_.clear();
+}
 
 }  // namespace engine

@@ -3,14 +3,17 @@
 //
 // `addImage` resolves a relative name against the resource root (FileUtils), loads the file the
 // first time and hands out the same texture afterwards. A missing or unreadable file gives null
-// and one log line, and the failure is not remembered: once the file exists (the game writes
-// downloaded pictures into the writable folder), the next `addImage` of that path loads it.
+// and one log line for the path, and the failure is remembered with what the file was then
+// (missing, or its size and time of change): asking again for an unchanged file answers null at
+// once, without decoding or logging. Once the file appears or changes (the game writes downloaded
+// pictures into the writable folder), the next `addImage` of that path loads it.
 // Removing a path forgets the cache's reference; sprites that still show the texture keep theirs.
 
 #include <string>
 #include <unordered_map>
 
 #include "engine/base/ref.h"
+#include "engine/files/file_state.h"
 #include "engine/gfx/texture.h"
 
 namespace engine {
@@ -36,6 +39,7 @@ private:
   ~TextureCache() = default;
 
   std::unordered_map<std::string, RefPtr<Texture>> textures_;  // full path -> texture
+  std::unordered_map<std::string, FileState> failures_;        // full path -> the file that failed
 };
 
 }  // namespace engine

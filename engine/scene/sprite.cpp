@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/files/file_utils.h"
+#include "engine/gfx/placeholder_frames.h"
 #include "engine/gfx/sprite_frame_cache.h"
 #include "engine/gfx/texture_cache.h"
 
@@ -39,18 +40,25 @@ Sprite* Sprite::createWithTexture(Texture* texture) {
 }
 
 bool Sprite::initWithFile(const std::string& filePath) {
-  setTexture(TextureCache::getInstance()->addImage(filePath));  // the cache logs a failure
-  return frame_ != nullptr;
+  if (Texture* texture = TextureCache::getInstance()->addImage(filePath)) {
+    setTexture(texture);
+    return true;
+  }
+  // The texture cache has said why, once; the sprite shows that something is missing.
+  setSpriteFrame(SpriteFrameCache::getInstance()->rememberPlaceholder(filePath));
+  return false;
 }
 
 bool Sprite::initWithSpriteFrameName(const std::string& frameName) {
-  if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName)) {
+  SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+  if (SpriteFrame* frame = cache->getSpriteFrameByName(frameName)) {
     setSpriteFrame(frame);
-    return true;
+    return !PlaceholderFrames::isPlaceholder(frame);
   }
   if (FileUtils::getInstance()->isFileExist(frameName)) return initWithFile(frameName);
-  log("Sprite: no sprite frame or image file named '%s'; the sprite is empty", frameName.c_str());
-  setSpriteFrame(nullptr);
+  // Remembered (and logged) under the name from now on, so the next sprite of that name looks no
+  // further.
+  setSpriteFrame(cache->getSpriteFrameOrPlaceholder(frameName));
   return false;
 }
 
@@ -63,7 +71,8 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
   if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName)) {
     setSpriteFrame(frame);
   } else {
-    log("Sprite: no sprite frame named '%s'; the sprite keeps its picture", frameName.c_str());
+    logOnce("sprite frame " + frameName, "Sprite: no sprite frame named '%s'; the sprite keeps its picture",
+            frameName.c_str());
   }
 }
 

@@ -16,10 +16,13 @@
 //
 // Making sprites (all autoreleased):
 // - `create()`: empty;
-// - `create(file)`: the whole image, through the texture cache;
+// - `create(file)`: the whole image, through the texture cache; an image that cannot be loaded
+//   gives a placeholder (engine/gfx/placeholder_frames.h) of the default size;
 // - `createWithSpriteFrameName(name)`: the frame of that name; a name missing from the frame cache
-//   falls back to the image file of that name, and when there is no such file either the sprite is
-//   empty and one line is logged (missing frames are a normal result, never an assertion);
+//   falls back to the image file of that name, and when there is no such file either the sprite
+//   shows a placeholder of the default size, which the frame cache keeps under that name, and one
+//   line is logged for the name (missing frames are a normal result, never an assertion). A frame
+//   of a sheet that failed to load is a placeholder of the frame's own size;
 // - `createWithSpriteFrame(frame)`, `createWithTexture(texture)`.
 // Sprites made from files and frames keep their frame (and texture) alive themselves, so removing
 // a sheet from the frame cache never breaks a sprite that shows one of its frames.

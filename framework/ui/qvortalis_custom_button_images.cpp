@@ -7,13 +7,14 @@
 
 namespace {
 
-// A name with ".png" is an image file; any other a frame of the loaded sheets. Null when missing.
+// A name with ".png" is an image file; any other a frame of the loaded sheets. A placeholder when
+// missing, so the button keeps a size and can be seen and touched.
 engine::SpriteFrame* frameForImage(const std::string& name) {
   if (name.find(".png") != std::string::npos) {
     engine::Sprite* loaded = engine::Sprite::create(name);
     return loaded ? loaded->getSpriteFrame() : nullptr;
   }
-  return engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+  return engine::SpriteFrameCache::getInstance()->getSpriteFrameOrPlaceholder(name);
 }
 
 }  // namespace

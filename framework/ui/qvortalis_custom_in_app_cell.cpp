@@ -87,7 +87,7 @@ void QvortalisCustomInAppCell::addUI() {
     case CELL_PANEL_GUN: addGunUI(); break;
     case CELL_PANEL_STAGE: addStageUI(); break;
     case CELL_PANEL_STORE: {
-      engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(kStorePanelFrame);
+      engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameOrPlaceholder(kStorePanelFrame);
       setContentSize(frame ? frame->getOriginalSize() : engine::Size{});
       break;
     }

@@ -183,10 +183,12 @@ public:
   bool nukeBtnAction(QvortalisCustomButton* button);
 
   // --- the kill counter's table view ------------------------------------------------------------
-  int numberOfCellsInTableView(engine::TableView* table) override;  // kill count + 1
+  // The previous and the current kill count (one cell before the first kill).
+  int numberOfCellsInTableView(engine::TableView* table) override;
   engine::Size tableCellSizeForIndex(engine::TableView* table, int index) override;
   engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
   void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+  int killCountOfCell(int index) const;
 
   // --- read access (tests, state dumps) ---------------------------------------------------------
   engine::Label* getStageLabel() const { return stageLabel_; }

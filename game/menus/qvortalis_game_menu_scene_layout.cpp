@@ -1,5 +1,6 @@
 // The in-game menu's widgets: where they are made, how they slide in and out, the stage title and
 // the kill counter.
+#include <algorithm>
 #include <string>
 
 #include "engine/actions/actions.h"
@@ -31,6 +32,7 @@ constexpr float kSlideDuration = 0.5f;      // UI in and out
 constexpr float kPowerupSlideDuration = 0.2f;
 constexpr int kMoveActionTag = 7201;         // a widget's slide, replaced by the next one
 constexpr int kCellLabelTag = 1;
+constexpr int kCounterCells = 2;  // the kill counter's previous and current number
 
 bool played(const char* tutorialKey) { return stored().getBoolForKey(tutorialKey); }
 
@@ -130,8 +132,15 @@ void QvortalisGameMenuScene::updateZombieGravetally() {
   fitCounterHolder();
 }
 
+// Only the previous and the current count can ever show (the roll moves one cell), so the table
+// holds just those two numbers: a game started at a high stage begins with millions of kills.
 int QvortalisGameMenuScene::numberOfCellsInTableView(engine::TableView*) {
-  return gameManager().getCurrentProgressValue(PROGRESS_ZOMBIE_KILLED) + 1;
+  return std::min(std::max(gameManager().getCurrentProgressValue(PROGRESS_ZOMBIE_KILLED), 0), kCounterCells - 1) + 1;
+}
+
+int QvortalisGameMenuScene::killCountOfCell(int index) const {
+  const int kills = std::max(gameManager().getCurrentProgressValue(PROGRESS_ZOMBIE_KILLED), 0);
+  return kills - (std::min(kills, kCounterCells - 1) - index);
 }
 
 engine::Size QvortalisGameMenuScene::tableCellSizeForIndex(engine::TableView*, int) {
@@ -149,7 +158,7 @@ engine::TableViewCell* QvortalisGameMenuScene::tableCellAtIndex(engine::TableVie
     label->setPosition({0.05f * size.width, 0.5f * size.height});
     cell->addChild(label, 0, kCellLabelTag);
   }
-  label->setString(std::to_string(index));
+  label->setString(std::to_string(killCountOfCell(index)));
   return cell;
 }
 

@@ -1,6 +1,8 @@
 // The free coins: the countdown on the wall clock and the collecting of the coins.
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "engine/actions/action_instant.h"
 #include "engine/actions/color_actions.h"
@@ -34,7 +36,12 @@ constexpr float kPurseMoveTime = 0.25f;
 constexpr float kPurseRoom = 1.15f;  // the button goes down by its height / 1.15
 
 using TMorlSingletons::stored;
-int wallSeconds() { return static_cast<int>(engine::currentClock().wallSeconds()); }
+std::int64_t wallSeconds() { return engine::currentClock().wallSeconds(); }
+// The stored start is a 32-bit int: past 2038 it stays at the largest one rather than wrapping to a
+// negative time (which would read as "no countdown stored").
+int storableSeconds(std::int64_t seconds) {
+  return static_cast<int>(std::min<std::int64_t>(seconds, std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 
@@ -52,7 +59,7 @@ std::string QvortalisMainMenuScene::getFreeCoinText() const {
 
 void QvortalisMainMenuScene::fetchPreviousValueStoredForHourlyFreeCoin() {
   namespace keys = QvortalisStoredKeys;
-  int start = stored().getIntForKey(keys::kFreeCoinBackgroundStartTime);
+  std::int64_t start = stored().getIntForKey(keys::kFreeCoinBackgroundStartTime);
   if (start <= 0) {
     hours_ = kFreeCoinHours;
     minutes_ = kFreeCoinMinutes;
@@ -78,7 +85,7 @@ void QvortalisMainMenuScene::fetchPreviousValueStoredForHourlyFreeCoin() {
 void QvortalisMainMenuScene::storePresentValue() {
   namespace keys = QvortalisStoredKeys;
   stored().setIntForKey(hours_ * 3600 + minutes_ * 60, keys::kFreeCoinRemainingTime);
-  stored().setIntForKey(wallSeconds(), keys::kFreeCoinBackgroundStartTime);
+  stored().setIntForKey(storableSeconds(wallSeconds()), keys::kFreeCoinBackgroundStartTime);
 }
 
 void QvortalisMainMenuScene::setDisableStateOfFreeCoin() {

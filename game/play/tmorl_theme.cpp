@@ -11,7 +11,7 @@ constexpr int kGroundZOrder = 1;
 constexpr int kTrackZOrder = 2;
 
 engine::Size frameSize(const char* name) {
-  engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+  engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameOrPlaceholder(name);
   return frame ? frame->getOriginalSize() : engine::Size{};
 }
 

@@ -43,7 +43,7 @@ void TMorlInAppListPopup::addScrollIndicator() {
 }
 
 void TMorlInAppListPopup::addList(int count) {
-  engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(kCellFrame);
+  engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameOrPlaceholder(kCellFrame);
   cellSize_ = frame ? frame->getOriginalSize() : engine::Size{};
   listView_ = QvortalisCustomInAppView::getInAppView(this, count, {getPopupSize().width * 0.8f, cellSize_.height * 1.1f});
   listView_->setDirection(engine::ScrollView::Direction::Horizontal);

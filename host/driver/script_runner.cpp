@@ -63,7 +63,8 @@ private:
       case Kind::Swipe: {
         input_.touchBegan(0, design(c.from));
         frames(1);
-        for (long long i = 1; i <= c.frames; ++i) {
+        // A swipe longer than the run ends with the run: the finger is not moved past its end.
+        for (long long i = 1; i <= c.frames && !driver_.isOver(); ++i) {
           float t = static_cast<float>(i) / static_cast<float>(c.frames);
           input_.touchMoved(0, design(c.from + (c.to - c.from) * t));
           frames(1);

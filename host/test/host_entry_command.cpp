@@ -2,6 +2,10 @@
 
 #include <charconv>
 
+#include "engine/app/director.h"
+#include "engine/app/director_instance.h"
+#include "engine/base/main_thread_queue.h"
+
 namespace host {
 namespace {
 
@@ -26,6 +30,19 @@ std::string kindList(const std::vector<QvortalisHostKind>& kinds) {
 bool setError(std::string* error, std::string message) {
   if (error) *error = std::move(message);
   return false;
+}
+
+// Why a report that fits its entry was refused: no engine to take it, or a main-thread queue that
+// is full until the next frame drains it.
+std::string refusalReason() {
+  engine::Director* director = engine::existingDirector();
+  engine::MainThreadQueue* queue = director ? director->getMainThreadQueue() : nullptr;
+  if (!queue) return "the report could not be posted (is the engine running?)";
+  if (queue->full()) {
+    return "the main-thread queue is full (" + std::to_string(queue->capacity()) +
+           " reports wait for the next frame): let a frame pass between so many reports";
+  }
+  return "the report could not be posted";
 }
 
 // Appends `text` read as `kind`; false when it is not a value of that kind.
@@ -83,7 +100,7 @@ bool deliverHostEntry(std::string_view name, const std::vector<std::string>& arg
   std::optional<HostEntryCommand> command = parseHostEntry(name, arguments, error);
   if (!command) return false;
   if (!QvortalisHostBridgeEntries::deliver(command->entry, std::move(command->arguments))) {
-    return setError(error, std::string(name) + ": the report could not be posted (is the engine running?)");
+    return setError(error, std::string(name) + ": " + refusalReason());
   }
   return true;
 }

@@ -35,8 +35,8 @@ struct HostEntryCommand {
 // with the reason in `error`, when the name or an argument is wrong.
 std::optional<HostEntryCommand> parseHostEntry(std::string_view name, const std::vector<std::string>& arguments,
                                                std::string* error);
-// Parses and delivers. False, with the reason in `error`, when parsing fails or the engine is not
-// running.
+// Parses and delivers. False, with the reason in `error`, when parsing fails, the engine is not
+// running or its main-thread queue is full (more reports in one frame than it holds).
 bool deliverHostEntry(std::string_view name, const std::vector<std::string>& arguments, std::string* error);
 
 }  // namespace host

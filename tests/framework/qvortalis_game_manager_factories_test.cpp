@@ -9,6 +9,7 @@
 #include "engine/actions/animation.h"
 #include "engine/files/file_utils.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/placeholder_frames.h"
 #include "engine/gfx/sprite_frame_cache.h"
 #include "engine/gfx/texture.h"
 #include "engine/gfx/texture_cache.h"
@@ -83,18 +84,20 @@ TEST_F(FactoriesTest, TheReverseFormRunsFromLastToFirst) {
   EXPECT_FLOAT_EQ(manager->getReverseSpriteAnimation("Rv_", 10, 0.05f, true)->getDuration(), 0.5f);
 }
 
-TEST_F(FactoriesTest, AFrameMissingFromTheCacheComesFromItsImageFileOrIsLeftOut) {
+TEST_F(FactoriesTest, AFrameMissingFromTheCacheComesFromItsImageFileOrIsAPlaceholder) {
   auto* manager = startManager();
   std::string oldRoot = engine::FileUtils::getInstance()->getResourceRoot();
   engine::FileUtils::getInstance()->setResourceRoot(folder());
   ASSERT_TRUE(engine::saveImageFile(engine::Image(3, 5), folder() + "/Loose_2.png"));
   auto cached = cacheFrames({"Loose_1"});
 
-  // Frame 2 is only a file; frame 3 exists nowhere.
+  // Frame 2 is only a file; frame 3 exists nowhere and shows as a placeholder, so the animation
+  // keeps its length.
   auto frames = framesOf(manager->getSpriteAnimation("Loose_", 3, 0.2f, false));
-  ASSERT_EQ(frames.size(), 2u);
+  ASSERT_EQ(frames.size(), 3u);
   EXPECT_EQ(frames[0], cached[0]);
   EXPECT_EQ(frames[1]->getOriginalSize(), (engine::Size{3, 5}));
+  EXPECT_TRUE(engine::PlaceholderFrames::isPlaceholder(frames[2]));
 
   engine::TextureCache::destroyInstance();
   engine::FileUtils::getInstance()->setResourceRoot(oldRoot);

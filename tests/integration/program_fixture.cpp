@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,8 +69,10 @@ ProgramRun runProgramAt(const std::string& executable, const std::vector<std::st
     return run;
   }
   int status = 0;
-  waitpid(pid, &status, 0);
+  struct rusage usage {};
+  wait4(pid, &status, 0, &usage);
   if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  run.peakKilobytes = usage.ru_maxrss;
   run.out = readFile(outPath);
   run.err = readFile(errPath);
   return run;

@@ -15,6 +15,7 @@ struct ProgramRun {
   int status = -1;  // exit status; -1 when it did not exit normally
   std::string out;
   std::string err;
+  long peakKilobytes = 0;  // the child's peak resident memory
 };
 
 // Runs GT_GRAVETALLY_EXE with `arguments` in the working directory `workingDirectory`; the child

@@ -54,6 +54,24 @@ TEST(Plist, RejectsBrokenDocumentsWithAReason) {
   }
 }
 
+// Arrays and dictionaries nested `levels` deep around one string.
+std::string nested(int levels) {
+  std::string xml = "<plist>";
+  for (int i = 0; i < levels; ++i) xml += i % 2 ? "<dict><key>k</key>" : "<array>";
+  xml += "<string>x</string>";
+  for (int i = levels - 1; i >= 0; --i) xml += i % 2 ? "</dict>" : "</array>";
+  return xml + "</plist>";
+}
+
+TEST(Plist, NestingIsCappedSoADeepFileFailsInsteadOfOverflowingTheStack) {
+  EXPECT_TRUE(parsePlist(nested(kPlistMaxDepth - 1)));
+  std::string error;
+  EXPECT_FALSE(parsePlist(nested(kPlistMaxDepth), &error));
+  EXPECT_EQ(error, "nested deeper than 64 levels");
+  EXPECT_FALSE(parsePlist(nested(30000), &error));
+  EXPECT_EQ(error, "nested deeper than 64 levels");
+}
+
 TEST(Plist, NumberListsOfBraceStrings) {
   struct Case {
     const char* text;

@@ -113,6 +113,7 @@ TEST(SheetReader, RejectsFaultySheetsAsAWhole) {
                     "<key>offset</key><string>{a}</string></dict>", "")},
       {"format 0", plist(good, "<key>format</key><integer>0</integer>")},
       {"format 4", plist(good, "<key>format</key><integer>4</integer>")},
+      {"format beyond any int", plist(good, "<key>format</key><integer>3e94</integer>")},
   };
   for (const auto& [what, xml] : cases) {
     std::string error;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx/gfx_fixture.h"
+#include "engine/gfx/placeholder_frames.h"
 #include "engine/gfx/texture_cache.h"
 
 namespace engine {
@@ -42,6 +43,14 @@ protected:
     AutoreleasePool::current().drain();
   }
   SpriteFrameCache* cache() { return SpriteFrameCache::getInstance(); }
+  // On an empty cache and log: `xml` as bad.plist, loaded twice, failing both times.
+  void loadBadSheetTwice(const std::string& xml, const char* what) {
+    cache()->removeSpriteFrames();
+    logs.clear();
+    gfx_test::writeFile(dir / "bad.plist", xml);
+    EXPECT_FALSE(cache()->addSpriteFramesWithFile(dir / "bad.plist")) << what;
+    EXPECT_FALSE(cache()->addSpriteFramesWithFile(dir / "bad.plist")) << what;
+  }
 
   TempDir dir;
   gfx_test::LogCapture logs;
@@ -143,40 +152,70 @@ TEST_F(SpriteFrameCacheTest, TextureDefaultsToTheSheetNameWithPng) {
   EXPECT_EQ(cache()->getSpriteFrameByName("p.png")->getTexture()->getPath(), dir / "plain.png");
 }
 
-TEST_F(SpriteFrameCacheTest, MalformedSheetsLogOneLineAndAddNothing) {
+TEST_F(SpriteFrameCacheTest, AnUnreadableSheetLogsOneLineAndIsNotReadAgain) {
   const std::string good = frame2("ok.png", "{{0,0},{4,4}}", false, "{0,0}", "{4,4}");
   const std::pair<const char*, std::string> cases[] = {
       {"bad XML", sheet(good, "atlas.png").substr(0, 120)},
-      {"missing texture", sheet(good, "nowhere.png")},
       {"missing rectangle",
        sheet(good + "<key>bad.png</key><dict><key>rotated</key><false/></dict>", "atlas.png")},
       {"missing frames", "<plist><dict><key>metadata</key><dict/></dict></plist>"},
-      {"frame outside the texture",
-       sheet(good + frame2("big.png", "{{60,0},{10,10}}", false, "{0,0}", "{10,10}"), "atlas.png")},
-      {"rotated frame outside the texture",
-       sheet(good + frame2("tall.png", "{{0,50},{20,4}}", true, "{0,0}", "{20,4}"), "atlas.png")},
   };
   for (const auto& [what, xml] : cases) {
-    logs.clear();
-    gfx_test::writeFile(dir / "bad.plist", xml);
-    EXPECT_FALSE(cache()->addSpriteFramesWithFile(dir / "bad.plist")) << what;
-    EXPECT_EQ(logs.get().size(), 1u) << what;
+    loadBadSheetTwice(xml, what);
+    ASSERT_EQ(logs.get().size(), 1u) << what;
+    EXPECT_NE(logs.get()[0].find(dir / "bad.plist"), std::string::npos) << "the line names the sheet";
     EXPECT_EQ(cache()->size(), 0u) << what;
-    EXPECT_EQ(cache()->getSpriteFrameByName("ok.png"), nullptr) << what;
     EXPECT_FALSE(cache()->isSpriteFramesWithFileLoaded(dir / "bad.plist")) << what;
   }
   logs.clear();
   EXPECT_FALSE(cache()->addSpriteFramesWithFile(dir / "no-such.plist"));
+  EXPECT_FALSE(cache()->addSpriteFramesWithFile(dir / "no-such.plist"));
   EXPECT_EQ(logs.get().size(), 1u);
 }
 
-TEST_F(SpriteFrameCacheTest, AFailedSheetLoadsOnceItsTextureExists) {
+TEST_F(SpriteFrameCacheTest, ASheetWhosePictureCannotBeUsedGivesPlaceholdersOfTheListedSizes) {
+  const std::string frames = frame2("ok.png", "{{0,0},{4,4}}", false, "{0,0}", "{4,4}") +
+                             frame2("trimmed.png", "{{4,0},{6,4}}", false, "{1,0}", "{30,20}");
+  gfx_test::writeFile(dir / "garbage.png", "not a picture");
+  const std::pair<const char*, std::string> cases[] = {
+      {"missing texture", sheet(frames, "nowhere.png")},
+      {"garbage texture", sheet(frames, "garbage.png")},
+      {"frame outside the texture",
+       sheet(frames + frame2("big.png", "{{60,0},{10,10}}", false, "{0,0}", "{10,10}"), "atlas.png")},
+      {"rotated frame outside the texture",
+       sheet(frames + frame2("tall.png", "{{0,50},{20,4}}", true, "{0,0}", "{20,4}"), "atlas.png")},
+  };
+  for (const auto& [what, xml] : cases) {
+    loadBadSheetTwice(xml, what);
+    EXPECT_EQ(logs.get().size(), std::string(what) == "garbage texture" ? 2u : 1u)
+        << what << ": the sheet's line (and the texture cache's reason)";
+    SpriteFrame* ok = cache()->getSpriteFrameByName("ok.png");
+    SpriteFrame* trimmed = cache()->getSpriteFrameByName("trimmed.png");
+    ASSERT_TRUE(ok && trimmed) << what;
+    EXPECT_TRUE(PlaceholderFrames::isPlaceholder(ok)) << what;
+    EXPECT_EQ(ok->getOriginalSize(), (Size{4, 4})) << what;
+    EXPECT_EQ(trimmed->getOriginalSize(), (Size{30, 20})) << what << ": the untrimmed size";
+  }
+}
+
+TEST_F(SpriteFrameCacheTest, APlaceholderNeverHidesAnotherSheetsFrame) {
+  ASSERT_TRUE(cache()->addSpriteFramesWithFile(dir / "atlas.plist"));
+  SpriteFrame* hero = cache()->getSpriteFrameByName("hero_1.png");
+  gfx_test::writeFile(dir / "other.plist",
+                      sheet(frame2("hero_1.png", "{{0,0},{4,4}}", false, "{0,0}", "{4,4}"), "nowhere.png"));
+  EXPECT_FALSE(cache()->addSpriteFramesWithFile(dir / "other.plist"));
+  EXPECT_EQ(cache()->getSpriteFrameByName("hero_1.png"), hero);
+}
+
+TEST_F(SpriteFrameCacheTest, AFailedSheetLoadsOnceItIsRemovedAndItsTextureExists) {
   gfx_test::writeFile(dir / "late.plist",
                       sheet(frame2("late.png", "{{0,0},{4,4}}", false, "{0,0}", "{4,4}"), "late.png"));
   EXPECT_FALSE(cache()->addSpriteFramesWithFile(dir / "late.plist"));
   gfx_test::writePng(dir / "late.png", gfx_test::solidImage(4, 4, {0, 0, 0, 255}));
+  EXPECT_FALSE(cache()->addSpriteFramesWithFile(dir / "late.plist")) << "remembered as failed";
+  cache()->removeSpriteFramesFromFile(dir / "late.plist");
   EXPECT_TRUE(cache()->addSpriteFramesWithFile(dir / "late.plist"));
-  EXPECT_NE(cache()->getSpriteFrameByName("late.png"), nullptr);
+  EXPECT_FALSE(PlaceholderFrames::isPlaceholder(cache()->getSpriteFrameByName("late.png")));
 }
 
 }  // namespace

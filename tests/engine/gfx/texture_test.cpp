@@ -74,14 +74,15 @@ TEST_F(TextureCacheTest, RelativeNamesResolveUnderTheResourceRoot) {
   EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(dir / "b.png"), b);
 }
 
-TEST_F(TextureCacheTest, AFailureIsLoggedOnceAndNotRemembered) {
+TEST_F(TextureCacheTest, AFailureIsLoggedOnceAndTriedAgainOnlyWhenTheFileChanges) {
   TextureCache* cache = TextureCache::getInstance();
+  EXPECT_EQ(cache->addImage(dir / "later.png"), nullptr);
   EXPECT_EQ(cache->addImage(dir / "later.png"), nullptr);
   EXPECT_EQ(logs.get().size(), 1u);
   EXPECT_EQ(cache->getTextureForKey(dir / "later.png"), nullptr);
 
   gfx_test::writeFile(dir / "broken.png", "half a download");
-  EXPECT_EQ(cache->addImage(dir / "broken.png"), nullptr);
+  for (int frame = 0; frame < 100; ++frame) EXPECT_EQ(cache->addImage(dir / "broken.png"), nullptr);
   EXPECT_EQ(logs.get().size(), 2u);
 
   // The game writes the files afterwards: the same paths now load.

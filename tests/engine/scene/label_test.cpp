@@ -66,12 +66,15 @@ TEST_F(LabelTest, OpenTypeCffFontsRender) {
   EXPECT_GT(ink, 50);
 }
 
-TEST_F(LabelTest, MissingFontsGiveEmptyLabels) {
+TEST_F(LabelTest, MissingFontsGiveEmptyLabelsAndOneLinePerFile) {
   gfx_test::LogCapture logs;
   Label* label = Label::create("Stage 1", "/no/such/font.otf", 30);
   EXPECT_EQ(label->getContentSize(), (Size{0, 0}));
   EXPECT_EQ(label->getRenderedTexture(), nullptr);
   EXPECT_EQ(logs.get().size(), 1u);
+  // Other sizes and other labels of the same file: nothing more is said.
+  for (int size : {12, 25, 30, 40}) Label::create("Stage " + std::to_string(size), "/no/such/font.otf", size);
+  EXPECT_EQ(logs.get().size(), 1u) << "one line per font file, not per size";
 }
 
 TEST_F(LabelTest, RenderedTextureIsCachedAndRefreshedOnChange) {

@@ -1,5 +1,7 @@
 #include "engine/scene/sprite.h"
 
+#include "engine/gfx/placeholder_frames.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -220,23 +222,29 @@ TEST_F(SpriteTest, GreyLookDrawsFromTheGreyTwinAndCopiesBetweenSprites) {
   EXPECT_EQ(at(drawn(locked), 0, 0, kH), original);
 }
 
-TEST_F(SpriteTest, MissingFramesGiveEmptySpritesWithOneLogLine) {
+TEST_F(SpriteTest, MissingFramesGiveVisiblePlaceholdersWithOneLogLinePerName) {
   Sprite* sprite = Sprite::createWithSpriteFrameName("no_such_frame");
-  EXPECT_EQ(sprite->getSpriteFrame(), nullptr);
-  EXPECT_EQ(sprite->getContentSize(), (Size{0, 0}));
+  ASSERT_TRUE(PlaceholderFrames::isPlaceholder(sprite->getSpriteFrame()));
+  EXPECT_EQ(sprite->getContentSize(), kPlaceholderSize);
   EXPECT_EQ(logs.get().size(), 1u);
   gfx_test::RecordingRenderer recorder;
   sprite->draw(recorder, DrawContext{});
-  EXPECT_TRUE(recorder.calls.empty());
+  EXPECT_FALSE(recorder.calls.empty()) << "the placeholder is drawn";
+  // The next sprite of that name finds the remembered placeholder: no disk, no log.
+  Sprite* again = Sprite::createWithSpriteFrameName("no_such_frame");
+  EXPECT_EQ(again->getSpriteFrame(), sprite->getSpriteFrame());
+  EXPECT_EQ(logs.get().size(), 1u);
 
   logs.clear();
   Sprite* file = Sprite::create(dir / "missing.png");
-  EXPECT_EQ(file->getContentSize(), (Size{0, 0}));
+  EXPECT_EQ(file->getContentSize(), kPlaceholderSize);
+  Sprite::create(dir / "missing.png");
   EXPECT_EQ(logs.get().size(), 1u);
 
   // setSpriteFrame by a missing name keeps the picture.
   logs.clear();
   Sprite* shown = Sprite::createWithSpriteFrameName("plain");
+  shown->setSpriteFrame("gone");
   shown->setSpriteFrame("gone");
   EXPECT_EQ(shown->getSpriteFrame(), SpriteFrameCache::getInstance()->getSpriteFrameByName("plain"));
   EXPECT_EQ(logs.get().size(), 1u);

@@ -480,25 +480,39 @@ TEST_F(GameMenu, TheKillCounterRollsThePreviousCountAwayAndFitsItsHolder) {
   menu()->updateZombieGravetally();
   engine::TableView* counter = menu()->getKillCounter();
   const float cell = menu()->getCounterHolder()->getContentSize().height;
-  EXPECT_EQ(counter->getDataSource()->numberOfCellsInTableView(counter), 8);
+  EXPECT_EQ(counter->getDataSource()->numberOfCellsInTableView(counter), 2) << "the previous and the new count";
   EXPECT_FLOAT_EQ(counter->getContentOffset().y, -cell) << "the roll starts one number back";
-  engine::Label* shown6 = counterCell(6);
-  ASSERT_NE(shown6, nullptr);
-  EXPECT_EQ(shown6->getString(), "6");
+  engine::Label* previousShown = counterCell(0);
+  ASSERT_NE(previousShown, nullptr);
+  EXPECT_EQ(previousShown->getString(), "6");
   seconds(0.2f);
   EXPECT_GT(counter->getContentOffset().y, -cell);
   EXPECT_LT(counter->getContentOffset().y, 0);
   seconds(0.25f);
   EXPECT_FLOAT_EQ(counter->getContentOffset().y, 0);
-  engine::Label* shown7 = counterCell(7);
-  ASSERT_NE(shown7, nullptr);
-  EXPECT_EQ(shown7->getString(), "7");
+  engine::Label* newShown = counterCell(1);
+  ASSERT_NE(newShown, nullptr);
+  EXPECT_EQ(newShown->getString(), "7");
 
   manager().setCurrentProgressValue(PROGRESS_ZOMBIE_KILLED, 1234);
   menu()->updateZombieGravetally();
   const float width = manager().getSizeOfString("1234", QvortalisGameMenuScene::kFont, 40).width;
   EXPECT_FLOAT_EQ(menu()->getCounterHolder()->getScaleX(),
                   width / menu()->getCounterHolder()->getContentSize().width + 0.15f);
+}
+
+TEST_F(GameMenu, TheKillCounterOfAGameAtAHighStageHoldsTwoNumbersNotMillions) {
+  launch();
+  enterGame();
+  // Stage 9,999 starts at 5 x 9999 x 9998 kills.
+  manager().setCurrentProgressValue(PROGRESS_ZOMBIE_KILLED, 499850010);
+  menu()->updateZombieGravetally();
+  engine::TableView* counter = menu()->getKillCounter();
+  EXPECT_EQ(counter->getDataSource()->numberOfCellsInTableView(counter), 2);
+  seconds(0.5f);
+  ASSERT_NE(counterCell(1), nullptr);
+  EXPECT_EQ(counterCell(1)->getString(), "499850010");
+  EXPECT_LE(counter->getContainer()->getChildrenCount(), 2u);
 }
 
 // --- the bonus gun -----------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <ostream>
 
 #include "app/qvortalis_scene.h"
@@ -207,6 +208,16 @@ TEST_F(MainMenuTest, AStoredStartOfZeroOrLessMeansAvailable) {
   restart();
   EXPECT_EQ(menu()->getFreeCoinText(), "COLLECT");
   EXPECT_EQ(storedRemaining(), 9000) << "nothing is written for an available countdown";
+}
+
+TEST_F(MainMenuTest, ACountdownStoredBefore2038IsOverAfterIt) {
+  launchToMenu();
+  plantCountdown(3 * 3600);
+  // The wall clock passes 2^31 seconds (19 January 2038) while the app is closed.
+  wallClockPasses(static_cast<double>((std::int64_t{1} << 31) - now() + 1000));
+  restart();
+  EXPECT_EQ(menu()->getFreeCoinText(), "COLLECT");
+  EXPECT_EQ(storedStartTime(), 0);
 }
 
 // --- collecting -----------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/director.h"
+#include "engine/base/main_thread_queue.h"
 #include "test_host_fixture.h"
 
 namespace host {
@@ -107,6 +108,18 @@ TEST_F(HostEntryCommandTest, WithoutAnEngineDeliveryFails) {
   std::string error;
   EXPECT_FALSE(deliverHostEntry("onShareClosed", {}, &error));
   EXPECT_EQ(error, "onShareClosed: the report could not be posted (is the engine running?)");
+}
+
+TEST_F(HostEntryCommandTest, AFullQueueIsNamedAsTheCauseAndTheNextFrameMakesRoom) {
+  std::string error;
+  std::size_t capacity = engine::Director::getInstance()->getMainThreadQueue()->capacity();
+  for (std::size_t i = 0; i < capacity; ++i) ASSERT_TRUE(deliverHostEntry("onShareClosed", {}, &error)) << error;
+  EXPECT_FALSE(deliverHostEntry("onShareClosed", {}, &error));
+  EXPECT_EQ(error, "onShareClosed: the main-thread queue is full (4096 reports wait for the next frame): let a "
+                   "frame pass between so many reports");
+  runFrame();
+  EXPECT_EQ(received_.size(), capacity);
+  EXPECT_TRUE(deliverHostEntry("onShareClosed", {}, &error)) << error;
 }
 
 }  // namespace

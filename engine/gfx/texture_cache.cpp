@@ -32,7 +32,15 @@ Texture* TextureCache::addImage(const std::string& path) {
   const std::string key = fullPath(path);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
   std::string error;
-  auto image = loadImageFile(key, &error);
+  std::optional<Image> image;
+  if (auto it = prefetches_.find(key); it != prefetches_.end()) {
+    Decoded decoded = it->second.get();
+    prefetches_.erase(it);
+    image = std::move(decoded.image);
+    error = std::move(decoded.error);
+  } else {
+    image = loadImageFile(key, &error);
+  }
   if (!image) {
     log("TextureCache: cannot load image '%s': %s", key.c_str(), error.c_str());
     return nullptr;
@@ -45,6 +53,17 @@ Texture* TextureCache::addImage(const std::string& path) {
   texture->setPath(key);
   textures_.emplace(key, texture);
   return texture;
+}
+
+void TextureCache::prefetchImage(const std::string& path) {
+  if (path.empty()) return;
+  const std::string key = fullPath(path);
+  if (textures_.count(key) || prefetches_.count(key)) return;
+  prefetches_.emplace(key, std::async(std::launch::async, [key] {
+                        Decoded decoded;
+                        decoded.image = loadImageFile(key, &decoded.error);
+                        return decoded;
+                      }));
 }
 
 Texture* TextureCache::getTextureForKey(const std::string& path) const {

@@ -6,7 +6,15 @@
 // and one log line, and the failure is not remembered: once the file exists (the game writes
 // downloaded pictures into the writable folder), the next `addImage` of that path loads it.
 // Removing a path forgets the cache's reference; sprites that still show the texture keep theirs.
+//
+// `prefetchImage` starts decoding a file on a worker thread of its own; the `addImage` of that
+// path then takes the decoded pixels, waiting for them if they are not ready, so nothing is ever
+// drawn before its picture is complete. Only the decoding leaves the main thread: textures are
+// made (and uploaded to the renderer) on the main thread. A prefetch still running when the cache
+// goes is waited for.
 
+#include <future>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -25,6 +33,8 @@ public:
 
   // The texture of the image at `path` (relative = under the resource root), or null.
   Texture* addImage(const std::string& path);
+  // Starts decoding `path` in the background; nothing for a cached or already started path.
+  void prefetchImage(const std::string& path);
   // The cached texture for `path`, or null; never loads.
   Texture* getTextureForKey(const std::string& path) const;
   void removeTextureForKey(const std::string& path);
@@ -35,7 +45,12 @@ private:
   TextureCache() = default;
   ~TextureCache() = default;
 
+  struct Decoded {
+    std::optional<Image> image;
+    std::string error;
+  };
   std::unordered_map<std::string, RefPtr<Texture>> textures_;  // full path -> texture
+  std::unordered_map<std::string, std::future<Decoded>> prefetches_;  // full path -> decoding
 };
 
 }  // namespace engine

@@ -73,29 +73,37 @@ void blitLinear(const FrameView& frame, const float dst[4], const Image& image, 
                                   image.height);
   if (across.first >= across.end || down.first >= down.end) return;
   constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFull;
+  // The source columns the row reads, filtered down the rows once per row.
+  const auto [lowest, highest] = std::minmax_element(columns.begin(), columns.end());
+  const int firstColumn = *lowest, columnCount = *highest - *lowest + 1;
+  thread_local std::vector<std::uint64_t> filtered;
+  filtered.resize(static_cast<std::size_t>(columnCount));
   for (int y = down.first; y < down.end; ++y) {
     const std::size_t r = static_cast<std::size_t>(y - down.first);
-    const auto* top = reinterpret_cast<const std::uint32_t*>(image.pixel(0, rows[2 * r]));
-    const auto* bottom = reinterpret_cast<const std::uint32_t*>(image.pixel(0, rows[2 * r + 1]));
+    const auto* top = reinterpret_cast<const std::uint32_t*>(image.pixel(firstColumn, rows[2 * r]));
+    const auto* bottom = reinterpret_cast<const std::uint32_t*>(image.pixel(firstColumn, rows[2 * r + 1]));
     const std::uint64_t wy = rowWeights[r];
+    for (int k = 0; k < columnCount; ++k)
+      filtered[static_cast<std::size_t>(k)] = ((pixels::widen(top[k]) * (256 - wy) + pixels::widen(bottom[k]) * wy) >> 8) & kLanes;
     std::uint8_t* out = frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.pitch + 4 * across.first;
     for (int x = across.first; x < across.end; ++x, out += 4) {
       const std::size_t c = static_cast<std::size_t>(x - across.first);
-      const std::uint32_t a = top[columns[2 * c]], b = top[columns[2 * c + 1]];
-      const std::uint32_t d = bottom[columns[2 * c]], e = bottom[columns[2 * c + 1]];
-      if (((a | b | d | e) >> 24) == 0) continue;
+      const std::uint64_t left = filtered[static_cast<std::size_t>(columns[2 * c] - firstColumn)];
+      const std::uint64_t right = filtered[static_cast<std::size_t>(columns[2 * c + 1] - firstColumn)];
       const std::uint64_t wx = columnWeights[c];
       // Straight colour, filtered as SDL filters it, then premultiplied for the blend.
-      const std::uint64_t upper = ((pixels::widen(a) * (256 - wx) + pixels::widen(b) * wx) >> 8) & kLanes;
-      const std::uint64_t lower = ((pixels::widen(d) * (256 - wx) + pixels::widen(e) * wx) >> 8) & kLanes;
-      const std::uint32_t straight = pixels::narrow(((upper * (256 - wy) + lower * wy) >> 8) & kLanes);
+      const std::uint32_t straight = pixels::narrow(((left * (256 - wx) + right * wx) >> 8) & kLanes);
       const std::uint32_t alpha = straight >> 24;
       if (alpha == 0) continue;
+      if (alpha == 255) {
+        std::memcpy(out, &straight, 4);
+        continue;
+      }
       const std::uint32_t sample =
           pixels::premultiplied(straight & 255u, (straight >> 8) & 255u, (straight >> 16) & 255u, alpha);
       std::uint32_t under;
       std::memcpy(&under, out, 4);
-      under = alpha == 255 ? sample : pixels::over(sample, under);
+      under = pixels::over(sample, under);
       std::memcpy(out, &under, 4);
     }
   }

@@ -16,13 +16,20 @@
 //
 // Target: 8.3 ms a frame (half a 60 Hz frame) for every screen.
 //
+// Also here: the launch to the first drawn frame (target 150 ms) and the cost of one screenshot.
+// With GT_SCREENS_BENCH_SHOTS=FOLDER each screen's first drawing is also saved there (menu.png,
+// field.png, ...), to see what was measured.
+//
 //   cmake --build build --target gt_screens_bench gt_resources
 //   GT_RESOURCES=$PWD/build/resources SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 //     taskset -c 3 build/benchmarks/gt_screens_bench   (one line)
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/app/director.h"
@@ -58,32 +65,33 @@ void drawOnce(engine::HeadlessPlatform& platform) {
   platform.endDraw();
 }
 
-void drawScreen(benchmark::State& state, Screen screen) {
-  engine::setLogSink(&silentLog);
-  host::AutoplaySession session(screen.seed, "gt-screens-bench", host::AutoplaySession::Player::Caller);
-  if (!session.ok()) {
-    state.SkipWithError(session.error().c_str());
-    return;
-  }
+// Plays the session on to `screen`; false when the game did not get there.
+bool reach(host::AutoplaySession& session, const Screen& screen) {
   host::Driver& driver = session.driver();
   while (!TMorlGameManager::getInstance()->getGameLaunched()) {
-    if (session.loop().getFrameCount() >= kLaunchFrames || !driver.step()) {
-      state.SkipWithError("the game did not finish its launch");
-      return;
-    }
+    if (session.loop().getFrameCount() >= kLaunchFrames || !driver.step()) return false;
   }
   if (screen.lessonsPlayed) {
     for (const char* lesson : {"Played Tutorial for Shock Wave Powerup", "Played Tutorial for Thunder Powerup",
                                "Played Tutorial for Nuke Powerup"})
       engine::UserDefault::getInstance()->setBoolForKey(lesson, true);
   }
-  if (screen.stage > 0 && !startFieldScenario(screen.stage)) {
-    state.SkipWithError("the game could not start the stage");
-    return;
-  }
+  if (screen.stage > 0 && !startFieldScenario(screen.stage)) return false;
   const auto start = screen.stage > 0 ? session.loop().getFrameCount() : 0;
   const auto frames = start + static_cast<unsigned long long>(screen.seconds * 60 + 0.5);
-  while (session.loop().getFrameCount() < frames) driver.step();
+  while (session.loop().getFrameCount() < frames) {
+    if (!driver.step()) return false;
+  }
+  return true;
+}
+
+void drawScreen(benchmark::State& state, Screen screen) {
+  engine::setLogSink(&silentLog);
+  host::AutoplaySession session(screen.seed, "gt-screens-bench", host::AutoplaySession::Player::Caller);
+  if (!session.ok() || !reach(session, screen)) {
+    state.SkipWithError(session.ok() ? "the screen was not reached" : session.error().c_str());
+    return;
+  }
   engine::HeadlessPlatform& platform = session.platform();
   drawOnce(platform);
   if (const char* folder = std::getenv("GT_SCREENS_BENCH_SHOTS")) {
@@ -99,8 +107,60 @@ void drawScreen(benchmark::State& state, Screen screen) {
   state.SetLabel("frame " + std::to_string(session.loop().getFrameCount()));
 }
 
+// From nothing to the first drawn frame: the session's set-up (SDL, the host, the game's
+// application and its launch, the base scene with its splash) and the first frame, drawn (the
+// one that adds the launch sheets, whose decoding started with the base scene). Each iteration
+// is a fresh session; its taking down is not timed.
+void launchToFirstDrawnFrame(benchmark::State& state) {
+  engine::setLogSink(&silentLog);
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    auto session = std::make_unique<host::AutoplaySession>(1, "gt-screens-bench", host::AutoplaySession::Player::Caller);
+    if (!session->ok()) {
+      state.SkipWithError(session->error().c_str());
+      return;
+    }
+    session->driver().input().requestDraw();
+    session->driver().step();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    if (!session->loop().lastFrameWasDrawn()) {
+      state.SkipWithError("the first frame was not drawn");
+      return;
+    }
+    session.reset();
+  }
+  state.counters["targetMs"] = 150;
+}
+
+// A whole-frame screenshot of the play field as --screenshots takes it: the frame drawn, read
+// back and saved as an RGB PNG (host/driver/screenshot.cpp), into a temporary folder.
+void screenshotOfThePlayField(benchmark::State& state) {
+  engine::setLogSink(&silentLog);
+  host::AutoplaySession session(1, "gt-screens-bench", host::AutoplaySession::Player::Caller);
+  if (!session.ok() || !reach(session, Screen{"field", 1, 1, 9.0, false})) {
+    state.SkipWithError("the play field was not reached");
+    return;
+  }
+  const std::string path = std::filesystem::temp_directory_path() / "gt-screens-bench-shot.png";
+  engine::HeadlessPlatform& platform = session.platform();
+  for (auto _ : state) {
+    drawOnce(platform);
+    const engine::Size size = platform.renderer()->getOutputSize();
+    auto image = platform.renderer()->readPixels(SDL_Rect{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)});
+    if (!image || !engine::saveImageFile(*image, path, /*keepAlpha=*/false)) {
+      state.SkipWithError("the screenshot was not saved");
+      return;
+    }
+  }
+  state.counters["fileKiB"] = static_cast<double>(std::filesystem::file_size(path)) / 1024.0;
+  std::filesystem::remove(path);
+}
+
 }  // namespace
 
+BENCHMARK(launchToFirstDrawnFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(screenshotOfThePlayField)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(drawScreen, mainMenu, Screen{"menu", 1, 0, 10.0, false})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(drawScreen, playField, Screen{"field", 1, 1, 9.0, false})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(drawScreen, gameOverTransition, Screen{"gameover", 1, 1, 46.98, false})->Unit(benchmark::kMillisecond);

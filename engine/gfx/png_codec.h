@@ -20,5 +20,7 @@ namespace engine {
 bool writePngFast(const Image& image, const std::string& path, bool keepAlpha);
 // Reads the PNG file at `path` as RGBA; false with libpng's reason in `error` when it cannot.
 bool readPng(const std::string& path, Image& image, std::string& error);
+// The width and height a PNG file's header gives, without decoding it; false for anything else.
+bool readPngSize(const std::string& path, int& width, int& height);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/files/file_utils.h"
+#include "engine/gfx/png_codec.h"
 
 namespace engine {
 namespace {
@@ -31,13 +32,19 @@ Texture* TextureCache::addImage(const std::string& path) {
   if (path.empty()) return nullptr;
   const std::string key = fullPath(path);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
-  std::string error;
+  std::string error = "the file is missing or not a picture";
   std::optional<Image> image;
   if (auto it = prefetches_.find(key); it != prefetches_.end()) {
-    Decoded decoded = it->second.get();
+    std::future<std::optional<Image>> decoding = std::move(it->second);
     prefetches_.erase(it);
-    image = std::move(decoded.image);
-    error = std::move(decoded.error);
+    int width = 0, height = 0;
+    if (readPngSize(key, width, height)) {
+      Texture* texture = Texture::createPending(width, height, std::move(decoding));
+      texture->setPath(key);
+      textures_.emplace(key, texture);
+      return texture;
+    }
+    image = decoding.get();
   } else {
     image = loadImageFile(key, &error);
   }
@@ -59,11 +66,7 @@ void TextureCache::prefetchImage(const std::string& path) {
   if (path.empty()) return;
   const std::string key = fullPath(path);
   if (textures_.count(key) || prefetches_.count(key)) return;
-  prefetches_.emplace(key, std::async(std::launch::async, [key] {
-                        Decoded decoded;
-                        decoded.image = loadImageFile(key, &decoded.error);
-                        return decoded;
-                      }));
+  prefetches_.emplace(key, std::async(std::launch::async, [key] { return loadImageFile(key); }));
 }
 
 Texture* TextureCache::getTextureForKey(const std::string& path) const {

@@ -7,11 +7,12 @@
 // downloaded pictures into the writable folder), the next `addImage` of that path loads it.
 // Removing a path forgets the cache's reference; sprites that still show the texture keep theirs.
 //
-// `prefetchImage` starts decoding a file on a worker thread of its own; the `addImage` of that
-// path then takes the decoded pixels, waiting for them if they are not ready, so nothing is ever
-// drawn before its picture is complete. Only the decoding leaves the main thread: textures are
-// made (and uploaded to the renderer) on the main thread. A prefetch still running when the cache
-// goes is waited for.
+// `prefetchImage` starts decoding a file on a worker thread of its own. The `addImage` of that
+// path then gives at once a texture of the size the file's header names whose pixels arrive
+// with the decoding (Texture::createPending: the first draw waits for them, so nothing is ever
+// drawn incomplete); a file without a readable PNG header waits for its decoding instead. Only
+// the decoding leaves the main thread: textures are made (and uploaded to the renderer) on the
+// main thread. A decoding still running when its texture goes is waited for.
 
 #include <future>
 #include <optional>
@@ -45,12 +46,8 @@ private:
   TextureCache() = default;
   ~TextureCache() = default;
 
-  struct Decoded {
-    std::optional<Image> image;
-    std::string error;
-  };
   std::unordered_map<std::string, RefPtr<Texture>> textures_;  // full path -> texture
-  std::unordered_map<std::string, std::future<Decoded>> prefetches_;  // full path -> decoding
+  std::unordered_map<std::string, std::future<std::optional<Image>>> prefetches_;  // full path -> decoding
 };
 
 }  // namespace engine

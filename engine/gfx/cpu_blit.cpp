@@ -18,14 +18,27 @@ struct Axis {
   int first = 0, end = 0;
 };
 
+// One axis's whole-pixel destination and source, and the pixels of it inside [from, to).
+struct Span {
+  int start, length;              // destination pixels
+  bool backwards;
+  int sourceStart, sourceLength;  // texels
+  Axis axis;
+  bool empty() const { return length <= 0 || axis.first >= axis.end; }
+};
+
+Span spanOf(float d0, float d1, float s0, float s1, int from, int to) {
+  Span span{static_cast<int>(d0), static_cast<int>(d1 - d0), s1 < s0, static_cast<int>(std::min(s0, s1)),
+            std::max(1, static_cast<int>(std::fabs(s1 - s0))), Axis{}};
+  span.axis = Axis{std::max(from, span.start), std::min(to, span.start + span.length)};
+  return span;
+}
+
 Axis sdlAxis(std::vector<int>& out, float d0, float d1, float s0, float s1, int from, int to, int regionStart,
              int size) {
-  const int start = static_cast<int>(d0), length = static_cast<int>(d1 - d0);
-  const bool backwards = s1 < s0;
-  const int sourceStart = static_cast<int>(std::min(s0, s1));
-  const int sourceLength = std::max(1, static_cast<int>(std::fabs(s1 - s0)));
-  Axis axis{std::max(from, start), std::min(to, start + length)};
-  if (length <= 0 || axis.first >= axis.end) return Axis{};
+  const Span span = spanOf(d0, d1, s0, s1, from, to);
+  if (span.empty()) return Axis{};
+  const auto [start, length, backwards, sourceStart, sourceLength, axis] = span;
   const std::int64_t step = (static_cast<std::int64_t>(sourceLength) << 16) / length;
   out.resize(static_cast<std::size_t>(axis.end - axis.first));
   for (int i = axis.first; i < axis.end; ++i) {
@@ -41,12 +54,9 @@ Axis sdlAxis(std::vector<int>& out, float d0, float d1, float s0, float s1, int 
 // the source's edges), `weights` holding the share of the second (0..256).
 Axis sdlLinearAxis(std::vector<int>& out, std::vector<std::uint32_t>& weights, float d0, float d1, float s0, float s1,
                    int from, int to, int regionStart, int size) {
-  const int start = static_cast<int>(d0), length = static_cast<int>(d1 - d0);
-  const bool backwards = s1 < s0;
-  const int sourceStart = static_cast<int>(std::min(s0, s1));
-  const int sourceLength = std::max(1, static_cast<int>(std::fabs(s1 - s0)));
-  Axis axis{std::max(from, start), std::min(to, start + length)};
-  if (length <= 0 || axis.first >= axis.end) return Axis{};
+  const Span span = spanOf(d0, d1, s0, s1, from, to);
+  if (span.empty()) return Axis{};
+  const auto [start, length, backwards, sourceStart, sourceLength, axis] = span;
   const std::size_t count = static_cast<std::size_t>(axis.end - axis.first);
   out.resize(2 * count);
   weights.resize(count);

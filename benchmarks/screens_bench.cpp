@@ -103,6 +103,7 @@ void drawScreen(benchmark::State& state, Screen screen) {
   for (auto _ : state) drawOnce(platform);
   const auto& stats = platform.renderer()->getStats();
   state.counters["batches"] = static_cast<double>(stats.batches) / static_cast<double>(state.iterations());
+  state.counters["cpuDraws"] = static_cast<double>(stats.cpuDraws) / static_cast<double>(state.iterations());
   state.counters["targetMs"] = 8.3;
   state.SetLabel("frame " + std::to_string(session.loop().getFrameCount()));
 }

@@ -205,7 +205,7 @@ void SdlRenderer::drawOnCanvas(Texture* texture, const Vertex* vertices, int ver
         CanvasVertex{viewport_.toPixels(v.position), Vec2{v.texCoord.x * tw, v.texCoord.y * th}, v.color};
   }
   softCanvas_.drawTriangles(texture, canvasVertices_.data(), vertexCount, indices, indexCount);
-  ++stats_.batches;
+  ++stats_.cpuDraws;
 }
 
 void SdlRenderer::compositeSoftLayers() {
@@ -224,6 +224,7 @@ void SdlRenderer::compositeSoftLayers() {
     softCanvas_.blendOnto(static_cast<std::uint8_t*>(ownedSurface_->pixels), ownedSurface_->pitch,
                           ownedSurface_->w, ownedSurface_->h);
     SDL_UnlockSurface(ownedSurface_);
+    ++stats_.cpuDraws;
     return;
   }
   if (!softUploadReady()) {

@@ -189,7 +189,7 @@ bool SdlRenderer::fillUprightRect(const Vertex* vertices, int vertexCount, const
     SDL_LockSurface(ownedSurface_);
     blendRect(static_cast<std::uint8_t*>(ownedSurface_->pixels), ownedSurface_->pitch, x0, y0, x1, y1, color);
     SDL_UnlockSurface(ownedSurface_);
-    ++stats_.batches;
+    ++stats_.cpuDraws;
   }
   return true;
 }
@@ -251,7 +251,7 @@ bool SdlRenderer::blitUprightQuad(Texture* texture, const Vertex* v, int vertexC
     }
   }
   SDL_UnlockSurface(ownedSurface_);
-  ++stats_.batches;
+  ++stats_.cpuDraws;
   return true;
 }
 

@@ -92,10 +92,12 @@ public:
   // clipped rectangle is empty or SDL cannot read it.
   std::optional<Image> readPixels(SDL_Rect pixelRect);
 
-  // Counts since the last reset: batches sent to SDL and triangles in them.
+  // Counts since the last reset: batches sent to SDL and triangles in them, and what the CPU
+  // drew itself instead (sprites, fills and soft layers, each one draw).
   struct Stats {
     long batches = 0;
     long triangles = 0;
+    long cpuDraws = 0;
   };
   const Stats& getStats() const { return stats_; }
   void resetStats() { stats_ = {}; }

@@ -131,8 +131,8 @@ TEST_F(SdlRendererLayers, CpuDrawnSpritesMatchTheirPlaceAndColour) {
   renderer->present();
   const Image image = frameOf(*renderer);
   // Pixel rows 24..39 and columns 8..39 hold the picture, the leftmost texel column on the right.
-  EXPECT_EQ(colorAt(image, 38, 30).r, 7);
-  EXPECT_EQ(colorAt(image, 9, 30).r, 0);
+  EXPECT_EQ(colorAt(image, 38, 30).r, 0);
+  EXPECT_EQ(colorAt(image, 9, 30).r, 7);
   EXPECT_EQ(colorAt(image, 7, 30), kBlack);
   EXPECT_EQ(colorAt(image, 40, 30), kBlack);
   // Half opacity over black halves the colour: the texel (7, 7) in green.

@@ -218,6 +218,10 @@ bool SdlRenderer::blitUprightQuad(Texture* texture, const Vertex* v, int vertexC
     std::swap(src[1], src[3]);
   }
   if (!(dst[2] - dst[0] > 0.0f) || !(dst[3] - dst[1] > 0.0f)) return true;
+  // SDL shrinks untinted sprites with a filter of its own (the HUD's thin outlines show it):
+  // those stay SDL's.
+  const bool shrunk = std::fabs(src[2] - src[0]) > dst[2] - dst[0] || std::fabs(src[3] - src[1]) > dst[3] - dst[1];
+  if (color == Color4B{255, 255, 255, 255} && shrunk) return false;
   compositeSoftLayers();
   flush();
   SDL_RenderFlush(renderer_);

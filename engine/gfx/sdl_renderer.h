@@ -112,8 +112,9 @@ private:
   // software fill blends several times slower); false when the quad is anything else.
   bool fillUprightRect(const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
   // An upright textured quad of one colour (a sprite, scaled or mirrored, not rotated) blended
-  // straight into an offscreen frame on the CPU (cpu_blit.h), where SDL would scale it through
-  // intermediate surfaces; false when the quad is anything else.
+  // straight into an offscreen frame on the CPU (cpu_blit.h), where SDL's generic blitter would
+  // be several times slower; false when the quad is anything else, or an untinted sprite drawn
+  // smaller than its texels (SDL's own filter then).
   bool blitUprightQuad(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
   // The offscreen frame of SDL's software renderer is the target, so the CPU may draw on it.
   bool drawsOnCpuFrame() const { return drawsOnCpu_ && ownedSurface_ && !redrawing_; }

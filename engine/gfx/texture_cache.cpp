@@ -45,6 +45,7 @@ Texture* TextureCache::addImage(const std::string& path) {
       return texture;
     }
     image = decoding.get();
+    if (!image) image = loadImageFile(key, &error);  // SDL2_image's formats, on this thread
   } else {
     image = loadImageFile(key, &error);
   }
@@ -66,7 +67,13 @@ void TextureCache::prefetchImage(const std::string& path) {
   if (path.empty()) return;
   const std::string key = fullPath(path);
   if (textures_.count(key) || prefetches_.count(key)) return;
-  prefetches_.emplace(key, std::async(std::launch::async, [key] { return loadImageFile(key); }));
+  // libpng only: SDL keeps per-thread state (its error message) that a short-lived thread leaks.
+  prefetches_.emplace(key, std::async(std::launch::async, [key]() -> std::optional<Image> {
+                        Image image;
+                        std::string error;
+                        if (readPng(key, image, error)) return image;
+                        return std::nullopt;
+                      }));
 }
 
 Texture* TextureCache::getTextureForKey(const std::string& path) const {

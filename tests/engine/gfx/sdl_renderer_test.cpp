@@ -178,7 +178,7 @@ TEST_F(SdlRendererTest, ConsecutiveTrianglesOfOneTextureGoOutAsOneBatch) {
   renderer->pushClip(Rect{0, 0, 8, 8});
   turned(0, kWhite, nullptr);
   renderer->popClip();
-  fill(Rect{0, 0, 1, 1}, kWhite, a);  // upright: drawn by the CPU
+  fill(Rect{0, 0, 2, 2}, kWhite, a);  // upright and not shrunk: drawn by the CPU
   renderer->present();
   EXPECT_EQ(renderer->getStats().batches, 5);  // a, b, a, flat x2, flat inside the clip
   EXPECT_EQ(renderer->getStats().cpuDraws, 1);

@@ -118,6 +118,23 @@ void SoftCanvas::fillTriangle(const TintedTexels::Region* texels, Color4B tint, 
     const std::int32_t du = fixed(udx), dv = fixed(vdx);
     const std::uint32_t* source = texels->texels.data();
     const int tw = texels->width, th = texels->height;
+    // An upright sprite reads one texel row along a pixel row: when the whole run stays inside
+    // the texels, no clamping is needed.
+    const std::int64_t uLast = std::int64_t{u} + std::int64_t{du} * (end - first - 1);
+    if (dv == 0 && (v >> 16) >= 0 && (v >> 16) < th && std::min<std::int64_t>(u, uLast) >= 0 &&
+        (std::max<std::int64_t>(u, uLast) >> 16) < tw) {
+      const std::uint32_t* line = source + static_cast<std::size_t>(v >> 16) * static_cast<std::size_t>(tw);
+      for (; out < outEnd; ++out, u += du) {
+        const std::uint32_t p = line[u >> 16];
+        const std::uint32_t alpha = p >> 24;
+        if (alpha == 255) {
+          *out = p;
+        } else if (alpha != 0) {
+          *out = over(p, *out);
+        }
+      }
+      continue;
+    }
     for (; out < outEnd; ++out, u += du, v += dv) {
       const int tu = std::clamp(u >> 16, 0, tw - 1);
       const int tv = std::clamp(v >> 16, 0, th - 1);

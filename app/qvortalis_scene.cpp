@@ -1,7 +1,9 @@
 #include "app/qvortalis_scene.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/qvortalis_scene_notification.h"
 #include "app/tmorl_launch_resources.h"
@@ -106,6 +108,12 @@ bool QvortalisScene::init() {
   world->setSpeed(1);
 
   QvortalisHostBridge::callVoid(QvortalisHostMethods::dismissLoader);
+
+  // The sheets that loadClass adds on the first frame decode in the background meanwhile; the
+  // splash drawn before them is loaded here and now.
+  std::vector<std::string> sheets;
+  for (const TMorlLaunchSheet& sheet : tmorlLaunchSheets()) sheets.push_back(sheet.plistFile());
+  engine::SpriteFrameCache::getInstance()->prefetchSheetTextures(sheets);
 
   engine::Director* director = engine::Director::getInstance();
   engine::Vec2 origin = director->getVisibleOrigin();

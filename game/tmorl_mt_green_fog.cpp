@@ -47,6 +47,8 @@ bool TMorlMTGreenFog::init() {
   setAnchorPoint({0.5f, 0.5f});
   setContentSize(manager->getVisibleSize());
   setPosition(manager->getCenterScreen());
+  // A haze over the whole screen, blended with the field's own fog and shadow.
+  setComposition(Composition::Soft);
 
   fog_ = makeHolder(kFogZOrder);
   addUI(fog_, engine::Sprite::create(kFogQuadrantFile));

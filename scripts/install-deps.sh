@@ -6,7 +6,7 @@ packages=(
   cmake g++ make pkg-config
   clang libclang-rt-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libchipmunk-dev libsqlite3-dev libcurl4-openssl-dev libpugixml-dev
+  libchipmunk-dev libsqlite3-dev libcurl4-openssl-dev libpugixml-dev libpng-dev
   libcairo2-dev libmp3lame-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comic-neue fonts-kaushanscript fonts-liberation2

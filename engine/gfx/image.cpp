@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "engine/gfx/png_codec.h"
+
 namespace engine {
 namespace {
 
@@ -32,6 +34,13 @@ std::optional<ImageFileFormat> imageFormatForFileName(const std::string& path) {
 }
 
 std::optional<Image> loadImageFile(const std::string& path, std::string* error) {
+  // PNGs (nearly every file of the game) through libpng; anything else, or a ".png" that is not
+  // one, through SDL2_image.
+  if (imageFormatForFileName(path) == ImageFileFormat::Png) {
+    Image image;
+    std::string reason;
+    if (readPng(path, image, reason)) return image;
+  }
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) {
     if (error) *error = IMG_GetError();
@@ -78,6 +87,7 @@ SDL_Surface* surfaceFromImage(const Image& image) {
 bool saveImageFile(const Image& image, const std::string& path, bool keepAlpha) {
   auto format = imageFormatForFileName(path);
   if (!format || image.empty()) return false;
+  if (*format == ImageFileFormat::Png) return writePngFast(image, path, keepAlpha);
   SDL_Surface* rgba = surfaceFromImage(image);
   if (!rgba) return false;
   SDL_Surface* toWrite = rgba;
@@ -86,8 +96,7 @@ bool saveImageFile(const Image& image, const std::string& path, bool keepAlpha) 
     SDL_FreeSurface(rgba);
     if (!toWrite) return false;
   }
-  int result = *format == ImageFileFormat::Png ? IMG_SavePNG(toWrite, path.c_str())
-                                               : IMG_SaveJPG(toWrite, path.c_str(), kJpgQuality);
+  int result = IMG_SaveJPG(toWrite, path.c_str(), kJpgQuality);
   SDL_FreeSurface(toWrite);
   return result == 0;
 }

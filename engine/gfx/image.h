@@ -4,7 +4,8 @@
 // An `Image` is a block of 8-bit RGBA pixels, rows top-down (the first row is the top of the
 // picture), with no padding between rows. Files are read and written through SDL2_image: any
 // format it reads (PNG, JPG, ...) loads; saving picks the encoder from the file name's extension,
-// ".png" or ".jpg" (letter case ignored), and any other name fails. Saving can drop the alpha
+// ".png" or ".jpg" (letter case ignored), and any other name fails. PNGs go through the fast
+// codec of png_codec.h both ways (reading them is thread-safe). Saving can drop the alpha
 // channel (the screen capture does), which writes an RGB PNG; JPG never has alpha.
 
 #include <cstdint>

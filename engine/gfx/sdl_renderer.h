@@ -13,6 +13,20 @@
 // grid's corners lie on whole pixels, so its cells meet without a seam.
 //
 // Blending is normal alpha blending everywhere (no other blend modes are used by the game).
+//
+// Soft layers (fog, vignettes) are drawn at half the frame's width and height into one shared
+// picture with premultiplied colour, started afresh when a run of consecutive soft layers
+// begins; the run goes onto the frame once, scaled up with bilinear filtering, when the next
+// ordinary drawing, clip, read-back or present comes. On the software renderer the picture is a
+// SoftCanvas (soft_canvas.h) filled on the CPU, blended straight into an offscreen frame or
+// uploaded for a window; accelerated renderers draw it into a render target and blend that with
+// a premultiplied blend mode (a renderer without one draws soft layers directly). Soft layers
+// under a clip are drawn directly.
+//
+// Baked subtrees are kept as frame-sized pictures, one per node, drawn again only when the
+// subtree's recording differs from the one the picture was made from (a moved, recoloured or
+// changed subtree); otherwise the picture is copied onto the frame in one piece, without
+// blending when the subtree is opaque.
 // Clip rectangles come in world space, axis-aligned; nested ones intersect, and a clip that leaves
 // nothing suppresses drawing until it is popped.
 //
@@ -28,6 +42,7 @@
 // the picture is upright; the screen capture uses it after the frame has been drawn.
 
 #include <memory>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -35,6 +50,8 @@
 #include <SDL2/SDL_render.h>
 
 #include "engine/gfx/image.h"
+#include "engine/gfx/soft_canvas.h"
+#include "engine/gfx/tinted_texels.h"
 #include "engine/gfx/viewport.h"
 #include "engine/render/renderer.h"
 
@@ -63,6 +80,9 @@ public:
                      int indexCount) override;
   void pushClip(const Rect& worldRect) override;
   void popClip() override;
+  void beginSoftLayer() override;
+  void endSoftLayer() override;
+  void drawBaked(std::unique_ptr<BakedPicture>& picture, const DrawRecording& recording, bool opaque) override;
   // Submits the collected batch.
   void flush();
   // Submits the batch and shows the frame (for an offscreen surface only the submit matters).
@@ -72,10 +92,12 @@ public:
   // clipped rectangle is empty or SDL cannot read it.
   std::optional<Image> readPixels(SDL_Rect pixelRect);
 
-  // Counts since the last reset: batches sent to SDL and triangles in them.
+  // Counts since the last reset: batches sent to SDL and triangles in them, and what the CPU
+  // drew itself instead (sprites, fills and soft layers, each one draw).
   struct Stats {
     long batches = 0;
     long triangles = 0;
+    long cpuDraws = 0;
   };
   const Stats& getStats() const { return stats_; }
   void resetStats() { stats_ = {}; }
@@ -86,12 +108,34 @@ private:
   // of smaller quads with corners on whole pixels, which SDL's software renderer draws right and
   // without seams; false for anything else.
   bool drawLargeQuadInCells(const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+  // A flat-coloured upright rectangle blended straight into an offscreen frame on the CPU (SDL's
+  // software fill blends several times slower); false when the quad is anything else.
+  bool fillUprightRect(const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+  // An upright textured quad of one colour (a sprite, scaled or mirrored, not rotated) blended
+  // straight into an offscreen frame on the CPU (cpu_blit.h), where SDL's generic blitter would
+  // be several times slower; false when the quad is anything else, or an untinted sprite drawn
+  // smaller than its texels (SDL's own filter then).
+  bool blitUprightQuad(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+  // The offscreen frame of SDL's software renderer is the target, so the CPU may draw on it.
+  bool drawsOnCpuFrame() const { return drawsOnCpu_ && ownedSurface_ && !redrawing_; }
   // A vertex in frame pixels, its position rounded to whole pixels if asked.
   SDL_Vertex toSdlVertex(const Vertex& vertex, bool onWholePixels) const;
   // Adds the triangles of the `vertexCount` vertices just put in the batch from `base` on
   // (indices null: every three vertices a triangle).
   void appendIndices(int base, int vertexCount, const int* indices, int indexCount);
   void applyClip();
+  // A render target of the given size (null if SDL cannot make one), cleared to transparent.
+  SDL_Texture* makeTarget(int width, int height);
+  // Draws `recording` into `target` (a frame-sized target) instead of the frame.
+  void redrawInto(SDL_Texture* target, const DrawRecording& recording);
+  // Blends the pending run of soft layers onto the frame.
+  void compositeSoftLayers();
+  bool softTargetReady();
+  bool softUploadReady();
+  void drawOnCanvas(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+  void forgetLayerTargets();
+
+  friend class SdlBakedPicture;
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* ownedSurface_ = nullptr;  // offscreen target; the renderer is then ours too
@@ -107,6 +151,24 @@ private:
   };
   std::vector<Clip> clips_;
   Stats stats_;
+
+  // Soft layers: the shared half-size target, its upload twin for the software path, and where
+  // a run stands.
+  enum class SoftMode { Direct, Canvas, Target };
+  bool drawsOnCpu_ = false;  // SDL's software renderer
+  SoftMode softMode_ = SoftMode::Direct;
+  SoftCanvas softCanvas_;
+  TintedTexels frameTexels_;  // for blitUprightQuad
+  bool redrawing_ = false;    // a baked picture, not the frame, is the target
+  std::vector<CanvasVertex> canvasVertices_;
+  SDL_Texture* softTarget_ = nullptr;  // accelerated renderers
+  SDL_Texture* softUpload_ = nullptr;  // the canvas for a software window
+  std::vector<std::uint32_t> softPixels_;
+  int softDepth_ = 0;  // nested begin calls
+  bool softPending_ = false;
+  Viewport frameViewport_;
+  // Baked pictures alive on this renderer, so that they let go of their textures when it goes.
+  std::vector<class SdlBakedPicture*> bakedPictures_;
 };
 
 }  // namespace engine

@@ -45,6 +45,19 @@ void SpriteFrameCache::destroyInstance() {
   instance() = nullptr;
 }
 
+void SpriteFrameCache::prefetchSheetTextures(const std::vector<std::string>& plistPaths) {
+  FileUtils* files = FileUtils::getInstance();
+  for (const std::string& plistPath : plistPaths) {
+    const std::string sheetPath = files->fullPathForFilename(plistPath);
+    if (namesOfSheet_.count(sheetPath)) continue;
+    auto sheet = readSheet(files->getStringFromFile(sheetPath), nullptr);
+    if (!sheet) continue;
+    const std::string texturePath = sheet->textureFileName.empty() ? withPngExtension(sheetPath)
+                                                                   : folderOf(sheetPath) + sheet->textureFileName;
+    if (files->isFileExist(texturePath)) TextureCache::getInstance()->prefetchImage(texturePath);
+  }
+}
+
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
   FileUtils* files = FileUtils::getInstance();
   const std::string sheetPath = files->fullPathForFilename(plistPath);

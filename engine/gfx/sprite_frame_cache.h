@@ -43,6 +43,10 @@ public:
 
   // True when the sheet is loaded afterwards (now or before).
   bool addSpriteFramesWithFile(const std::string& plistPath);
+  // Starts decoding the textures of these sheets on worker threads (TextureCache::prefetchImage),
+  // so that adding the sheets later waits at most for the slowest of them. Unreadable sheets are
+  // left for addSpriteFramesWithFile to report.
+  void prefetchSheetTextures(const std::vector<std::string>& plistPaths);
   bool isSpriteFramesWithFileLoaded(const std::string& plistPath) const;
   void removeSpriteFramesFromFile(const std::string& plistPath);
 

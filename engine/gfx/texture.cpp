@@ -22,7 +22,30 @@ Texture* Texture::createWithImage(Image image) {
   return autoreleased(new Texture(std::move(image)));
 }
 
-Texture::Texture(Image image) : image_(std::move(image)) { liveTextures().insert(this); }
+Texture::Texture(Image image) : image_(std::move(image)), width_(image_.width), height_(image_.height) {
+  liveTextures().insert(this);
+}
+
+Texture* Texture::createPending(int width, int height, std::future<std::optional<Image>> pixels) {
+  if (width <= 0 || height <= 0) return nullptr;
+  auto* texture = new Texture(Image());
+  texture->width_ = width;
+  texture->height_ = height;
+  texture->pending_ = std::move(pixels);
+  return autoreleased(texture);
+}
+
+const Image& Texture::getImage() const {
+  if (pending_.valid()) {
+    std::optional<Image> pixels = pending_.get();
+    if (pixels && pixels->width == width_ && pixels->height == height_) {
+      image_ = std::move(*pixels);
+    } else {
+      logOnce("texture-decode:" + path_, "Texture: the picture '%s' could not be decoded", path_.c_str());
+    }
+  }
+  return image_;
+}
 
 Texture::~Texture() {
   dropUpload();
@@ -32,7 +55,7 @@ Texture::~Texture() {
 Texture* Texture::getGreyTwin() {
   if (isGreyTwin_) return this;
   if (!greyTwin_) {
-    Image grey = image_;
+    Image grey = getImage();
     for (std::size_t i = 0; i + 3 < grey.rgba.size(); i += 4) {
       std::uint8_t y = greyLevel(grey.rgba[i], grey.rgba[i + 1], grey.rgba[i + 2]);
       grey.rgba[i] = grey.rgba[i + 1] = grey.rgba[i + 2] = y;
@@ -49,14 +72,16 @@ Texture* Texture::getGreyTwin() {
 SDL_Texture* Texture::sdlTextureFor(SDL_Renderer* renderer) {
   if (uploaded_ && uploadedFor_ == renderer) return uploaded_;
   dropUpload();
+  const Image& image = getImage();
+  if (image.empty()) return nullptr;
   SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_STATIC, image_.width, image_.height);
+                                           SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (!texture) {
     logOnce("texture-upload:" + path_, "Texture: cannot upload %dx%d pixels (%s): %s",
-            image_.width, image_.height, path_.c_str(), SDL_GetError());
+            image.width, image.height, path_.c_str(), SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(texture, nullptr, image_.rgba.data(), image_.width * 4);
+  SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   uploaded_ = texture;

@@ -11,9 +11,16 @@
 // same size, luminance Y = (77 R + 150 G + 29 B) / 256 in each colour channel, alpha kept. The twin
 // is itself a texture; sprites in the grey look draw the same rectangle from it.
 //
+// A texture can also be made before its pixels exist (`createPending`): its size is known, its
+// pixels are still being decoded on another thread. The first use of the pixels (drawing it, its
+// grey twin) waits for them, so a picture is never drawn incomplete; a decoding that failed
+// leaves the texture empty of pixels (it then draws nothing) and logs once.
+//
 // Sizes are in pixels. The game's art is made at one pixel per design point, so a texture's
 // content size in points equals its pixel size.
 
+#include <future>
+#include <optional>
 #include <string>
 
 #include "engine/base/geometry.h"
@@ -30,12 +37,16 @@ public:
   // Autoreleased; null for an empty image.
   static Texture* createWithImage(Image image);
 
-  int getPixelsWide() const { return image_.width; }
-  int getPixelsHigh() const { return image_.height; }
+  // A texture of `width` x `height` pixels that `pixels` will deliver; autoreleased.
+  static Texture* createPending(int width, int height, std::future<std::optional<Image>> pixels);
+
+  int getPixelsWide() const { return width_; }
+  int getPixelsHigh() const { return height_; }
   Size getContentSize() const {  // points (= pixels)
-    return {static_cast<float>(image_.width), static_cast<float>(image_.height)};
+    return {static_cast<float>(width_), static_cast<float>(height_)};
   }
-  const Image& getImage() const { return image_; }
+  // The pixels, waited for when they are still being decoded (main thread).
+  const Image& getImage() const;
   // The path the texture cache loaded it from (empty for textures made in memory).
   const std::string& getPath() const { return path_; }
   void setPath(const std::string& path) { path_ = path; }
@@ -58,7 +69,9 @@ protected:
 private:
   void dropUpload();
 
-  Image image_;
+  mutable Image image_;
+  mutable std::future<std::optional<Image>> pending_;
+  int width_ = 0, height_ = 0;
   std::string path_;
   RefPtr<Texture> greyTwin_;
   bool isGreyTwin_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/files/file_utils.h"
+#include "engine/gfx/png_codec.h"
 
 namespace engine {
 namespace {
@@ -35,8 +36,23 @@ Texture* TextureCache::addImage(const std::string& path) {
   auto failed = failures_.find(key);
   if (failed != failures_.end() && failed->second == state) return nullptr;
   const bool firstFailure = failed == failures_.end();
-  std::string error;
-  auto image = loadImageFile(key, &error);
+  std::string error = "the file is missing or not a picture";
+  std::optional<Image> image;
+  if (auto it = prefetches_.find(key); it != prefetches_.end()) {
+    std::future<std::optional<Image>> decoding = std::move(it->second);
+    prefetches_.erase(it);
+    int width = 0, height = 0;
+    if (readPngSize(key, width, height)) {
+      Texture* texture = Texture::createPending(width, height, std::move(decoding));
+      texture->setPath(key);
+      textures_.emplace(key, texture);
+      return texture;
+    }
+    image = decoding.get();
+    if (!image) image = loadImageFile(key, &error);  // SDL2_image's formats, on this thread
+  } else {
+    image = loadImageFile(key, &error);
+  }
   Texture* texture = image ? Texture::createWithImage(std::move(*image)) : nullptr;
   if (!texture) {
     if (firstFailure) {
@@ -50,6 +66,19 @@ Texture* TextureCache::addImage(const std::string& path) {
   texture->setPath(key);
   textures_.emplace(key, texture);
   return texture;
+}
+
+void TextureCache::prefetchImage(const std::string& path) {
+  if (path.empty()) return;
+  const std::string key = fullPath(path);
+  if (textures_.count(key) || prefetches_.count(key)) return;
+  // libpng only: SDL keeps per-thread state (its error message) that a short-lived thread leaks.
+  prefetches_.emplace(key, std::async(std::launch::async, [key]() -> std::optional<Image> {
+                        Image image;
+                        std::string error;
+                        if (readPng(key, image, error)) return image;
+                        return std::nullopt;
+                      }));
 }
 
 Texture* TextureCache::getTextureForKey(const std::string& path) const {

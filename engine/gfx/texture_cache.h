@@ -8,7 +8,16 @@
 // once, without decoding or logging. Once the file appears or changes (the game writes downloaded
 // pictures into the writable folder), the next `addImage` of that path loads it.
 // Removing a path forgets the cache's reference; sprites that still show the texture keep theirs.
+//
+// `prefetchImage` starts decoding a file on a worker thread of its own. The `addImage` of that
+// path then gives at once a texture of the size the file's header names whose pixels arrive
+// with the decoding (Texture::createPending: the first draw waits for them, so nothing is ever
+// drawn incomplete); a file without a readable PNG header waits for its decoding instead. Only
+// the decoding leaves the main thread: textures are made (and uploaded to the renderer) on the
+// main thread. A decoding still running when its texture goes is waited for.
 
+#include <future>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -28,6 +37,8 @@ public:
 
   // The texture of the image at `path` (relative = under the resource root), or null.
   Texture* addImage(const std::string& path);
+  // Starts decoding `path` in the background; nothing for a cached or already started path.
+  void prefetchImage(const std::string& path);
   // The cached texture for `path`, or null; never loads.
   Texture* getTextureForKey(const std::string& path) const;
   void removeTextureForKey(const std::string& path);
@@ -40,6 +51,7 @@ private:
 
   std::unordered_map<std::string, RefPtr<Texture>> textures_;  // full path -> texture
   std::unordered_map<std::string, FileState> failures_;        // full path -> the file that failed
+  std::unordered_map<std::string, std::future<std::optional<Image>>> prefetches_;  // full path -> decoding
 };
 
 }  // namespace engine

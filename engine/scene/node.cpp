@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/events/notification_center.h"
+#include "engine/render/draw_recording.h"
 #include "engine/scene/scene.h"
 #include "engine/scheduler/scheduler.h"
 
@@ -430,10 +431,35 @@ DrawContext Node::childContext(const DrawContext& parentContext) const {
   return context;
 }
 
+void Node::setComposition(Composition composition) {
+  composition_ = composition;
+  if (composition_ != Composition::Baked && composition_ != Composition::BakedOpaque) bakedPicture_.reset();
+}
+
 void Node::visit(Renderer& renderer, const DrawContext& parentContext) {
   if (!visible_) return;
-  sortChildrenIfNeeded();
   DrawContext context = childContext(parentContext);
+  switch (composition_) {
+    case Composition::Direct:
+      visitContent(renderer, context);
+      break;
+    case Composition::Soft:
+      renderer.beginSoftLayer();
+      visitContent(renderer, context);
+      renderer.endSoftLayer();
+      break;
+    case Composition::Baked:
+    case Composition::BakedOpaque: {
+      DrawRecording recording;
+      visitContent(recording, context);
+      renderer.drawBaked(bakedPicture_, recording, composition_ == Composition::BakedOpaque);
+      break;
+    }
+  }
+}
+
+void Node::visitContent(Renderer& renderer, const DrawContext& context) {
+  sortChildrenIfNeeded();
   std::size_t i = 0;
   for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(renderer, context);
   draw(renderer, context);

@@ -34,11 +34,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
@@ -204,6 +206,13 @@ public:
   virtual void draw(Renderer& renderer, const DrawContext& context);
   // Visits the visible subtree in draw order: children with z < 0, this node, the others.
   virtual void visit(Renderer& renderer, const DrawContext& parentContext);
+  // How the subtree reaches the frame (the renderer decides what to make of it, see
+  // engine/render/renderer.h): drawn directly (the default); as a soft layer, a full-screen haze
+  // that may be drawn at reduced resolution; or baked, a subtree that seldom changes and may be
+  // drawn from a kept picture of it, opaque when it covers what it draws with opaque pixels.
+  enum class Composition { Direct, Soft, Baked, BakedOpaque };
+  Composition getComposition() const { return composition_; }
+  void setComposition(Composition composition);
   // Order of arrival among siblings (used for sorting and for front-most-first touch priority).
   std::uint64_t getOrderOfArrival() const { return orderOfArrival_; }
   // Global draw order of this node from the last tree walk; larger = drawn later (front-most).
@@ -220,6 +229,8 @@ protected:
   virtual void updateDisplayedColor(const Color3B& parentColor);
   void sortChildrenIfNeeded() const;
   DrawContext childContext(const DrawContext& parentContext) const;
+  // Draws the node and its children in draw order with `context`, whatever the composition.
+  void visitContent(Renderer& renderer, const DrawContext& context);
 
 private:
   void insertChild(Node* child, int z);
@@ -248,6 +259,8 @@ private:
   mutable bool linearDirty_ = false;
 
   bool visible_ = true;
+  Composition composition_ = Composition::Direct;
+  std::unique_ptr<BakedPicture> bakedPicture_;  // the renderer's, for baked subtrees
   std::uint8_t opacity_ = 255, displayedOpacity_ = 255;
   Color3B color_ = colors::white, displayedColor_ = colors::white;
   bool cascadeOpacity_ = false, cascadeColor_ = false;

@@ -75,6 +75,7 @@ void TMorlGamePlayBase::loadClass() {
   shadowEffect_->setColor(engine::colors::black);
   shadowEffect_->setScale(kShadowScale);
   shadowEffect_->setPosition(gameManager().getCenterScreen());
+  shadowEffect_->setComposition(engine::Node::Composition::Soft);
   addChild(shadowEffect_, kShadowZOrder);
 
   addChild(TMorlCollisionManager::getInstance());
@@ -107,6 +108,7 @@ void TMorlGamePlayBase::loadClass() {
   userTapped_ = false;
   fogLayer_ = TMorlFogLayer::getBGFogLayer();
   fogLayer_->setVisible(false);
+  fogLayer_->setComposition(engine::Node::Composition::Soft);
   addChild(fogLayer_, kFogZOrder);
   retryBonus_.clear();
 }

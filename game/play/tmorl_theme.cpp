@@ -26,6 +26,8 @@ TMorlGameTheme* TMorlGameTheme::getTheme() {
 TMorlGameTheme::TMorlGameTheme() {
   setAnchorPoint({0.5f, 0.5f});
   setCascadeOpacityEnabled(true);
+  // The ground and the track change only between stages: drawn from a picture of them.
+  setComposition(Composition::Baked);
   setRandomTheme();
   playerFrameSize_ = frameSize(kPlayerFrame);
   changesForNormal();

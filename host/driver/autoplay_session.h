@@ -46,6 +46,7 @@ public:
 
   Driver& driver() { return *driver_; }
   engine::FrameLoop& loop() { return *loop_; }
+  engine::HeadlessPlatform& platform() { return *platform_; }
   // The games the bot has played to their result popup.
   int gamesPlayed() const;
 

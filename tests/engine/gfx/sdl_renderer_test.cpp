@@ -154,25 +154,34 @@ TEST_F(SdlRendererTest, AnEmptyClipDrawsNothingUntilPopped) {
 }
 
 TEST_F(SdlRendererTest, ConsecutiveTrianglesOfOneTextureGoOutAsOneBatch) {
+  // Turned quads: SDL draws them (the offscreen frame's upright ones the CPU draws, one by one).
+  auto turned = [&](float x, Color4B c, Texture* texture) {
+    auto corners = gfx_test::quad(Rect{x, 0, 1, 1}, c);
+    corners[2].position.x += 0.5f;
+    corners[3].position.x += 0.5f;
+    renderer->drawQuad(texture, corners.data());
+  };
   Texture* a = Texture::createWithImage(gfx_test::solidImage(2, 2, kWhite));
   Texture* b = Texture::createWithImage(gfx_test::solidImage(2, 2, kWhite));
   renderer->resetStats();
-  for (int i = 0; i < 5; ++i) fill(Rect{static_cast<float>(i), 0, 1, 1}, kWhite, a);
+  for (int i = 0; i < 5; ++i) turned(static_cast<float>(i), kWhite, a);
   renderer->flush();
   EXPECT_EQ(renderer->getStats().batches, 1);
   EXPECT_EQ(renderer->getStats().triangles, 10);
 
   renderer->resetStats();
-  fill(Rect{0, 0, 1, 1}, kWhite, a);
-  fill(Rect{0, 0, 1, 1}, kWhite, b);
-  fill(Rect{0, 0, 1, 1}, kWhite, a);
-  fill(Rect{0, 0, 1, 1}, kWhite);
-  fill(Rect{0, 0, 1, 1}, kWhite);
+  turned(0, kWhite, a);
+  turned(0, kWhite, b);
+  turned(0, kWhite, a);
+  turned(0, kWhite, nullptr);
+  turned(0, kWhite, nullptr);
   renderer->pushClip(Rect{0, 0, 8, 8});
-  fill(Rect{0, 0, 1, 1}, kWhite);
+  turned(0, kWhite, nullptr);
   renderer->popClip();
+  fill(Rect{0, 0, 2, 2}, kWhite, a);  // upright and not shrunk: drawn by the CPU
   renderer->present();
   EXPECT_EQ(renderer->getStats().batches, 5);  // a, b, a, flat x2, flat inside the clip
+  EXPECT_EQ(renderer->getStats().cpuDraws, 1);
 }
 
 // The software renderer's fixed-point interpolation overflows on large triangles taken from deep

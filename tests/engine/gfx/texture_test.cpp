@@ -63,6 +63,23 @@ TEST_F(TextureCacheTest, LoadsOnceAndSharesByPath) {
   EXPECT_EQ(cache->size(), 1u);
 }
 
+TEST_F(TextureCacheTest, APrefetchedImageArrivesWholeAndAFailedOneAsAnyFailure) {
+  gfx_test::writePng(dir / "sheet.png", gfx_test::coordinateImage(64, 32));
+  TextureCache* cache = TextureCache::getInstance();
+  cache->prefetchImage(dir / "sheet.png");
+  cache->prefetchImage(dir / "sheet.png");  // once is enough
+  cache->prefetchImage(dir / "missing.png");
+  Texture* sheet = cache->addImage(dir / "sheet.png");
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(colorAt(sheet->getImage(), 63, 31), (Color4B{63, 31, 0, 255}));
+  EXPECT_EQ(cache->addImage(dir / "sheet.png"), sheet);
+  EXPECT_EQ(cache->addImage(dir / "missing.png"), nullptr);
+  EXPECT_EQ(logs.get().size(), 1u);
+  // The failure is not remembered, prefetched or not.
+  gfx_test::writePng(dir / "missing.png", gfx_test::solidImage(2, 2, {1, 1, 1, 255}));
+  EXPECT_NE(cache->addImage(dir / "missing.png"), nullptr);
+}
+
 TEST_F(TextureCacheTest, RelativeNamesResolveUnderTheResourceRoot) {
   FileUtils* files = FileUtils::getInstance();
   const std::string oldRoot = files->getResourceRoot();

@@ -8,6 +8,7 @@
 #include "engine/app/director_instance.h"
 #include "engine/base/main_thread_queue.h"
 #include "engine/events/event_dispatcher.h"
+#include "engine/gfx/sprite_frame_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scheduler/scheduler.h"
@@ -136,6 +137,7 @@ void Director::runFrame(float dt, Renderer* renderer) {
   actionManager_->update(dt);
   scheduler_->update(dt);
   mainThreadQueue_->drain();
+  SpriteFrameCache::checkDecodedSheets();
 
   std::vector<std::shared_ptr<FrameHook>> hooks;
   for (const auto& [id, hook] : hooks_->frameHooks) hooks.push_back(hook);

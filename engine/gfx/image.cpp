@@ -101,4 +101,18 @@ bool saveImageFile(const Image& image, const std::string& path, bool keepAlpha) 
   return result == 0;
 }
 
+Image placeholderImage(int width, int height) {
+  constexpr int kSquare = 8;  // pixels per square
+  constexpr std::uint8_t kMagenta[4] = {255, 0, 255, 255};
+  constexpr std::uint8_t kBlack[4] = {0, 0, 0, 255};
+  Image image(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t* colour = ((x / kSquare + y / kSquare) % 2 == 0) ? kMagenta : kBlack;
+      std::copy(colour, colour + 4, image.pixel(x, y));
+    }
+  }
+  return image;
+}
+
 }  // namespace engine

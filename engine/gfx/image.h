@@ -42,6 +42,10 @@ std::optional<Image> loadImageFile(const std::string& path, std::string* error =
 // empty image or a failed write.
 bool saveImageFile(const Image& image, const std::string& path, bool keepAlpha = true);
 
+// What a picture that could not be loaded shows: a magenta and black checkerboard of `width` x
+// `height` pixels (squares of 8), plainly not part of the game.
+Image placeholderImage(int width, int height);
+
 // Conversions to and from SDL surfaces (the surface is new and owned by the caller).
 SDL_Surface* surfaceFromImage(const Image& image);
 Image imageFromSurface(SDL_Surface* surface);

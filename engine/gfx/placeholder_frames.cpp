@@ -8,22 +8,8 @@
 namespace engine {
 namespace {
 
-constexpr int kSquare = 8;  // pixels per checkerboard square
-constexpr std::uint8_t kMagenta[4] = {255, 0, 255, 255};
-constexpr std::uint8_t kBlack[4] = {0, 0, 0, 255};
 // Marks the placeholder textures so that a frame can be recognised without a list.
 constexpr const char* kPlaceholderPath = "<placeholder>";
-
-Image checkerboard(int width, int height) {
-  Image image(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const std::uint8_t* colour = ((x / kSquare + y / kSquare) % 2 == 0) ? kMagenta : kBlack;
-      std::copy(colour, colour + 4, image.pixel(x, y));
-    }
-  }
-  return image;
-}
 
 int pixels(float points) { return std::max(1, static_cast<int>(std::lround(std::clamp(points, 1.0f, 4096.0f)))); }
 
@@ -44,7 +30,7 @@ bool PlaceholderFrames::isPlaceholder(const SpriteFrame* frame) {
 Texture* PlaceholderFrames::textureOfSize(int width, int height) {
   RefPtr<Texture>& texture = textures_[{width, height}];
   if (!texture) {
-    texture = Texture::createWithImage(checkerboard(width, height));
+    texture = Texture::createWithImage(placeholderImage(width, height));
     if (texture) texture->setPath(kPlaceholderPath);
   }
   return texture.get();

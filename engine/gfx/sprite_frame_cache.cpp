@@ -96,7 +96,26 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
     frames_[frame.name] = Entry{made, sheetPath};
     names.push_back(frame.name);
   }
+  // Named by the next checkDecodedSheets when the decoding has failed, or once it does.
+  if (!texture->pixelsArrived() || texture->decodeFailed()) decodingSheets_.push_back({sheetPath, RefPtr<Texture>(texture)});
   return true;
+}
+
+void SpriteFrameCache::checkDecodedSheets() {
+  SpriteFrameCache* cache = instance();
+  if (!cache || cache->decodingSheets_.empty()) return;
+  std::vector<DecodingSheet>& sheets = cache->decodingSheets_;
+  for (auto it = sheets.begin(); it != sheets.end();) {
+    if (!it->texture->pixelsArrived()) {
+      ++it;
+      continue;
+    }
+    if (it->texture->decodeFailed()) {
+      log("SpriteFrameCache: sprite sheet '%s' has a damaged texture '%s': its frames are drawn as placeholders",
+          it->sheetPath.c_str(), it->texture->getPath().c_str());
+    }
+    it = sheets.erase(it);
+  }
 }
 
 bool SpriteFrameCache::failSheet(const std::string& sheetPath, const std::string& why,
@@ -174,6 +193,7 @@ void SpriteFrameCache::removeSpriteFrames() {
   frames_.clear();
   namesOfSheet_.clear();
   failedSheets_.clear();
+  decodingSheets_.clear();
   lostUnknownFrames_ = false;
 }
 

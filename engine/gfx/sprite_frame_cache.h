@@ -11,6 +11,11 @@
 // its frames that no other sheet defines is added as a placeholder of the size the list gives
 // (placeholder_frames.h), so the game keeps its layout, touch areas and bodies.
 //
+// A sheet whose texture is still being decoded (prefetchSheetTextures) is added at once; the
+// director asks every frame (`checkDecodedSheets`) whether those decodings have ended, and a sheet
+// whose picture turned out damaged is named then, in the same kind of line: its frames show the
+// texture's placeholder checkerboard.
+//
 // Lookups of missing names answer null; nothing asserts. `getSpriteFrameOrPlaceholder` answers a
 // placeholder of the default size for a name found nowhere, keeps it under that name and logs the
 // name once (not when a sheet whose list could not be read has already been named: its frames are
@@ -59,6 +64,9 @@ public:
   void removeSpriteFrameByName(const std::string& name);
   void removeSpriteFrames();  // all frames and sheets
   std::size_t size() const { return frames_.size(); }
+  // Names each sheet whose texture's decoding has failed since the last call (no waiting; nothing
+  // when the cache was never made). The director calls it every frame.
+  static void checkDecodedSheets();
 
 private:
   SpriteFrameCache() = default;
@@ -75,6 +83,11 @@ private:
   std::unordered_set<std::string> failedSheets_;                            // full paths
   PlaceholderFrames placeholders_;
   bool lostUnknownFrames_ = false;  // a failed sheet whose frame names are unknown
+  struct DecodingSheet {
+    std::string sheetPath;
+    RefPtr<Texture> texture;
+  };
+  std::vector<DecodingSheet> decodingSheets_;  // sheets added while their texture was decoding
 };
 
 }  // namespace engine

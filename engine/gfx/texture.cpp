@@ -1,5 +1,7 @@
 #include "engine/gfx/texture.h"
 
+#include <chrono>
+
 #include <SDL2/SDL.h>
 
 #include <unordered_set>
@@ -41,10 +43,20 @@ const Image& Texture::getImage() const {
     if (pixels && pixels->width == width_ && pixels->height == height_) {
       image_ = std::move(*pixels);
     } else {
-      logOnce("texture-decode:" + path_, "Texture: the picture '%s' could not be decoded", path_.c_str());
+      image_ = placeholderImage(width_, height_);
+      decodeFailed_ = true;
+      logOnce("texture-decode:" + path_, "Texture: the picture '%s' could not be decoded: it shows a placeholder",
+              path_.c_str());
     }
   }
   return image_;
+}
+
+bool Texture::pixelsArrived() const {
+  if (!pending_.valid()) return true;
+  if (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  getImage();
+  return true;
 }
 
 Texture::~Texture() {

@@ -14,7 +14,8 @@
 // A texture can also be made before its pixels exist (`createPending`): its size is known, its
 // pixels are still being decoded on another thread. The first use of the pixels (drawing it, its
 // grey twin) waits for them, so a picture is never drawn incomplete; a decoding that failed
-// leaves the texture empty of pixels (it then draws nothing) and logs once.
+// gives the texture the placeholder checkerboard of its size (image.h), so what it should have
+// shown is plainly missing, and logs once.
 //
 // Sizes are in pixels. The game's art is made at one pixel per design point, so a texture's
 // content size in points equals its pixel size.
@@ -47,6 +48,10 @@ public:
   }
   // The pixels, waited for when they are still being decoded (main thread).
   const Image& getImage() const;
+  // Without waiting: true once the pixels are here (always, for a texture made from an image).
+  bool pixelsArrived() const;
+  // True when the decoding of a pending texture failed (its pixels are the placeholder's).
+  bool decodeFailed() const { return decodeFailed_; }
   // The path the texture cache loaded it from (empty for textures made in memory).
   const std::string& getPath() const { return path_; }
   void setPath(const std::string& path) { path_ = path; }
@@ -71,6 +76,7 @@ private:
 
   mutable Image image_;
   mutable std::future<std::optional<Image>> pending_;
+  mutable bool decodeFailed_ = false;
   int width_ = 0, height_ = 0;
   std::string path_;
   RefPtr<Texture> greyTwin_;

@@ -124,6 +124,8 @@ class ResourceCorpus : public ProgramTest, public ::testing::WithParamInterface<
 TEST_P(ResourceCorpus, TheGameStillGetsPlayedAndADamagedSheetIsNamed) {
   const DamageCase& c = GetParam();
   makeDamagedCopy(path("resources"), c);
+  // A player past the guided first game, whose stages release their zombies at once.
+  ASSERT_EQ(run({"store", "set", "GAME PLAY SESSION COUNT", "int", "0"}).status, 0);
   // The bot taps Play at about 6 s; the first stage starts at about 10 s.
   writeFile(path("s.txt"), "wait-seconds 45\ndump end.json\n");
   ProgramRun r = run({"--headless", "--seed", "1", "--autoplay", "--resources", path("resources"), "--script", "s.txt"});

@@ -195,7 +195,7 @@ TEST_F(SettingsScenario, TheStatsPopupShowsTheStoredValuesDamagedOnesIncluded) {
                                              "Number of times zombified: ",
                                              "12",
                                              "Number of times barrel was destroyed: ",
-                                             "2147483647",
+                                             "999999999",  // the store caps a huge counter at launch
                                              "Your worst enemy: "};
   EXPECT_EQ(texts(stats), expected) << "the worst enemy shows as the chef's picture, not as text";
 }

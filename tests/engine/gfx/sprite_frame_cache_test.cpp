@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/gfx/gfx_fixture.h"
 #include "engine/gfx/placeholder_frames.h"
 #include "engine/gfx/texture_cache.h"
@@ -216,6 +218,27 @@ TEST_F(SpriteFrameCacheTest, AFailedSheetLoadsOnceItIsRemovedAndItsTextureExists
   cache()->removeSpriteFramesFromFile(dir / "late.plist");
   EXPECT_TRUE(cache()->addSpriteFramesWithFile(dir / "late.plist"));
   EXPECT_FALSE(PlaceholderFrames::isPlaceholder(cache()->getSpriteFrameByName("late.png")));
+}
+
+// A picture whose header reads but whose pixels do not: the sheet loads while it decodes, then is
+// named once the decoding has failed, and its frames show the placeholder checkerboard.
+TEST_F(SpriteFrameCacheTest, ASheetWhosePictureFailsToDecodeIsNamedAndShowsThePlaceholder) {
+  gfx_test::writePng(dir / "cut.png", gfx_test::coordinateImage(64, 64));
+  std::filesystem::resize_file(dir / "cut.png", 60);  // the signature and the size, no pixels
+  gfx_test::writeFile(dir / "cut.plist",
+                      sheet(frame2("cut_1.png", "{{0,0},{20,10}}", false, "{0,0}", "{20,10}"), "cut.png"));
+  cache()->prefetchSheetTextures({dir / "cut.plist"});
+  ASSERT_TRUE(cache()->addSpriteFramesWithFile(dir / "cut.plist"));
+  SpriteFrame* frame = cache()->getSpriteFrameByName("cut_1.png");
+  ASSERT_NE(frame, nullptr);
+  const Image& pixels = frame->getTexture()->getImage();  // waits for the decoding
+  EXPECT_TRUE(frame->getTexture()->decodeFailed());
+  EXPECT_EQ(gfx_test::colorAt(pixels, 0, 0), (Color4B{255, 0, 255, 255})) << "the checkerboard's first square";
+  SpriteFrameCache::checkDecodedSheets();
+  SpriteFrameCache::checkDecodedSheets();
+  int namingTheSheet = 0;
+  for (const std::string& line : logs.get()) namingTheSheet += line.find("cut.plist") != std::string::npos;
+  EXPECT_EQ(namingTheSheet, 1) << "named once, by the sheet's name";
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "framework/services/qvortalis_ads_manager.h"
 #include "framework/services/qvortalis_analytics_manager.h"
 #include "framework/services/qvortalis_host_bridge.h"
+#include "framework/services/qvortalis_network_manager.h"
 #include "framework/services/qvortalis_sound_manager.h"
 #include "game/menus/qvortalis_game_menu_scene.h"
 #include "game/menus/qvortalis_main_menu_scene.h"
@@ -222,10 +223,10 @@ void QvortalisScene::playMenuAppearAnimation() {
 }
 
 void QvortalisScene::initAllThirtypartySDK() {
-  // The network watch's first reading, passed on as it is; later changes are not followed.
-  TMorlGameManager::getInstance()->changeInDeviceNetwork(
-      QvortalisHostBridge::callBool(QvortalisHostMethods::currentInternetConnectionStatus));
-  engine::log("base scene: no local notifications and no network watch");
+  engine::log("base scene: no local notifications");
+  // The network watch: the host's reading now, each later change confirmed by a request.
+  QvortalisNetworkManager::sharedManager()->setDelegate(
+      [](bool online) { TMorlGameManager::getInstance()->changeInDeviceNetwork(online); });
 }
 
 // --- display scenes -------------------------------------------------------------------------------

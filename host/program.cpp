@@ -12,11 +12,13 @@
 #include "app/tmorl_launch_resources.h"
 #include "app/tmorl_state_dump.h"
 #include "app/tmorl_economy_dump.h"
+#include "app/tmorl_network_dump.h"
 #include "app/tmorl_ui_dump.h"
 #include "engine/app/engine_singletons.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
 #include "engine/files/file_utils.h"
+#include "engine/network/http_client.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/headless_platform.h"
@@ -79,6 +81,12 @@ struct InstalledHost {
 };
 
 bool installHost(const Options& options, InstalledHost& host) {
+  // Nothing the game fetches leaves the machine: both hosts serve it on the loopback address.
+  engine::HttpClient::Options http;
+  http.allowedHosts = {"127.0.0.1", "localhost"};
+  http.connectTimeout = std::chrono::seconds(5);
+  http.transferTimeout = std::chrono::seconds(15);
+  engine::HttpClient::setDefaultOptions(http);
   std::string error;
   if (!options.hostConfigPath.empty()) {
     host.test = installTestHost(absolute(options.hostConfigPath), &error);
@@ -111,6 +119,7 @@ bool startFieldGame(Driver& driver, int stage) {
 void tearDownEngine() {
   unregisterUiDumpSection();
   unregisterEconomyDumpSection();
+  unregisterNetworkDumpSection();
   unregisterFieldDumpSection();
   unregisterGameDumpSection();
   unregisterDriverDumpSections();
@@ -140,6 +149,7 @@ int runWithHost(const Options& options, RunInputs& inputs, engine::Platform& pla
     registerFieldDumpSection();
     registerUiDumpSection();
     registerEconomyDumpSection();
+    registerNetworkDumpSection();
   }
 
   TMorlApplication application(game ? TMorlApplication::FirstScene::Game : TMorlApplication::FirstScene::Demo);

@@ -1,11 +1,15 @@
 #include "host/desktop/desktop_host.h"
 
+#include <SDL.h>
+
 #include <utility>
 
 #include "engine/app/director.h"
 #include "engine/app/director_instance.h"
 #include "engine/base/log.h"
 #include "engine/files/file_utils.h"
+#include "framework/services/qvortalis_host_bridge_entries.h"
+#include "framework/services/qvortalis_network_manager.h"
 
 #ifndef GT_VERSION
 #error "GT_VERSION comes from the engine's build"
@@ -24,12 +28,23 @@ std::string hostFolder(const DesktopHostOptions& options) {
   return data + "host/";
 }
 
+// The window's host keys, seen as SDL queues them (the game's own keys pass on untouched).
+int watchHostKeys(void* host, SDL_Event* event) {
+  if (event->type == SDL_KEYDOWN && !event->key.repeat && event->key.keysym.sym == SDLK_F2) {
+    static_cast<DesktopHost*>(host)->pressNetworkKey();
+  }
+  return 0;
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(const DesktopHostOptions& options)
     : launchTag_(options.launchNotificationTag),
       analytics_(hostFolder(options) + "analytics.log", options.verbose),
-      video_(options.adsMode) {
+      video_(options.adsMode),
+      connectivity_(options.systemOnline ? options.systemOnline : &DesktopConnectivity::readSystemOnline,
+                    [](bool online) { QvortalisHostBridgeEntries::onNetworkChange(online); }),
+      server_([this](const std::string& path) { return serve(path); }) {
   addVoid(M::dismissLoader, [](const Arguments&) { engine::log("host: loader dismissed"); });
   add(M::checkIfAppOpenedThroughPushNotification, [this](const Arguments&) { return QvortalisHostAnswer(std::exchange(launchTag_, 0)); });
   add(M::getAppVersion, [](const Arguments&) { return QvortalisHostAnswer(std::string(GT_VERSION)); });
@@ -42,16 +57,21 @@ DesktopHost::DesktopHost(const DesktopHostOptions& options)
   addAnalytics(M::addScore, false);
   addAnalytics(M::addHighestWaveReached, false);
   addAnalytics(M::appNextGameLaunched, true);
-  // No outside service is needed for anything the game does online.
-  add(M::currentInternetConnectionStatus, [](const Arguments&) { return QvortalisHostAnswer(true); });
+  addConnectivity();
   addVoid(M::showSuperSonicRewardVideo, [this](const Arguments&) { video_.showSuperSonicRewardVideo(); });
   addVoid(M::closeRewardVideoAdsbyTimer, [this](const Arguments&) { video_.closeRewardVideoAdsbyTimer(); });
   QvortalisHostBridge::seal();
   director_ = engine::Director::getInstance();
-  frameHook_ = director_->addFrameHook([this](float) { video_.tick(); });
+  frameHook_ = director_->addFrameHook([this](float dt) {
+    video_.tick();
+    tickHostKeys();
+    connectivity_.tick(dt);
+  });
+  SDL_AddEventWatch(&watchHostKeys, this);
 }
 
 DesktopHost::~DesktopHost() {
+  SDL_DelEventWatch(&watchHostKeys, this);
   if (engine::existingDirector() == director_) director_->removeFrameHook(frameHook_);
   QvortalisHostBridge::uninstall();
 }
@@ -74,6 +94,24 @@ void DesktopHost::addAnalytics(const QvortalisHostMethodKey& key, bool logged) {
     analytics_.append(call, argument);
     if (logged) engine::log("host: %s", call.c_str());
   });
+}
+
+void DesktopHost::addConnectivity() {
+  add(M::currentInternetConnectionStatus,
+      [this](const Arguments&) { return QvortalisHostAnswer(connectivity_.reportedOnline()); });
+  if (server_.isRunning()) {
+    QvortalisHostBridge::registerSetting(QvortalisNetworkManager::kReachabilitySetting, server_.address("/reachability"));
+  }
+}
+
+LoopbackHttpAnswer DesktopHost::serve(const std::string& path) const {
+  LoopbackHttpAnswer answer;
+  if (path == "/reachability") answer.status = connectivity_.reachable() ? 204 : 503;
+  return answer;
+}
+
+void DesktopHost::tickHostKeys() {
+  if (networkKeyPressed_.exchange(false)) connectivity_.cycleMode();
 }
 
 std::unique_ptr<DesktopHost> installDesktopHost(const DesktopHostOptions& options, std::string* error) {

@@ -15,10 +15,18 @@
 //                                             one JSON line each in <data>/host/analytics.log
 //                                             (analytics_log.h); setCustomerId and
 //                                             appNextGameLaunched are logged as well
-//   currentInternetConnectionStatus           true: the simulated services are always there
+//   currentInternetConnectionStatus           the connectivity the host reports
+//                                             (desktop_connectivity.h: the machine's own, or
+//                                             forced offline, online or captive with F2); each
+//                                             change is posted as onNetworkChange
 //   showSuperSonicRewardVideo,                the simulated video (simulated_reward_video.h),
 //   closeRewardVideoAdsbyTimer                ticked every frame; its panel takes the Back key
 //                                             while it plays (`takeBackKey`)
+//
+// The host owns a loopback HTTP server (loopback_http_server.h). It answers GET /reachability
+// (204 while the connectivity is reachable, else 503), and its address is the game's
+// "reachabilityAddress" setting. The program lets the engine's HTTP client reach nothing but
+// the loopback address.
 //
 // Methods of services the game runs without are not registered, so the game skips them. The host
 // gives no analytics service keys (the analytics settings stay empty).
@@ -33,6 +41,8 @@
 
 #include "framework/services/qvortalis_host_bridge.h"
 #include "host/desktop/analytics_log.h"
+#include "host/desktop/desktop_connectivity.h"
+#include "host/desktop/loopback_http_server.h"
 #include "host/desktop/simulated_reward_video.h"
 
 namespace engine {
@@ -46,6 +56,7 @@ struct DesktopHostOptions {
   std::string dataDirectory;      // empty: the engine's writable path
   bool verbose = false;           // echo analytics lines on standard error
   AdsMode adsMode = AdsMode::Normal;  // the simulated video's behaviour
+  std::function<bool()> systemOnline;  // the machine's connectivity; empty: read from the system
 };
 
 class DesktopHost {
@@ -57,6 +68,10 @@ public:
   DesktopHost& operator=(const DesktopHost&) = delete;
 
   bool isLeaderboardConnected() const { return leaderboardConnected_.load(); }
+  DesktopConnectivity& connectivity() { return connectivity_; }
+  const LoopbackHttpServer& server() const { return server_; }
+  // The network key (F2) was pressed in the window; acted on at the next frame (any thread).
+  void pressNetworkKey() { networkKeyPressed_.store(true); }
   const std::string& analyticsLogPath() const { return analytics_.path(); }
   // The Back key, when a host panel is up to take it: true when it was taken.
   bool takeBackKey() { return video_.skip(); }
@@ -66,11 +81,17 @@ private:
   void addVoid(const QvortalisHostMethodKey& key, std::function<void(const QvortalisHostArguments&)> function);
   // One analytics line for a method with no argument or one string argument.
   void addAnalytics(const QvortalisHostMethodKey& key, bool logged);
+  void addConnectivity();
+  LoopbackHttpAnswer serve(const std::string& path) const;
+  void tickHostKeys();
 
   int launchTag_;
   std::atomic<bool> leaderboardConnected_{false};
   AnalyticsLog analytics_;
   SimulatedRewardVideo video_;
+  DesktopConnectivity connectivity_;
+  LoopbackHttpServer server_;  // after connectivity_, which its thread reads
+  std::atomic<bool> networkKeyPressed_{false};
   engine::Director* director_ = nullptr;  // whose frames tick the video
   int frameHook_ = 0;
 };

@@ -27,6 +27,7 @@
 #include "framework/services/qvortalis_analytics_manager.h"
 #include "framework/services/qvortalis_host_bridge.h"
 #include "framework/services/qvortalis_network_manager.h"
+#include "framework/services/qvortalis_social_manager.h"
 #include "framework/services/qvortalis_sound_manager.h"
 #include "game/menus/qvortalis_game_menu_scene.h"
 #include "game/menus/qvortalis_main_menu_scene.h"
@@ -173,7 +174,9 @@ void QvortalisScene::loadUI() {
 void QvortalisScene::addUI() {
   if (splashImage_) std::exchange(splashImage_, nullptr)->removeFromParentAndCleanup(true);
 
-  engine::log("base scene: no social manager, the player is not logged in");
+  QVortalisSocialManager* social = QVortalisSocialManager::getInstance();
+  if (social->getParent() != this) addChild(social);
+  social->initWithEnum(SOCIAL_FACEBOOK);
   if (TMorlSplashAnimaiton* splash = TMorlSplashAnimaiton::getSplash()) {
     splash_ = splash;
     addChild(splash, kSplashLayerZOrder);

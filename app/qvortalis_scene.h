@@ -25,8 +25,9 @@
 //                       (playGameLaunchAniation), the host told; 0.4 s later the splash is gone
 //   1.4 s later         the main menu calls initAllThirtypartySDK()
 //
-// The game runs without a social manager and local notifications: addUI and initAllThirtypartySDK
-// say so in the log. initAllThirtypartySDK starts the network watch
+// addUI adds the social manager (framework/services/qvortalis_social_manager.h) and reads the
+// player's log-in state. The game runs without local notifications: initAllThirtypartySDK says so
+// in the log. initAllThirtypartySDK starts the network watch
 // (framework/services/qvortalis_network_manager.h), whose verdicts reach the game manager's
 // changeInDeviceNetwork.
 //

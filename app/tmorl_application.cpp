@@ -10,6 +10,7 @@
 #include "framework/qvortalis_popup_maker.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/qvortalis_user_default.h"
+#include "framework/services/qvortalis_friend_picture_downloads.h"
 #include "framework/services/qvortalis_network_manager.h"
 #include "game/popups/tmorl_popup_factory.h"
 #include "game/tmorl_game_manager.h"
@@ -48,6 +49,7 @@ void TMorlApplication::shutDownGame(TMorlGameSeams& seams) {
   // The popup manager keeps a reference to itself besides the base scene's.
   QvortalisPopupManager::destroyInstance();
   QvortalisNetworkManager::destroyInstance();
+  QvortalisFriendPictureDownloads::reset();
   QvortalisScene::destroyInstance();
   QvortalisUserDefault::destroyInstance();
   seams.disconnect();

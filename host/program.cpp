@@ -13,6 +13,7 @@
 #include "app/tmorl_state_dump.h"
 #include "app/tmorl_economy_dump.h"
 #include "app/tmorl_network_dump.h"
+#include "app/tmorl_social_dump.h"
 #include "app/tmorl_ui_dump.h"
 #include "engine/app/engine_singletons.h"
 #include "engine/audio/audio_engine.h"
@@ -120,6 +121,7 @@ void tearDownEngine() {
   unregisterUiDumpSection();
   unregisterEconomyDumpSection();
   unregisterNetworkDumpSection();
+  unregisterSocialDumpSection();
   unregisterFieldDumpSection();
   unregisterGameDumpSection();
   unregisterDriverDumpSections();
@@ -150,6 +152,7 @@ int runWithHost(const Options& options, RunInputs& inputs, engine::Platform& pla
     registerUiDumpSection();
     registerEconomyDumpSection();
     registerNetworkDumpSection();
+    registerSocialDumpSection();
   }
 
   TMorlApplication application(game ? TMorlApplication::FirstScene::Game : TMorlApplication::FirstScene::Demo);

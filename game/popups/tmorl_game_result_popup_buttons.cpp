@@ -5,8 +5,7 @@
 #include "framework/qvortalis_base_scene.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/services/qvortalis_analytics_manager.h"
-#include "framework/services/qvortalis_host_bridge.h"
-#include "framework/services/qvortalis_host_bridge_entries.h"
+#include "framework/services/qvortalis_social_manager.h"
 #include "framework/services/qvortalis_sound_manager.h"
 #include "framework/ui/qvortalis_custom_button.h"
 #include "game/menus/qvortalis_game_menu_scene.h"
@@ -82,12 +81,11 @@ bool TMorlGameResultPopup::facebookBtnAction(QvortalisCustomButton* button) {
     popups().addRelationship(POPUP_NETWORK_ERROR, true);
     return true;
   }
-  // The social manager's shareSocialPhotoeWithEnum / shareSocialMessageWithEnum (type 0) are these
-  // host calls; without that manager the popup makes them itself.
+  QVortalisSocialManager* social = QVortalisSocialManager::getInstance();
   if (!screenshotPath_.empty()) {
-    QvortalisHostBridge::callVoid(QvortalisHostMethods::sharePhoto, screenshotPath_);
+    social->shareSocialPhotoeWithEnum(SOCIAL_FACEBOOK, screenshotPath_);
   } else {
-    QvortalisHostBridge::callVoid(QvortalisHostMethods::shareMessage, "");
+    social->shareSocialMessageWithEnum(SOCIAL_FACEBOOK, "");
   }
   button->setUserInteractionEnable(true);
   return true;
@@ -98,40 +96,19 @@ bool TMorlGameResultPopup::shareBtnAction(QvortalisCustomButton*) {
   homeBtn_->setUserInteractionEnable(false);
   socialBtn_->setUserInteractionEnable(false);
   retryBtn_->setUserInteractionEnable(false);
-  // The social manager's nativeShare, made here: the host's share sheet with the challenge
-  // message; the sheet reports onShareClosed. A host without the sheet gives the buttons back now.
-  if (!QvortalisHostBridge::hasMethod(QvortalisHostMethods::sendShare)) {
-    engine::log("Result popup: the host has no share sheet (sendShare); sharing skipped");
-    enableUserTouch();
-    return true;
-  }
-  QvortalisHostBridgeEntries::subscribe(QvortalisHostEntry::onShareClosed, [](const QvortalisHostArguments&) {
+  // The share sheet gives the buttons back when it closes (at once on a host without one).
+  QVortalisSocialManager* social = QVortalisSocialManager::getInstance();
+  social->setCallback([](bool) {
     if (TMorlGameResultPopup* popup = shownResultPopup()) popup->enableUserTouch();
   });
-  int best = TMorlGameManager::getInstance()->getBestProgressValue(PROGRESS_ZOMBIE_KILLED);
-  QvortalisHostBridge::callVoid(QvortalisHostMethods::sendShare,
-                                "Hey friends! try beating my score " + std::to_string(best) + " in Gravetally! \n" +
-                                    QvortalisHostBridge::getSetting(kStorePageSetting));
+  social->nativeShare();
   return true;
 }
 
 bool TMorlGameResultPopup::leaderboardBtnAction(QvortalisCustomButton* button) {
   QVortalisSoundManager::getInstance()->playGeneralBtnSFX();
   button->setUserInteractionEnable(true);
-  // The social manager's showLeaderboard, made here: online, the loading overlay until the host
-  // reports onLeaderBoardClosed; offline, the network error over this popup.
-  if (!TMorlGameManager::getInstance()->getDeviceNetwork()) {
-    popups().addRelationship(POPUP_NETWORK_ERROR, true);
-    return true;
-  }
-  if (!QvortalisHostBridge::hasMethod(QvortalisHostMethods::showLeaderboard)) {
-    engine::log("Result popup: the host has no leaderboard (showLeaderboard)");
-    return true;
-  }
-  popups().showLoadingPopup();
-  QvortalisHostBridgeEntries::subscribe(QvortalisHostEntry::onLeaderBoardClosed, [](const QvortalisHostArguments&) {
-    if (QvortalisPopupManager* popups = QvortalisPopupManager::existingInstance()) popups->removeLoadingPopupIfShown();
-  });
-  QvortalisHostBridge::callVoid(QvortalisHostMethods::showLeaderboard);
+  // Online, the loading overlay until the board closes; offline, the network error over this popup.
+  QVortalisSocialManager::getInstance()->showLeaderboard();
   return true;
 }

@@ -152,8 +152,8 @@ TEST_F(BaseSceneLaunch, TheEndOfTheSplashMarksTheGameLaunchedAndTellsTheHost) {
   frames(kFramesToSplashEnd - kFramesToUI);
   EXPECT_TRUE(TMorlGameManager::getInstance()->getGameLaunched());
   EXPECT_THAT(methodNames(hostCalls()),
-              ElementsAre("dismissLoader", "getAppVersion", "setCustomerId", "checkIfAppOpenedThroughPushNotification",
-                          "addEventAnalytics", "appNextGameLaunched"));
+              ElementsAre("dismissLoader", "getAppVersion", "setCustomerId", "checkForLoggedIn", "checkForDeclined",
+                          "checkIfAppOpenedThroughPushNotification", "addEventAnalytics", "appNextGameLaunched"));
   EXPECT_THAT(analyticsEvents(), ElementsAre("Game launched"));
   for (const host::TestHostCall& call : hostCalls().calls()) EXPECT_TRUE(call.mainThread) << call.method;
 }

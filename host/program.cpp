@@ -94,6 +94,7 @@ bool installHost(const Options& options, InstalledHost& host) {
   } else {
     DesktopHostOptions desktop;
     desktop.launchNotificationTag = options.launchNotificationTag;
+    desktop.window = !options.headless;
     host.desktop = installDesktopHost(desktop, &error);
   }
   if (host.test || host.desktop) return true;

@@ -30,8 +30,13 @@ std::string hostFolder(const DesktopHostOptions& options) {
 
 // The window's host keys, seen as SDL queues them (the game's own keys pass on untouched).
 int watchHostKeys(void* host, SDL_Event* event) {
-  if (event->type == SDL_KEYDOWN && !event->key.repeat && event->key.keysym.sym == SDLK_F2) {
-    static_cast<DesktopHost*>(host)->pressNetworkKey();
+  if (event->type != SDL_KEYDOWN || event->key.repeat) return 0;
+  auto* desktop = static_cast<DesktopHost*>(host);
+  switch (event->key.keysym.sym) {
+    case SDLK_F2: desktop->pressNetworkKey(); break;
+    case SDLK_y: desktop->pressLetter('y'); break;
+    case SDLK_n: desktop->pressLetter('n'); break;
+    default: break;
   }
   return 0;
 }
@@ -44,6 +49,8 @@ DesktopHost::DesktopHost(const DesktopHostOptions& options)
       video_(options.adsMode),
       connectivity_(options.systemOnline ? options.systemOnline : &DesktopConnectivity::readSystemOnline,
                     [](bool online) { QvortalisHostBridgeEntries::onNetworkChange(online); }),
+      social_(hostFolder(options), [this](const std::string& id) { return server_.address("/avatar/" + id + ".png"); },
+              [this] { return connectivity_.reportedOnline(); }, options.window),
       server_([this](const std::string& path) { return serve(path); }) {
   addVoid(M::dismissLoader, [](const Arguments&) { engine::log("host: loader dismissed"); });
   add(M::checkIfAppOpenedThroughPushNotification, [this](const Arguments&) { return QvortalisHostAnswer(std::exchange(launchTag_, 0)); });
@@ -58,6 +65,7 @@ DesktopHost::DesktopHost(const DesktopHostOptions& options)
   addAnalytics(M::addHighestWaveReached, false);
   addAnalytics(M::appNextGameLaunched, true);
   addConnectivity();
+  addSocialNetwork();
   addVoid(M::showSuperSonicRewardVideo, [this](const Arguments&) { video_.showSuperSonicRewardVideo(); });
   addVoid(M::closeRewardVideoAdsbyTimer, [this](const Arguments&) { video_.closeRewardVideoAdsbyTimer(); });
   QvortalisHostBridge::seal();
@@ -66,6 +74,7 @@ DesktopHost::DesktopHost(const DesktopHostOptions& options)
     video_.tick();
     tickHostKeys();
     connectivity_.tick(dt);
+    social_.tick();
   });
   SDL_AddEventWatch(&watchHostKeys, this);
 }
@@ -106,12 +115,42 @@ void DesktopHost::addConnectivity() {
 
 LoopbackHttpAnswer DesktopHost::serve(const std::string& path) const {
   LoopbackHttpAnswer answer;
-  if (path == "/reachability") answer.status = connectivity_.reachable() ? 204 : 503;
+  if (path == "/reachability") {
+    answer.status = connectivity_.reachable() ? 204 : 503;
+  } else if (path.rfind("/avatar/", 0) == 0 && path.size() > 12 && path.compare(path.size() - 4, 4, ".png") == 0) {
+    answer.body = social_.avatar(path.substr(8, path.size() - 12));
+    if (!answer.body.empty()) {
+      answer.status = 200;
+      answer.contentType = "image/png";
+    }
+  }
   return answer;
 }
 
 void DesktopHost::tickHostKeys() {
   if (networkKeyPressed_.exchange(false)) connectivity_.cycleMode();
+  if (char letter = letterPressed_.exchange(0)) social_.key(letter);
+}
+
+void DesktopHost::addSocialNetwork() {
+  QvortalisHostBridge::registerSetting("storePageAddress", "https://gravetally.invalid/store");
+  QvortalisHostBridge::registerSetting("supportMailAddress", "support@gravetally.invalid");
+  addVoid(M::loginFacebook, [this](const Arguments&) { social_.loginFacebook(); });
+  addVoid(M::logOut, [this](const Arguments&) { social_.logOut(); });
+  add(M::checkForLoggedIn, [this](const Arguments&) { return QvortalisHostAnswer(social_.checkForLoggedIn()); });
+  add(M::checkForDeclined, [this](const Arguments&) { return QvortalisHostAnswer(social_.checkForDeclined()); });
+  addVoid(M::getTotalFreindCount, [this](const Arguments&) { social_.getTotalFreindCount(); });
+  addVoid(M::getGameFriendsList, [this](const Arguments&) { social_.getGameFriendsList(); });
+  addVoid(M::getInvitableFriendsList, [this](const Arguments&) { social_.getInvitableFriendsList(); });
+  addVoid(M::collectUserID, [this](const Arguments& a) { social_.collectUserID(hostArgumentString(a, 0)); });
+  addVoid(M::inviteFriends, [this](const Arguments&) { social_.inviteFriends(); });
+  addVoid(M::updateScore, [this](const Arguments& a) { social_.updateScore(hostArgumentInt(a, 0)); });
+  addVoid(M::updateLeaderboard, [this](const Arguments& a) { social_.updateLeaderboard(hostArgumentInt(a, 0)); });
+  addVoid(M::showLeaderboard, [this](const Arguments&) { social_.showLeaderboard(); });
+  addVoid(M::sendShare, [this](const Arguments& a) { social_.sendShare(hostArgumentString(a, 0)); });
+  addVoid(M::shareMessage, [this](const Arguments& a) { social_.shareMessage(hostArgumentString(a, 0)); });
+  addVoid(M::sharePhoto, [this](const Arguments& a) { social_.sharePhoto(hostArgumentString(a, 0)); });
+  addVoid(M::sendEmail, [this](const Arguments& a) { social_.sendEmail(hostArgumentString(a, 0), hostArgumentString(a, 1)); });
 }
 
 std::unique_ptr<DesktopHost> installDesktopHost(const DesktopHostOptions& options, std::string* error) {

@@ -19,13 +19,17 @@
 //                                             (desktop_connectivity.h: the machine's own, or
 //                                             forced offline, online or captive with F2); each
 //                                             change is posted as onNetworkChange
+//   the social network, the leaderboard,      the simulated social network
+//   the share sheet and the mail              (simulated_social_network.h), with its panels
+//                                             over the game (Y, N and Escape answer them)
 //   showSuperSonicRewardVideo,                the simulated video (simulated_reward_video.h),
 //   closeRewardVideoAdsbyTimer                ticked every frame; its panel takes the Back key
 //                                             while it plays (`takeBackKey`)
 //
 // The host owns a loopback HTTP server (loopback_http_server.h). It answers GET /reachability
 // (204 while the connectivity is reachable, else 503), and its address is the game's
-// "reachabilityAddress" setting. The program lets the engine's HTTP client reach nothing but
+// "reachabilityAddress" setting; and GET /avatar/<id>.png, the simulated friends' pictures. The
+// store page and support mail settings are placeholders. The program lets the engine's HTTP client reach nothing but
 // the loopback address.
 //
 // Methods of services the game runs without are not registered, so the game skips them. The host
@@ -43,6 +47,7 @@
 #include "host/desktop/analytics_log.h"
 #include "host/desktop/desktop_connectivity.h"
 #include "host/desktop/loopback_http_server.h"
+#include "host/desktop/simulated_social_network.h"
 #include "host/desktop/simulated_reward_video.h"
 
 namespace engine {
@@ -57,6 +62,7 @@ struct DesktopHostOptions {
   bool verbose = false;           // echo analytics lines on standard error
   AdsMode adsMode = AdsMode::Normal;  // the simulated video's behaviour
   std::function<bool()> systemOnline;  // the machine's connectivity; empty: read from the system
+  bool window = false;            // a person answers the host's panels (else they answer by themselves)
 };
 
 class DesktopHost {
@@ -72,9 +78,12 @@ public:
   const LoopbackHttpServer& server() const { return server_; }
   // The network key (F2) was pressed in the window; acted on at the next frame (any thread).
   void pressNetworkKey() { networkKeyPressed_.store(true); }
+  // A letter key for the host's panels (y, n); acted on at the next frame (any thread).
+  void pressLetter(char letter) { letterPressed_.store(letter); }
   const std::string& analyticsLogPath() const { return analytics_.path(); }
   // The Back key, when a host panel is up to take it: true when it was taken.
-  bool takeBackKey() { return video_.skip(); }
+  bool takeBackKey() { return video_.skip() || social_.back(); }
+  SimulatedSocialNetwork& social() { return social_; }
 
 private:
   void add(const QvortalisHostMethodKey& key, QvortalisHostFunction function);
@@ -82,6 +91,7 @@ private:
   // One analytics line for a method with no argument or one string argument.
   void addAnalytics(const QvortalisHostMethodKey& key, bool logged);
   void addConnectivity();
+  void addSocialNetwork();
   LoopbackHttpAnswer serve(const std::string& path) const;
   void tickHostKeys();
 
@@ -90,8 +100,10 @@ private:
   AnalyticsLog analytics_;
   SimulatedRewardVideo video_;
   DesktopConnectivity connectivity_;
-  LoopbackHttpServer server_;  // after connectivity_, which its thread reads
+  SimulatedSocialNetwork social_;
+  LoopbackHttpServer server_;  // after connectivity_ and social_, which its thread reads
   std::atomic<bool> networkKeyPressed_{false};
+  std::atomic<char> letterPressed_{0};
   engine::Director* director_ = nullptr;  // whose frames tick the video
   int frameHook_ = 0;
 };

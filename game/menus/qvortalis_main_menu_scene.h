@@ -39,8 +39,6 @@
 // What the game runs without, and what the menu does instead (each says so in the log):
 //   - the settings panel: the settings button logs and re-enables itself (so the panel's
 //     operations and the tap-anywhere-closes rule come with the panel);
-//   - the social manager: the player reads as not logged in (no friends' bubbles; the social
-//     button asks for the log-in, which logs);
 //   - local notifications: collecting plans no reminder notices, it logs;
 //   - the store tutorial: the lesson is not shown (logged) and the log-in reminder waits as it
 //     would behind the lesson.
@@ -51,14 +49,17 @@
 // state that outlives it. Main thread only.
 
 #include <string>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "framework/qvortalis_base_display_scene.h"
 #include "framework/services/qvortalis_ads_manager.h"
+#include "framework/services/qvortalis_social_manager.h"
 #include "framework/ui/qvortalis_in_app_view_delegate.h"
 
 class QvortalisCustomButton;
 class QvortalisCustomInAppView;
+class TMorlFBFriendUI;
 
 namespace engine {
 class Ref;
@@ -113,6 +114,12 @@ public:
   static constexpr const char* kStageMarkFrame = "TMorl_UI_IngameIcon_HeartEnergy";
   static constexpr engine::Vec2 kStageMarkShown{0.36f, 0.07f};
   static constexpr engine::Vec2 kStageMarkHidden{0.34f, -0.25f};
+  // The friends' bubble: made above the screen, shown at the top left, leaving upwards.
+  static constexpr engine::Vec2 kBubbleMade{0.05f, 1.3f};
+  static constexpr engine::Vec2 kBubbleShown{0.05f, 0.94f};
+  static constexpr engine::Vec2 kBubbleLeaving{0.05f, 1.2f};
+  static constexpr int kMaxTeasingFriends = 5;
+  static constexpr float kBubbleStay = 15.0f;
 
   // A new menu, autoreleased; its widgets are built by loadScene (the appearance runs it).
   static QvortalisMainMenuScene* create();
@@ -168,6 +175,17 @@ public:
   // The observer of "QvortalisAdsManager Reward Video": the video button follows the progress
   // manager's is-reward-video-available flag.
   void rewardVideoAvailaibityDelegate(engine::Ref* object);
+
+  // --- friends ----------------------------------------------------------------------------------
+  // The game friends' list is in: up to 5 of the first friends who beat the player's best are
+  // copied as the teasing friends, and their bubbles start.
+  void facebookCallbackAfterReadingGameFreindList(bool ok);
+  // The next bubble: a teasing friend picked at random, with a taunt, slides in at the top left;
+  // with more than one friend, 15 s later it leaves and the next one comes.
+  void createRandomFBUSerDetail();
+  const QVortalisSocialManager::Friends& getTeasingFriends() const { return teasingFriends_; }
+  TMorlFBFriendUI* getFriendBubble() const { return friendBubble_; }
+  static std::string tauntText(int pick);
 
   // The stage picker, opening on the highest checkpoint.
   void addStagePurchaseDetail();
@@ -231,4 +249,6 @@ private:
   bool observingRewardVideo_ = false;
   QvortalisCustomInAppView* stagePicker_ = nullptr;  // a child, when made
   engine::Node* stagePickerMark_ = nullptr;          // a child, when made
+  QVortalisSocialManager::Friends teasingFriends_;   // copies, each with its own picture
+  TMorlFBFriendUI* friendBubble_ = nullptr;          // a child, when shown
 };

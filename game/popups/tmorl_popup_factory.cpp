@@ -3,6 +3,9 @@
 #include "engine/base/log.h"
 #include "framework/qvortalis_popup_base.h"
 #include "game/popups/tmorl_buy_power_up_popup.h"
+#include "game/popups/tmorl_fb_friend_score_popup.h"
+#include "game/popups/tmorl_fb_invite_friend_popup.h"
+#include "game/popups/tmorl_fb_message_popups.h"
 #include "game/popups/tmorl_game_result_popup.h"
 #include "game/popups/tmorl_gun_select_popup.h"
 #include "game/popups/tmorl_store_popup.h"
@@ -35,12 +38,17 @@ QvortalisPopupBase* makeGamePopup(enumPopupTypes type) {
     case POPUP_RATE:
     case POPUP_REWARD_VIDEO:
     case POPUP_INSUFFICIENT_COINS:
-    case POPUP_SOCIAL_LOGIN_REMINDER:
-    case POPUP_SOCIAL_PERMISSION_ERROR:
-    case POPUP_SOCIAL_APP_NOT_FOUND:
-    case POPUP_INVITE_FRIENDS:
-    case POPUP_FRIENDS_SCORES:
       return noPopupFor(type);
+    case POPUP_SOCIAL_LOGIN_REMINDER:
+      return TMorlFBRemainderPopup::create();
+    case POPUP_SOCIAL_PERMISSION_ERROR:
+      return TMorlFBErrorPopup::create();
+    case POPUP_SOCIAL_APP_NOT_FOUND:
+      return TMorlFBNotInstallErrorPopup::create();
+    case POPUP_INVITE_FRIENDS:
+      return TMorlFBInviteFriendPopup::create();
+    case POPUP_FRIENDS_SCORES:
+      return TMorlFBFriendScorePopup::create();
     case POPUP_REVIVE:
     case POPUP_PAUSE:
     case POPUP_NONE:

@@ -118,7 +118,7 @@ TEST_F(PlayableLoop, MenuPlayLoseRetryLoseHome) {
   EXPECT_EQ(integerAt(second, {"game", "gamePlayCount"}), 1);
   JsonValue home = dump("6-home.json");
   EXPECT_EQ(integerAt(home, {"ui", "sceneType"}), 1);
-  EXPECT_EQ(popupName(home), "");
+  EXPECT_EQ(popupName(home), "POPUP_SOCIAL_LOGIN_REMINDER") << "a player not logged in is asked to, once a run";
   EXPECT_EQ(integerAt(home, {"store", "GAME PLAY SESSION COUNT", "value"}), 1) << "both games stored";
   EXPECT_GE(integerAt(home, {"store", "Best_Progress_Zombie_Killed", "value"}), firstKills);
   ASSERT_NE(button(home, kPlayButton), nullptr);

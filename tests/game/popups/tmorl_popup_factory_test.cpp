@@ -37,9 +37,7 @@ TEST_F(PopupFactoryTest, TypesNotBuiltYetSayWhatIsMissingAndMakeNothing) {
   const std::vector<enumPopupTypes> unbuiltTypes = {
       POPUP_CREDITS,             POPUP_NETWORK_ERROR,        POPUP_MAIL_ERROR,
       POPUP_PLAY_TUTORIAL,       POPUP_GAME_STATS,           POPUP_GAME_SERVICES_ERROR,
-      POPUP_RATE,                POPUP_REWARD_VIDEO,         POPUP_INSUFFICIENT_COINS,
-      POPUP_SOCIAL_LOGIN_REMINDER, POPUP_SOCIAL_PERMISSION_ERROR, POPUP_SOCIAL_APP_NOT_FOUND,
-      POPUP_INVITE_FRIENDS,      POPUP_FRIENDS_SCORES};
+      POPUP_RATE,                POPUP_REWARD_VIDEO,         POPUP_INSUFFICIENT_COINS};
   for (enumPopupTypes type : unbuiltTypes) {
     lines.clear();
     EXPECT_EQ(makeGamePopup(type), nullptr) << type;
@@ -71,7 +69,12 @@ TEST_F(PopupFactoryTest, EachBuiltTypeMakesItsPopupWithItsTitle) {
   const Built built[] = {{POPUP_GAME_RESULT, nullptr},
                          {POPUP_BUY_POWERUP, "Refill Boosters"},
                          {POPUP_COINS_STORE, "Coins Store"},
-                         {POPUP_GUN_SELECT, "Rent A Gun"}};
+                         {POPUP_GUN_SELECT, "Rent A Gun"},
+                         {POPUP_SOCIAL_LOGIN_REMINDER, "Login to Facebook"},
+                         {POPUP_SOCIAL_PERMISSION_ERROR, "Permissions Error!"},
+                         {POPUP_SOCIAL_APP_NOT_FOUND, "Facebook App Not Found"},
+                         {POPUP_INVITE_FRIENDS, "Invite Friends"},
+                         {POPUP_FRIENDS_SCORES, "Leading Gravetally Players"}};
   for (const Built& row : built) {
     QvortalisPopupBase* popup = makeGamePopup(row.type);
     ASSERT_NE(popup, nullptr) << row.type;

@@ -27,6 +27,7 @@
 #include "framework/services/qvortalis_analytics_manager.h"
 #include "framework/services/qvortalis_host_bridge.h"
 #include "framework/services/qvortalis_network_manager.h"
+#include "framework/services/qvortalis_push_notification_manager.h"
 #include "framework/services/qvortalis_social_manager.h"
 #include "framework/services/qvortalis_sound_manager.h"
 #include "game/menus/qvortalis_game_menu_scene.h"
@@ -226,7 +227,9 @@ void QvortalisScene::playMenuAppearAnimation() {
 }
 
 void QvortalisScene::initAllThirtypartySDK() {
-  engine::log("base scene: no local notifications");
+  QVortalisPushNotificationManager* notices = QVortalisPushNotificationManager::getInstance();
+  if (notices->getParent() != this) addChild(notices);
+  notices->initPushNotification();
   // The network watch: the host's reading now, each later change confirmed by a request.
   QvortalisNetworkManager::sharedManager()->setDelegate(
       [](bool online) { TMorlGameManager::getInstance()->changeInDeviceNetwork(online); });

@@ -26,8 +26,8 @@
 //   1.4 s later         the main menu calls initAllThirtypartySDK()
 //
 // addUI adds the social manager (framework/services/qvortalis_social_manager.h) and reads the
-// player's log-in state. The game runs without local notifications: initAllThirtypartySDK says so
-// in the log. initAllThirtypartySDK starts the network watch
+// player's log-in state. initAllThirtypartySDK plans this launch's local notices
+// (framework/services/qvortalis_push_notification_manager.h) and starts the network watch
 // (framework/services/qvortalis_network_manager.h), whose verdicts reach the game manager's
 // changeInDeviceNetwork.
 //

@@ -13,6 +13,7 @@
 #include "app/tmorl_state_dump.h"
 #include "app/tmorl_economy_dump.h"
 #include "app/tmorl_network_dump.h"
+#include "app/tmorl_notices_dump.h"
 #include "app/tmorl_social_dump.h"
 #include "app/tmorl_ui_dump.h"
 #include "engine/app/engine_singletons.h"
@@ -123,6 +124,7 @@ void tearDownEngine() {
   unregisterEconomyDumpSection();
   unregisterNetworkDumpSection();
   unregisterSocialDumpSection();
+  unregisterNoticesDumpSection();
   unregisterFieldDumpSection();
   unregisterGameDumpSection();
   unregisterDriverDumpSections();
@@ -154,6 +156,7 @@ int runWithHost(const Options& options, RunInputs& inputs, engine::Platform& pla
     registerEconomyDumpSection();
     registerNetworkDumpSection();
     registerSocialDumpSection();
+    registerNoticesDumpSection();
   }
 
   TMorlApplication application(game ? TMorlApplication::FirstScene::Game : TMorlApplication::FirstScene::Demo);

@@ -39,7 +39,6 @@
 // What the game runs without, and what the menu does instead (each says so in the log):
 //   - the settings panel: the settings button logs and re-enables itself (so the panel's
 //     operations and the tap-anywhere-closes rule come with the panel);
-//   - local notifications: collecting plans no reminder notices, it logs;
 //   - the store tutorial: the lesson is not shown (logged) and the log-in reminder waits as it
 //     would behind the lesson.
 // The stats, store, invite, log-in reminder and network error popups go through the popup

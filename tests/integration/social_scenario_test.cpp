@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,52 @@ TEST_F(SocialScenario, ALostGameWithFriendsAheadShowsTheRowAndShares) {
   EXPECT_TRUE(social(sharing).find("shareOpened")->asBool());
   JsonValue shared = dump("shared.json");
   EXPECT_FALSE(social(shared).find("shareOpened")->asBool()) << "the dimming went with the sheet";
+}
+
+}  // namespace
+}  // namespace host::testing
+
+namespace host::testing {
+namespace {
+
+class NoticeScenario : public ProgramTest {
+protected:
+  JsonValue dump(const std::string& name) {
+    JsonParseResult parsed = parseJson(readFile(path(name)));
+    EXPECT_TRUE(parsed.ok()) << name << ": " << parsed.error;
+    return parsed.value;
+  }
+  ProgramRun play(const std::string& hostConfig, const std::string& script) {
+    writeFile(path("host.json"), hostConfig);
+    writeFile(path("s.txt"), script);
+    return run({"--headless", "--seed", "3", "--clock", "2027-01-06T09:00:00", "--host-config", "host.json",
+                "--script", "s.txt"});
+  }
+};
+
+TEST_F(NoticeScenario, AFirstLaunchPlansTheFridayAndComeBackNoticesForWhenThePlayerHasLeft) {
+  ProgramRun r = play("{}", "wait-seconds 8\ndump launched.json\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  JsonValue launched = dump("launched.json");
+  std::map<long long, std::string> fireAt;
+  for (const JsonValue& notice : launched.find("notices")->items())
+    fireAt[notice.find("tag")->asInteger()] = notice.find("fireAt")->asString();
+  ASSERT_EQ(fireAt.size(), 2u) << "no weekend gun before a first game, no boosters before the lesson";
+  EXPECT_EQ(fireAt[4], "2027-01-08T17:00:00Z") << "the coming Friday at 17:00";
+  EXPECT_EQ(fireAt[1].substr(0, 13), "2027-01-08T09") << "48 h after the launch";
+}
+
+TEST_F(NoticeScenario, ALaunchFromTheWeekendGunNoticeHandsThatGunToTheFirstGame) {
+  ProgramRun set = run({"store", "set", "GAME PLAY SESSION COUNT", "int", "3"});
+  ASSERT_EQ(set.status, 0) << set.err;
+  ProgramRun r = play(R"({"methods": {"checkIfAppOpenedThroughPushNotification": {"sequence": [105, 0]}}})",
+                      "wait-seconds 7\ntap-frame TMorl_MenuToGameTransition_PlayButton_NormalState\n"
+                      "wait-seconds 9\ndump game.json\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  JsonValue game = dump("game.json");
+  const JsonValue* gun = game.find("economy")->find("gun");
+  EXPECT_EQ(gun->find("equipped")->asInteger(), 5) << "the Pepper Gun of tag 105";
+  EXPECT_FALSE(game.find("store")->find("Game Opened by Push Notification")->find("value")->asBool()) << "paid once";
 }
 
 }  // namespace

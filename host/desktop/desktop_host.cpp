@@ -51,6 +51,7 @@ DesktopHost::DesktopHost(const DesktopHostOptions& options)
                     [](bool online) { QvortalisHostBridgeEntries::onNetworkChange(online); }),
       social_(hostFolder(options), [this](const std::string& id) { return server_.address("/avatar/" + id + ".png"); },
               [this] { return connectivity_.reportedOnline(); }, options.window),
+      notices_(hostFolder(options) + "notifications.json"),
       server_([this](const std::string& path) { return serve(path); }) {
   addVoid(M::dismissLoader, [](const Arguments&) { engine::log("host: loader dismissed"); });
   add(M::checkIfAppOpenedThroughPushNotification, [this](const Arguments&) { return QvortalisHostAnswer(std::exchange(launchTag_, 0)); });
@@ -66,6 +67,7 @@ DesktopHost::DesktopHost(const DesktopHostOptions& options)
   addAnalytics(M::appNextGameLaunched, true);
   addConnectivity();
   addSocialNetwork();
+  addNotices();
   addVoid(M::showSuperSonicRewardVideo, [this](const Arguments&) { video_.showSuperSonicRewardVideo(); });
   addVoid(M::closeRewardVideoAdsbyTimer, [this](const Arguments&) { video_.closeRewardVideoAdsbyTimer(); });
   QvortalisHostBridge::seal();
@@ -75,6 +77,7 @@ DesktopHost::DesktopHost(const DesktopHostOptions& options)
     tickHostKeys();
     connectivity_.tick(dt);
     social_.tick();
+    notices_.tick(dt);
   });
   SDL_AddEventWatch(&watchHostKeys, this);
 }
@@ -130,6 +133,21 @@ LoopbackHttpAnswer DesktopHost::serve(const std::string& path) const {
 void DesktopHost::tickHostKeys() {
   if (networkKeyPressed_.exchange(false)) connectivity_.cycleMode();
   if (char letter = letterPressed_.exchange(0)) social_.key(letter);
+}
+
+void DesktopHost::addNotices() {
+  addVoid(M::pushNotificationTimePeriod, [this](const Arguments& a) {
+    notices_.schedule(hostArgumentString(a, 0), hostArgumentInt(a, 1), hostArgumentInt(a, 2), false, hostArgumentBool(a, 3));
+  });
+  addVoid(M::pushNotificationOnWeekends, [this](const Arguments& a) {
+    notices_.schedule(hostArgumentString(a, 0), hostArgumentInt(a, 1), hostArgumentInt(a, 2), true, false);
+  });
+  addVoid(M::cancelLocalNotification, [this](const Arguments& a) { notices_.cancel(hostArgumentInt(a, 0)); });
+  add(M::getNotificationRemainingTime,
+      [this](const Arguments& a) { return QvortalisHostAnswer(notices_.remainingSeconds(hostArgumentInt(a, 0))); });
+  add(M::checkIfWeekendNotificationAlreadyFired, [this](const Arguments& a) {
+    return QvortalisHostAnswer(notices_.anyPending(hostArgumentInt(a, 0), hostArgumentInt(a, 1)));
+  });
 }
 
 void DesktopHost::addSocialNetwork() {

@@ -19,6 +19,11 @@
 //                                             (desktop_connectivity.h: the machine's own, or
 //                                             forced offline, online or captive with F2); each
 //                                             change is posted as onNetworkChange
+//   pushNotificationTimePeriod,               the notice store <data>/host/notifications.json
+//   pushNotificationOnWeekends,               (notice_store.h); due notices are shown in the
+//   cancelLocalNotification,                  window
+//   getNotificationRemainingTime,
+//   checkIfWeekendNotificationAlreadyFired
 //   the social network, the leaderboard,      the simulated social network
 //   the share sheet and the mail              (simulated_social_network.h), with its panels
 //                                             over the game (Y, N and Escape answer them)
@@ -47,6 +52,7 @@
 #include "host/desktop/analytics_log.h"
 #include "host/desktop/desktop_connectivity.h"
 #include "host/desktop/loopback_http_server.h"
+#include "host/desktop/notice_store.h"
 #include "host/desktop/simulated_social_network.h"
 #include "host/desktop/simulated_reward_video.h"
 
@@ -84,6 +90,7 @@ public:
   // The Back key, when a host panel is up to take it: true when it was taken.
   bool takeBackKey() { return video_.skip() || social_.back(); }
   SimulatedSocialNetwork& social() { return social_; }
+  NoticeStore& notices() { return notices_; }
 
 private:
   void add(const QvortalisHostMethodKey& key, QvortalisHostFunction function);
@@ -92,6 +99,7 @@ private:
   void addAnalytics(const QvortalisHostMethodKey& key, bool logged);
   void addConnectivity();
   void addSocialNetwork();
+  void addNotices();
   LoopbackHttpAnswer serve(const std::string& path) const;
   void tickHostKeys();
 
@@ -101,6 +109,7 @@ private:
   SimulatedRewardVideo video_;
   DesktopConnectivity connectivity_;
   SimulatedSocialNetwork social_;
+  NoticeStore notices_;
   LoopbackHttpServer server_;  // after connectivity_ and social_, which its thread reads
   std::atomic<bool> networkKeyPressed_{false};
   std::atomic<char> letterPressed_{0};

@@ -4,7 +4,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 #include "engine/app/director.h"
 #include "engine/app/director_instance.h"
@@ -33,8 +33,9 @@ NoticeStore::~NoticeStore() = default;
 
 void NoticeStore::load() {
   std::ifstream in(path_, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  JsonParseResult parsed = parseJson(text);
+  std::ostringstream text;
+  text << in.rdbuf();
+  JsonParseResult parsed = parseJson(text.str());
   if (!parsed.ok()) return;
   const JsonValue* list = parsed.value.find("notices");
   if (!list || list->type() != JsonValue::Type::Array) return;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "engine/app/director.h"
@@ -37,7 +36,9 @@ const std::vector<SimulatedFriend> kFirstInvitable{{"i1", "Olle Berg", 0},  {"i2
 
 std::string readText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 void writeText(const std::string& path, const std::string& text) {
@@ -169,23 +170,12 @@ std::vector<std::uint8_t> SimulatedSocialNetwork::avatar(const std::string& id) 
   return found == avatars_.end() ? std::vector<std::uint8_t>() : found->second;
 }
 
-void SimulatedSocialNetwork::later(int frames, std::function<void()> post) { due_.push_back({frames, std::move(post)}); }
-
 void SimulatedSocialNetwork::tick() {
   if (panelAutoIn_ > 0 && --panelAutoIn_ == 0) {
     if (panel_ == Panel::LogIn) answerLogIn('y');
     else back();
   }
-  while (!due_.empty()) {
-    Report& next = due_.front();
-    if (next.in > 0) {
-      --next.in;
-      return;
-    }
-    std::function<void()> post = std::move(next.post);
-    due_.pop_front();
-    post();
-  }
+  due_.tick();
 }
 
 // --- log-in ---------------------------------------------------------------------------------------

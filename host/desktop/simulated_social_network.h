@@ -33,7 +33,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -41,6 +40,7 @@
 #include <vector>
 
 #include "engine/base/ref.h"
+#include "host/frame_delayed_reports.h"
 
 namespace engine {
 class Node;
@@ -109,7 +109,7 @@ private:
   void saveState() const;
   void loadFriends();
   void makeAvatars();
-  void later(int frames, std::function<void()> post);
+  void later(int frames, std::function<void()> post) { due_.later(frames, std::move(post)); }
   void showPanel(Panel panel, const std::vector<std::string>& lines);
   void closePanel();
   void answerLogIn(char answer);
@@ -125,11 +125,7 @@ private:
   std::vector<SimulatedFriend> playing_;
   std::vector<SimulatedFriend> invitable_;
   std::vector<std::string> pendingInvites_;
-  struct Report {
-    int in = 0;
-    std::function<void()> post;
-  };
-  std::deque<Report> due_;
+  FrameDelayedReports due_;
   Panel panel_ = Panel::None;
   int panelAutoIn_ = -1;
   engine::RefPtr<engine::Node> panelNode_;

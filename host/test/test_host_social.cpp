@@ -8,11 +8,6 @@ namespace host {
 
 using Entries = QvortalisHostBridgeEntries;
 
-void TestHostSocial::later(int frames, std::function<void()> post) {
-  // Reports keep their order: one due later than the last waits behind it.
-  due_.push_back({frames, std::move(post)});
-}
-
 void TestHostSocial::called(std::string_view method, const QvortalisHostArguments&) {
   if (method == "loginFacebook" && script_.loginResult) {
     const std::string result = *script_.loginResult;
@@ -67,19 +62,7 @@ void TestHostSocial::answerList(bool game) {
   else later(delay, [count] { Entries::onReadInvitableFreindListCompleted(count); });
 }
 
-void TestHostSocial::tick() {
-  // The reports due this frame, in order; each waits for the one before it.
-  while (!due_.empty()) {
-    Report& next = due_.front();
-    if (next.in > 0) {
-      --next.in;
-      return;
-    }
-    std::function<void()> post = std::move(next.post);
-    due_.pop_front();
-    post();
-  }
-}
+void TestHostSocial::tick() { due_.tick(); }
 
 std::optional<QvortalisHostAnswer> TestHostSocial::answerFor(std::string_view method) const {
   if (method == "checkForLoggedIn") return QvortalisHostAnswer(loggedIn_);

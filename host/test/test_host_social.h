@@ -7,13 +7,13 @@
 // and posts what is due (one list entry a frame). `answerFor` gives the host's state for
 // checkForLoggedIn and checkForDeclined. Main thread only.
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "framework/services/qvortalis_host_bridge_values.h"
+#include "host/frame_delayed_reports.h"
 #include "host/test/test_host_config.h"
 
 namespace host {
@@ -28,18 +28,13 @@ public:
   std::optional<QvortalisHostAnswer> answerFor(std::string_view method) const;
 
 private:
-  struct Report {
-    int in = 0;  // frames until it is posted
-    std::function<void()> post;
-  };
-
-  void later(int frames, std::function<void()> post);
+  void later(int frames, std::function<void()> post) { due_.later(frames, std::move(post)); }
   void answerList(bool game);
 
   TestHostSocialScript script_;
   bool loggedIn_ = false;
   bool declined_ = false;
-  std::deque<Report> due_;  // in posting order
+  FrameDelayedReports due_;
 };
 
 }  // namespace host

@@ -13,10 +13,10 @@
 namespace host::testing {
 namespace {
 
-// Seed 4 revives with a video in its games, finishes the third (the first one home) near frame
-// 57890, taps Play again near 58080 and rents a gun in the rent-gun lesson near 58510; 59300
+// Seed 3 revives with a video in its games, finishes the third (the first one home) near frame
+// 53990, taps Play again near 54120 and rents a gun in the rent-gun lesson near 54550; 59300
 // frames keep the run short under the sanitizers.
-constexpr const char* kSeed = "4";
+constexpr const char* kSeed = "3";
 constexpr const char* kFrames = "59300";
 
 int count(const std::string& text, const std::string& what) {

@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/gfx/image.h"
-#include "host/desktop/loopback_http_server.h"
 #include "host/test/json_reader.h"
 #include "program_fixture.h"
+#include "support/game/avatar_server.h"
 
 namespace host::testing {
 namespace {
@@ -25,14 +24,7 @@ constexpr const char* kGreenButton = "TMorl_UI_General_Green_Button_Normal_State
 
 class SocialScenario : public ProgramTest {
 protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    ASSERT_TRUE(engine::saveImageFile(engine::Image(8, 8), path("avatar.png")));
-    const std::string bytes = readFile(path("avatar.png"));
-    png_.assign(bytes.begin(), bytes.end());
-  }
-
-  std::string avatar(const std::string& id) const { return server_.address("/avatar/" + id + ".png"); }
+  std::string avatar(const std::string& id) const { return avatars_.avatar(id); }
   // A friend entry of the host configuration.
   std::string gameFriend(const std::string& id, const std::string& name, int score) const {
     return R"({"id": ")" + id + R"(", "name": ")" + name + R"(", "url": ")" + avatar(id) + R"(", "score": )" +
@@ -76,18 +68,7 @@ protected:
     return nullptr;
   }
 
-  std::vector<std::uint8_t> png_;
-  std::atomic<int> served_{0};
-  LoopbackHttpServer server_{[this](const std::string& path) {
-    LoopbackHttpAnswer answer;
-    if (path.rfind("/avatar/", 0) == 0) {
-      ++served_;
-      answer.status = 200;
-      answer.contentType = "image/png";
-      answer.body = png_;
-    }
-    return answer;
-  }};
+  gt_testing::AvatarServer avatars_{dir_.path()};
 };
 
 TEST_F(SocialScenario, TheSocialButtonLogsInAndTheFriendCountComes) {
@@ -118,7 +99,7 @@ TEST_F(SocialScenario, FriendsPicturesAreFetchedOnceAndReadFromTheirFilesOnTheNe
   EXPECT_EQ(friends[0].find("id")->asString(), "g2") << "best first";
   for (const JsonValue& f : friends) EXPECT_EQ(f.find("picture")->asString(), "loaded") << f.find("id")->asString();
   EXPECT_GE(social(menu).find("downloads")->find("started")->asInteger(), 3);
-  const int servedFirst = served_.load();
+  const int servedFirst = avatars_.served();
   EXPECT_GE(servedFirst, 3);
 
   ProgramRun second = play(script);
@@ -126,7 +107,7 @@ TEST_F(SocialScenario, FriendsPicturesAreFetchedOnceAndReadFromTheirFilesOnTheNe
   JsonValue again = dump("menu.json");
   for (const JsonValue& f : social(again).find("friends")->items()) EXPECT_EQ(f.find("picture")->asString(), "loaded");
   EXPECT_EQ(social(again).find("downloads")->find("started")->asInteger(), 0) << "the second visit downloads nothing";
-  EXPECT_EQ(served_.load(), servedFirst);
+  EXPECT_EQ(avatars_.served(), servedFirst);
 }
 
 TEST_F(SocialScenario, TwoFriendsAreInvitedFromTheInvitationList) {

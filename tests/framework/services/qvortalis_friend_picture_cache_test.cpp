@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,7 +20,10 @@ namespace fs = std::filesystem;
 
 std::vector<std::uint8_t> readBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::string bytes = text.str();
+  return {bytes.begin(), bytes.end()};
 }
 
 // Every file under `root`, relative, with its size.
@@ -117,8 +121,8 @@ TEST_F(FriendPictureCacheTest, APlantedLinkAtThePicturesNameIsNeitherFollowedNor
   EXPECT_FALSE(cache().hasPicture(url));
   ASSERT_TRUE(cache().store(url, png_));
   EXPECT_FALSE(fs::is_symlink(cache().pathForUrl(url))) << "the rename replaced the link itself";
-  std::ifstream store(root() / "user_default.sqlite");
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(store), {}), "the store");
+  const std::vector<std::uint8_t> store = readBytes(root() / "user_default.sqlite");
+  EXPECT_EQ(std::string(store.begin(), store.end()), "the store");
 }
 
 TEST(FriendPictureCacheAddressTest, OnlyHttpAndHttpsAreFetched) {

@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,38 +10,27 @@
 #include <vector>
 
 #include "engine/files/file_utils.h"
-#include "engine/gfx/image.h"
 #include "engine/network/http_client.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/services/qvortalis_friend_picture_cache.h"
 #include "framework/services/qvortalis_friend_picture_downloads.h"
 #include "framework/services/qvortalis_host_bridge_entries.h"
 #include "game/progress_fixture.h"
-#include "host/desktop/loopback_http_server.h"
 #include "host/test/test_host.h"
+#include "support/game/avatar_server.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Friends = QVortalisSocialManager::Friends;
 
-std::vector<std::uint8_t> pngBytes(const std::string& folder) {
-  const std::string path = folder + "/avatar-source.png";
-  engine::saveImageFile(engine::Image(3, 3), path);
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  fs::remove(path);
-  return bytes;
-}
-
-// The game's state with the popup manager in the stand-in base scene, the test host, and a
-// loopback server handing out one picture at /avatar/<anything>.
+// The game's state with the popup manager in the stand-in base scene, the test host, and the
+// avatar server.
 class SocialManagerTest : public gt_testing::ProgressTest {
 protected:
   void SetUp() override {
     ProgressTest::SetUp();
     ASSERT_TRUE(engine::FileUtils::getInstance()->setWritablePath(folder()));
-    png_ = pngBytes(folder());
+    avatars_ = std::make_unique<gt_testing::AvatarServer>(folder());
   }
   void TearDown() override {
     if (QVortalisSocialManager* social = QVortalisSocialManager::existingInstance()) social->removeFromParent();
@@ -73,7 +59,7 @@ protected:
     for (const auto& f : friends) out.push_back(f->getScore());
     return out;
   }
-  std::string avatar(const std::string& id) const { return server_.address("/avatar/" + id + ".png"); }
+  std::string avatar(const std::string& id) const { return avatars_->avatar(id); }
   // Frames until the picture downloads are over (their answers come from the server's thread).
   void settleDownloads() {
     for (int i = 0; i < 500 && (QvortalisFriendPictureDownloads::running() || QvortalisFriendPictureDownloads::waiting()); ++i) {
@@ -82,18 +68,7 @@ protected:
     }
   }
 
-  std::vector<std::uint8_t> png_;
-  std::atomic<int> served_{0};
-  host::LoopbackHttpServer server_{[this](const std::string& path) {
-    host::LoopbackHttpAnswer answer;
-    if (path.rfind("/avatar/", 0) == 0) {
-      ++served_;
-      answer.status = 200;
-      answer.contentType = "image/png";
-      answer.body = png_;
-    }
-    return answer;
-  }};
+  std::unique_ptr<gt_testing::AvatarServer> avatars_;
   std::unique_ptr<host::TestHost> host_;
   std::vector<bool> outcomes_;
 };
@@ -144,7 +119,7 @@ TEST_F(SocialManagerTest, GameFriendsComeHighestFirstAndTheCallbackRunsOnceWithT
     listen();
     social()->getGameFriendsList(SOCIAL_FACEBOOK);
     for (std::size_t i = 0; i < c.scores.size(); ++i)
-      social()->readGameFreindList("id" + std::to_string(i), "Friend", "", c.scores[i]);
+      social()->readGameFreindList(std::string("id") + std::to_string(i), "Friend", "", c.scores[i]);
     social()->onReadGameFreindListCompleted();
     social()->onReadGameFreindListCompleted();
     EXPECT_EQ(scores(social()->getFbInviteUserInfo()), c.sorted);
@@ -194,8 +169,8 @@ TEST_F(SocialManagerTest, FriendListsAreCappedAndDropEmptyAndRepeatedIds) {
     social()->getGameFriendsList(SOCIAL_FACEBOOK);
     for (int i = 0; i < c.entries; ++i) {
       // Every other entry repeats the one before; every tenth has no id.
-      const std::string id = i % 10 == 9 ? "" : "f" + std::to_string(i / 2);
-      social()->readGameFreindList(id, "Friend " + std::to_string(i), "", i);
+      const std::string id = i % 10 == 9 ? "" : std::string("f") + std::to_string(i / 2);
+      social()->readGameFreindList(id, std::string("Friend ") + std::to_string(i), "", i);
     }
     social()->onReadGameFreindListCompleted();
     const Friends friends = social()->getFbInviteUserInfo();
@@ -296,13 +271,13 @@ TEST_F(SocialManagerTest, APictureIsDownloadedOnceThenReadFromItsFile) {
   engine::RefPtr<QvortalisSocialFriendDetail> again = QvortalisSocialFriendDetail::create("Ann", avatar("a"), "a", 5);
   EXPECT_EQ(again->getPictureState(), QvortalisSocialFriendDetail::PictureState::Loaded) << "at once, from the file";
   EXPECT_EQ(QvortalisFriendPictureDownloads::started(), 1u);
-  EXPECT_EQ(served_.load(), 1);
+  EXPECT_EQ(avatars_->served(), 1);
 }
 
 TEST_F(SocialManagerTest, AtMostFourDownloadsRunAndAnEmptiedListNeverReceivesAnAnswer) {
   install();
   social()->getGameFriendsList(SOCIAL_FACEBOOK);
-  for (int i = 0; i < 10; ++i) social()->readGameFreindList("f" + std::to_string(i), "F", avatar(std::to_string(i)), i);
+  for (int i = 0; i < 10; ++i) social()->readGameFreindList(std::string("f") + std::to_string(i), "F", avatar(std::to_string(i)), i);
   EXPECT_EQ(QvortalisFriendPictureDownloads::running(), QvortalisFriendPictureDownloads::kMaxRunning);
   EXPECT_EQ(QvortalisFriendPictureDownloads::waiting(), 6u);
   // A new request frees the old friends while their downloads are out.

@@ -28,6 +28,9 @@
 #include "framework/services/qvortalis_ads_manager.h"
 #include "framework/services/qvortalis_analytics_manager.h"
 #include "framework/services/qvortalis_host_bridge.h"
+#include "framework/services/qvortalis_network_manager.h"
+#include "framework/services/qvortalis_push_notification_manager.h"
+#include "framework/services/qvortalis_social_manager.h"
 #include "framework/services/qvortalis_sound_manager.h"
 #include "game/menus/qvortalis_game_menu_scene.h"
 #include "game/menus/qvortalis_main_menu_scene.h"
@@ -180,7 +183,9 @@ void QvortalisScene::loadUI() {
 void QvortalisScene::addUI() {
   if (splashImage_) std::exchange(splashImage_, nullptr)->removeFromParentAndCleanup(true);
 
-  engine::log("base scene: no social manager, the player is not logged in");
+  QVortalisSocialManager* social = QVortalisSocialManager::getInstance();
+  if (social->getParent() != this) addChild(social);
+  social->initWithEnum(SOCIAL_FACEBOOK);
   if (TMorlSplashAnimaiton* splash = TMorlSplashAnimaiton::getSplash()) {
     splash_ = splash;
     addChild(splash, kSplashLayerZOrder);
@@ -230,10 +235,12 @@ void QvortalisScene::playMenuAppearAnimation() {
 }
 
 void QvortalisScene::initAllThirtypartySDK() {
-  // The network watch's first reading, passed on as it is; later changes are not followed.
-  TMorlGameManager::getInstance()->changeInDeviceNetwork(
-      QvortalisHostBridge::callBool(QvortalisHostMethods::currentInternetConnectionStatus));
-  engine::log("base scene: no local notifications and no network watch");
+  QVortalisPushNotificationManager* notices = QVortalisPushNotificationManager::getInstance();
+  if (notices->getParent() != this) addChild(notices);
+  notices->initPushNotification();
+  // The network watch: the host's reading now, each later change confirmed by a request.
+  QvortalisNetworkManager::sharedManager()->setDelegate(
+      [](bool online) { TMorlGameManager::getInstance()->changeInDeviceNetwork(online); });
 }
 
 // --- display scenes -------------------------------------------------------------------------------

@@ -25,8 +25,11 @@
 //                       (playGameLaunchAniation), the host told; 0.4 s later the splash is gone
 //   1.4 s later         the main menu calls initAllThirtypartySDK()
 //
-// The game runs without a social manager, local notifications and a network watch: addUI and
-// initAllThirtypartySDK say so in the log.
+// addUI adds the social manager (framework/services/qvortalis_social_manager.h) and reads the
+// player's log-in state. initAllThirtypartySDK plans this launch's local notices
+// (framework/services/qvortalis_push_notification_manager.h) and starts the network watch
+// (framework/services/qvortalis_network_manager.h), whose verdicts reach the game manager's
+// changeInDeviceNetwork.
 //
 // Notice tags. addUI asks the host which local notification opened this launch
 // (checkIfAppOpenedThroughPushNotification; 0 or less: none). A tag over 99 is stored for the
@@ -115,7 +118,7 @@ public:
   // The splash layer made by addUI (it leaves the scene by itself 4.4 s into its animation).
   TMorlSplashAnimaiton* getSplashLayer() const { return splash_.get(); }
   // The late services (local notifications, network watch); the main menu calls it 1.4 s into
-  // its launch appearance. The game runs without both: it only logs that.
+  // its launch appearance.
   void initAllThirtypartySDK() override;
   engine::Scene* getScene() override { return this; }
 

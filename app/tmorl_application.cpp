@@ -12,6 +12,8 @@
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/qvortalis_user_default.h"
 #include "game/play/tmorl_auto_focus_shoot.h"
+#include "framework/services/qvortalis_friend_picture_downloads.h"
+#include "framework/services/qvortalis_network_manager.h"
 #include "game/popups/tmorl_popup_factory.h"
 #include "game/tmorl_game_manager.h"
 
@@ -48,6 +50,8 @@ void TMorlApplication::shutDownGame(TMorlGameSeams& seams) {
   TMorlGameManager::setServices(nullptr);
   // The popup manager keeps a reference to itself besides the base scene's.
   QvortalisPopupManager::destroyInstance();
+  QvortalisNetworkManager::destroyInstance();
+  QvortalisFriendPictureDownloads::reset();
   QvortalisScene::destroyInstance();
   QvortalisUserDefault::destroyInstance();
   // Not a node of the scene: it would keep this run's zombies (and its aim) for the next launch.

@@ -2,6 +2,7 @@
 
 #include "framework/qvortalis_hud_manager.h"
 #include "framework/services/qvortalis_analytics_manager.h"
+#include "framework/services/qvortalis_social_manager.h"
 #include "framework/services/qvortalis_sound_manager.h"
 
 void TMorlGameServices::preLoadAllSound() { QVortalisSoundManager::getInstance()->preLoadAllSound(); }
@@ -21,6 +22,19 @@ void TMorlGameServices::sendScore(int kills) { QVortalisAnalyticsManager::getIns
 
 void TMorlGameServices::sendStageReached(int wave) {
   QVortalisAnalyticsManager::getInstance()->sendStageReached(wave);
+}
+
+bool TMorlGameServices::getFacebookLoggedIn() {
+  const QVortalisSocialManager* social = QVortalisSocialManager::existingInstance();
+  return social && social->getFacebookLoggedIn();
+}
+
+void TMorlGameServices::updateScore(int best) {
+  if (QVortalisSocialManager* social = QVortalisSocialManager::existingInstance()) social->updateScore(SOCIAL_FACEBOOK, best);
+}
+
+void TMorlGameServices::updateLeaderboard(int best) {
+  if (QVortalisSocialManager* social = QVortalisSocialManager::existingInstance()) social->updateLeaderboard(best);
 }
 
 void TMorlGameServices::playPlayerGunPreviousSFX() {

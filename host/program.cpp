@@ -13,11 +13,15 @@
 #include "app/tmorl_state_dump.h"
 #include "app/tmorl_economy_dump.h"
 #include "app/tmorl_settings_dump.h"
+#include "app/tmorl_network_dump.h"
+#include "app/tmorl_notices_dump.h"
+#include "app/tmorl_social_dump.h"
 #include "app/tmorl_ui_dump.h"
 #include "engine/app/engine_singletons.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
 #include "engine/files/file_utils.h"
+#include "engine/network/http_client.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/headless_platform.h"
@@ -81,12 +85,19 @@ struct InstalledHost {
 };
 
 bool installHost(const Options& options, InstalledHost& host) {
+  // Nothing the game fetches leaves the machine: both hosts serve it on the loopback address.
+  engine::HttpClient::Options http;
+  http.allowedHosts = {"127.0.0.1", "localhost"};
+  http.connectTimeout = std::chrono::seconds(5);
+  http.transferTimeout = std::chrono::seconds(15);
+  engine::HttpClient::setDefaultOptions(http);
   std::string error;
   if (!options.hostConfigPath.empty()) {
     host.test = installTestHost(absolute(options.hostConfigPath), &error);
   } else {
     DesktopHostOptions desktop;
     desktop.launchNotificationTag = options.launchNotificationTag;
+    desktop.window = !options.headless;
     host.desktop = installDesktopHost(desktop, &error);
   }
   if (host.test || host.desktop) return true;
@@ -128,6 +139,9 @@ void tearDownEngine() {
   unregisterUiDumpSection();
   unregisterEconomyDumpSection();
   unregisterSettingsDumpSection();
+  unregisterNetworkDumpSection();
+  unregisterSocialDumpSection();
+  unregisterNoticesDumpSection();
   unregisterFieldDumpSection();
   unregisterGameDumpSection();
   unregisterDriverDumpSections();
@@ -158,6 +172,9 @@ int runWithHost(const Options& options, RunInputs& inputs, engine::Platform& pla
     registerUiDumpSection();
     registerEconomyDumpSection();
     registerSettingsDumpSection();
+    registerNetworkDumpSection();
+    registerSocialDumpSection();
+    registerNoticesDumpSection();
   }
 
   TMorlApplication application(game ? TMorlApplication::FirstScene::Game : TMorlApplication::FirstScene::Demo);

@@ -17,6 +17,7 @@
 #include "framework/ui/qvortalis_custom_button.h"
 #include "framework/ui/qvortalis_custom_in_app_view.h"
 #include "game/play/tmorl_game_play_base.h"
+#include "game/popups/tmorl_fb_friend_ui.h"
 #include "game/tmorl_game_manager.h"
 #include "game/tmorl_mt_green_fog.h"
 #include "game/tmorl_singletons.h"
@@ -104,9 +105,15 @@ void QvortalisMainMenuScene::uiAppearAnimationCompleted() {
 
   enableAllButton();
   if (gameManager().getAllCheckPoint().size() > 1) addStagePurchaseDetail();
-  // The friends' bubbles need the player logged in to the social network; without the social
-  // manager nobody is.
-  engine::logOnce("main menu social", "main menu: no social manager, the player is not logged in");
+  // The friends who beat the player tease from the top left.
+  if (QVortalisSocialManager* social = QVortalisSocialManager::existingInstance(); social && social->getFacebookLoggedIn()) {
+    friendBubble_ = nullptr;
+    engine::RefPtr<QvortalisMainMenuScene> self(this);
+    social->setCallback([self](bool ok) {
+      if (self->getParent()) self->facebookCallbackAfterReadingGameFreindList(ok);
+    });
+    social->getGameFriendsList(SOCIAL_FACEBOOK);
+  }
   offerAfterGame();
 }
 
@@ -118,8 +125,9 @@ void QvortalisMainMenuScene::offerAfterGame() {
     showStoreTutorial();
     return;
   }
-  // Not logged in (no social manager): the reminder, once a run.
-  if (!gameManager().getFacebookRemainder()) {
+  // Not logged in: the reminder, once a run.
+  const QVortalisSocialManager* social = QVortalisSocialManager::existingInstance();
+  if (!gameManager().getFacebookRemainder() && !(social && social->getFacebookLoggedIn())) {
     QvortalisPopupManager::getInstance()->showPopup(POPUP_SOCIAL_LOGIN_REMINDER);
     gameManager().setFacebookRemainder(true);
   }
@@ -138,6 +146,10 @@ void QvortalisMainMenuScene::playUIDisappearAnimation() {
   for (const auto& [button, x] : moves)
     button->runAction(engine::MoveTo::create(kUIAnimationTime, screen({x, kHiddenY})));
   freeCoinsButton_->runAction(engine::MoveTo::create(kUIAnimationTime, screen(kFreeCoinsHidden)));
+  if (friendBubble_) {
+    friendBubble_->stopAllActions();
+    friendBubble_->runAction(engine::MoveTo::create(kUIAnimationTime, screen(kBubbleLeaving)));
+  }
   if (stagePicker_) stagePicker_->runAction(engine::MoveTo::create(kUIAnimationTime, screen(kStagePickerHidden)));
   if (stagePickerMark_) stagePickerMark_->runAction(engine::MoveTo::create(kUIAnimationTime, screen(kStageMarkHidden)));
   runAction(engine::Sequence::create({

@@ -40,26 +40,25 @@
 // open the game is paused, the music waits, the stats button fades out, and a touch anywhere that
 // reaches the menu closes it as a second tap on the button would.
 //
-// What the game runs without, and what the menu does instead (each says so in the log):
-//   - the social manager: the player reads as not logged in (no friends' bubbles; the social
-//     button asks for the log-in, which logs);
-//   - local notifications: collecting plans no reminder notices, it logs;
 // The stats, store, invite, log-in reminder and network error popups go through the popup
-// manager, which logs the types it cannot show.
+// manager.
 //
 // A new menu is made each time the main menu is requested; the free coins state is the only
 // state that outlives it. Main thread only.
 
 #include <string>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "framework/qvortalis_base_display_scene.h"
 #include "framework/services/qvortalis_ads_manager.h"
+#include "framework/services/qvortalis_social_manager.h"
 #include "framework/ui/qvortalis_in_app_view_delegate.h"
 
 class QvortalisCustomButton;
 class QvortalisCustomInAppView;
 class TMorlSettingsPannel;
+class TMorlFBFriendUI;
 
 namespace engine {
 class Ref;
@@ -114,6 +113,12 @@ public:
   static constexpr const char* kStageMarkFrame = "TMorl_UI_IngameIcon_HeartEnergy";
   static constexpr engine::Vec2 kStageMarkShown{0.36f, 0.07f};
   static constexpr engine::Vec2 kStageMarkHidden{0.34f, -0.25f};
+  // The friends' bubble: made above the screen, shown at the top left, leaving upwards.
+  static constexpr engine::Vec2 kBubbleMade{0.05f, 1.3f};
+  static constexpr engine::Vec2 kBubbleShown{0.05f, 0.94f};
+  static constexpr engine::Vec2 kBubbleLeaving{0.05f, 1.2f};
+  static constexpr int kMaxTeasingFriends = 5;
+  static constexpr float kBubbleStay = 15.0f;
 
   // A new menu, autoreleased; its widgets are built by loadScene (the appearance runs it).
   static QvortalisMainMenuScene* create();
@@ -181,6 +186,17 @@ public:
   // The observer of "QvortalisAdsManager Reward Video": the video button follows the progress
   // manager's is-reward-video-available flag.
   void rewardVideoAvailaibityDelegate(engine::Ref* object);
+
+  // --- friends ----------------------------------------------------------------------------------
+  // The game friends' list is in: up to 5 of the first friends who beat the player's best are
+  // copied as the teasing friends, and their bubbles start.
+  void facebookCallbackAfterReadingGameFreindList(bool ok);
+  // The next bubble: a teasing friend picked at random, with a taunt, slides in at the top left;
+  // with more than one friend, 15 s later it leaves and the next one comes.
+  void createRandomFBUSerDetail();
+  const QVortalisSocialManager::Friends& getTeasingFriends() const { return teasingFriends_; }
+  TMorlFBFriendUI* getFriendBubble() const { return friendBubble_; }
+  static std::string tauntText(int pick);
 
   // The stage picker, opening on the highest checkpoint.
   void addStagePurchaseDetail();
@@ -251,4 +267,6 @@ private:
   engine::Node* stagePickerMark_ = nullptr;          // a child, when made
   TMorlSettingsPannel* settingsPanel_ = nullptr;     // a child while open
   engine::Node* storeTutorial_ = nullptr;            // a child while the store lesson is up
+  QVortalisSocialManager::Friends teasingFriends_;   // copies, each with its own picture
+  TMorlFBFriendUI* friendBubble_ = nullptr;          // a child, when shown
 };

@@ -7,6 +7,7 @@
 #include "framework/qvortalis_user_default.h"
 #include "framework/services/qvortalis_ads_manager.h"
 #include "framework/services/qvortalis_analytics_manager.h"
+#include "framework/services/qvortalis_social_manager.h"
 #include "framework/services/qvortalis_sound_manager.h"
 #include "framework/ui/qvortalis_custom_button.h"
 #include "game/menus/qvortalis_main_menu_scene.h"
@@ -26,7 +27,7 @@ void showPopup(enumPopupTypes type) { QvortalisPopupManager::getInstance()->show
 bool QvortalisMainMenuScene::playBtnAction(QvortalisCustomButton* button) {
   // The first game, and every game after one that reached a later stage, starts with gun 1 rented.
   if (gameManager().getGamePlayCount() <= 0 || gameManager().getWaveCount() > 1) gameManager().setPlayerGunByRent(GUN_DRUNKARD);
-  // There is no social manager whose callback would need clearing.
+  if (QVortalisSocialManager* social = QVortalisSocialManager::existingInstance()) social->setCallback(nullptr);
   if (const int stage = getPickedStage(); stage > 0) {
     gameManager().setSelectedCheckPoint(stage);
     designEvent(("Play button clicked " + std::to_string(stage)).c_str());
@@ -63,8 +64,14 @@ bool QvortalisMainMenuScene::facebookBtnAction(QvortalisCustomButton* button) {
     showPopup(POPUP_NETWORK_ERROR);
   } else {
     designEvent("Facebook button clicked");
-    // Not logged in and the log-in never declined (no social manager answers either way).
-    engine::log("main menu: no social manager, no log-in is started");
+    QVortalisSocialManager* social = QVortalisSocialManager::getInstance();
+    if (social->getFacebookLoggedIn()) {
+      showPopup(POPUP_INVITE_FRIENDS);
+    } else if (!social->getFacebookDeclined()) {
+      social->logIn(SOCIAL_FACEBOOK);
+    } else {
+      showPopup(POPUP_NETWORK_ERROR);
+    }
   }
   button->setUserInteractionEnable(true);
   return true;

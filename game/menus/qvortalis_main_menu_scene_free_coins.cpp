@@ -9,7 +9,6 @@
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/move_actions.h"
 #include "engine/actions/turn_scale_actions.h"
-#include "engine/base/log.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/random.h"
 #include "engine/scene/sprite.h"
@@ -18,6 +17,7 @@
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
 #include "framework/services/qvortalis_analytics_manager.h"
+#include "framework/services/qvortalis_push_notification_manager.h"
 #include "framework/services/qvortalis_sound_manager.h"
 #include "framework/ui/qvortalis_custom_button.h"
 #include "game/menus/qvortalis_main_menu_scene.h"
@@ -147,9 +147,8 @@ bool QvortalisMainMenuScene::freeCoinBtnAction(QvortalisCustomButton* button) {
       engine::MoveTo::create(kPurseMoveTime, place),
       engine::CallFunc::create([this] { doCoinAnimation(); }),
   }));
-  // The reminders that the coins are back (4 h 30 min, then 16 h and 64 h later) would be
-  // planned here.
-  engine::log("main menu: no local notifications, no free coin notice is planned");
+  // The reminders that the coins are back (4 h 30 min, then 16 h and 64 h later).
+  QVortalisPushNotificationManager::getInstance()->planFreeCoinNotices(kFreeCoinHours, kFreeCoinMinutes);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "game/menus/tmorl_settings_pannel.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "engine/actions/action_instant.h"
@@ -14,14 +15,22 @@
 #include "framework/qvortalis_base_scene.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/services/qvortalis_analytics_manager.h"
+#include "framework/services/qvortalis_social_manager.h"
 #include "framework/services/qvortalis_sound_manager.h"
 #include "framework/ui/qvortalis_custom_button.h"
 #include "game/menus/qvortalis_game_menu_scene.h"
 #include "game/menus/qvortalis_main_menu_scene.h"
-#include "game/tmorl_host_sharing.h"
 #include "game/tmorl_singletons.h"
 
 namespace {
+
+// The share sheet with the challenge message; `closed` runs when it closes (at once on a host
+// without one).
+void shareWithFriends(std::function<void()> closed) {
+  QVortalisSocialManager* social = QVortalisSocialManager::getInstance();
+  social->setCallback([closed = std::move(closed)](bool) { closed(); });
+  social->nativeShare();
+}
 
 using TMorlSingletons::gameManager;
 using TMorlSingletons::sound;
@@ -177,7 +186,7 @@ bool TMorlSettingsPannel::soundBtnAction(QvortalisCustomButton* button) {
 bool TMorlSettingsPannel::leaderboardBtnAction(QvortalisCustomButton* button) {
   sound().playGeneralBtnSFX();
   designEvent("Leaderboard Button Clicked");
-  TMorlHostSharing::showHostLeaderboard();
+  QVortalisSocialManager::getInstance()->showLeaderboard();
   button->setUserInteractionEnable(true);
   return true;
 }
@@ -212,12 +221,12 @@ bool TMorlSettingsPannel::shareBtnAction(QvortalisCustomButton* button) {
   button->setUserInteractionEnable(true);
   if (QvortalisMainMenuScene* menu = mainMenu()) {
     menu->closeSettingForPopup();
-    TMorlHostSharing::shareWithFriends([] {
+    shareWithFriends([] {
       if (QvortalisMainMenuScene* shownMenu = mainMenu()) shownMenu->openSettingFromPopup();
     });
   } else if (QvortalisGameMenuScene* game = gameMenu()) {
     game->closeSettingForPopup();
-    TMorlHostSharing::shareWithFriends([] {
+    shareWithFriends([] {
       if (QvortalisGameMenuScene* shownGame = gameMenu()) shownGame->openSettingFromPopup();
     });
   }

@@ -29,12 +29,10 @@
 // appreciation line and the bonus (setResultRelationshipDetails); the popup made anew to come
 // back reuses them and shows its final state at once (setFromRelastionship).
 //
-// What the game runs without, and what happens in its place (each logs where it is reached): the
-// social manager (never
-// logged in, so no friends row is fetched; the social button shares through the host's
-// sharePhoto / shareMessage). The share sheet and the leaderboard go straight to the host (sendShare with the
-// challenge message, showLeaderboard) and listen for its onShareClosed / onLeaderBoardClosed;
-// a host without the method gives the buttons back at once.
+// Social: the social button shares the screen capture (or an empty message) through the social
+// manager; the share button opens the share sheet with the challenge text and gives the buttons
+// back when it closes; the leaderboard button shows the board (the network error note when
+// offline).
 //
 // Choice: when the gun unlock list holds no gun besides its first entry, the gun bonus is that
 // first entry (gun 1 when the list is empty); a gun is never drawn from an empty range.
@@ -63,6 +61,7 @@ class TableViewCell;
 }  // namespace engine
 
 class QvortalisCustomButton;
+class TMorlFBFriendUI;
 
 class TMorlGameResultPopup : public QvortalisPopupBase,
                              public engine::TableViewDataSource,
@@ -181,9 +180,18 @@ public:
   void playRetryCoinArcAnimation();
 
   // --- friends ----------------------------------------------------------------------------------
-  // Only when logged in to the social network and online; without the social manager never
-  // logged in: it logs and shows nothing.
+  // Only when logged in to the social network and online: the loading overlay, then the game
+  // friends. Of the first three, those who beat the player's best show in a row with a "+" that
+  // opens the friends' scores board; with none of them (or fewer than three friends) an "Invite
+  // Friends" button opens the invitation list instead. Both put this popup aside.
   void addFacebookUserFreind();
+  void facebookCallbackAfterReadingGameFreindList(bool ok);
+  bool inviteButtonAction(QvortalisCustomButton* button);
+  bool gameFriendPlusButtonAction(QvortalisCustomButton* button);
+  // The friends in the row (empty without one) and the invite button (null without one).
+  const std::vector<TMorlFBFriendUI*>& getFriendsRow() const { return friendsRow_; }
+  QvortalisCustomButton* getInviteButton() const { return inviteBtn_; }
+  QvortalisCustomButton* getFriendsPlusButton() const { return friendsPlusBtn_; }
 
   // --- buttons ----------------------------------------------------------------------------------
   bool retryBtnAction(QvortalisCustomButton* button);
@@ -271,6 +279,10 @@ private:
   QvortalisCustomButton* giftBtn_ = nullptr;
   QvortalisCustomButton* leaderboardBtn_ = nullptr;
   std::string screenshotPath_;
+  std::vector<TMorlFBFriendUI*> friendsRow_;  // children of friendsRowNode_
+  engine::Node* friendsRowNode_ = nullptr;
+  QvortalisCustomButton* inviteBtn_ = nullptr;
+  QvortalisCustomButton* friendsPlusBtn_ = nullptr;
   TMorlResultRankRoll rank_;  // read once at making: the show does not follow later changes
   int kills_ = 0;
   bool newBest_ = false;

@@ -5,15 +5,13 @@
 #include "framework/qvortalis_base_scene.h"
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/services/qvortalis_analytics_manager.h"
-#include "framework/services/qvortalis_host_bridge.h"
-#include "framework/services/qvortalis_host_bridge_entries.h"
+#include "framework/services/qvortalis_social_manager.h"
 #include "framework/services/qvortalis_sound_manager.h"
 #include "framework/ui/qvortalis_custom_button.h"
 #include "game/menus/qvortalis_game_menu_scene.h"
 #include "game/play/tmorl_game_play_base.h"
 #include "game/popups/tmorl_game_result_popup.h"
 #include "game/tmorl_game_manager.h"
-#include "game/tmorl_host_sharing.h"
 #include "game/tmorl_singletons.h"
 
 namespace {
@@ -83,12 +81,11 @@ bool TMorlGameResultPopup::facebookBtnAction(QvortalisCustomButton* button) {
     popups().addRelationship(POPUP_NETWORK_ERROR, true);
     return true;
   }
-  // The social manager's shareSocialPhotoeWithEnum / shareSocialMessageWithEnum (type 0) are these
-  // host calls; without that manager the popup makes them itself.
+  QVortalisSocialManager* social = QVortalisSocialManager::getInstance();
   if (!screenshotPath_.empty()) {
-    QvortalisHostBridge::callVoid(QvortalisHostMethods::sharePhoto, screenshotPath_);
+    social->shareSocialPhotoeWithEnum(SOCIAL_FACEBOOK, screenshotPath_);
   } else {
-    QvortalisHostBridge::callVoid(QvortalisHostMethods::shareMessage, "");
+    social->shareSocialMessageWithEnum(SOCIAL_FACEBOOK, "");
   }
   button->setUserInteractionEnable(true);
   return true;
@@ -99,31 +96,19 @@ bool TMorlGameResultPopup::shareBtnAction(QvortalisCustomButton*) {
   homeBtn_->setUserInteractionEnable(false);
   socialBtn_->setUserInteractionEnable(false);
   retryBtn_->setUserInteractionEnable(false);
-  // The challenge message on the host's share sheet; the buttons come back when it closes (at
-  // once on a host without the sheet).
-  TMorlHostSharing::shareWithFriends([] {
+  // The share sheet gives the buttons back when it closes (at once on a host without one).
+  QVortalisSocialManager* social = QVortalisSocialManager::getInstance();
+  social->setCallback([](bool) {
     if (TMorlGameResultPopup* popup = shownResultPopup()) popup->enableUserTouch();
   });
+  social->nativeShare();
   return true;
 }
 
 bool TMorlGameResultPopup::leaderboardBtnAction(QvortalisCustomButton* button) {
   QVortalisSoundManager::getInstance()->playGeneralBtnSFX();
   button->setUserInteractionEnable(true);
-  // The social manager's showLeaderboard, made here: online, the loading overlay until the host
-  // reports onLeaderBoardClosed; offline, the network error over this popup.
-  if (!TMorlGameManager::getInstance()->getDeviceNetwork()) {
-    popups().addRelationship(POPUP_NETWORK_ERROR, true);
-    return true;
-  }
-  if (!QvortalisHostBridge::hasMethod(QvortalisHostMethods::showLeaderboard)) {
-    engine::log("Result popup: the host has no leaderboard (showLeaderboard)");
-    return true;
-  }
-  popups().showLoadingPopup();
-  QvortalisHostBridgeEntries::subscribe(QvortalisHostEntry::onLeaderBoardClosed, [](const QvortalisHostArguments&) {
-    if (QvortalisPopupManager* popups = QvortalisPopupManager::existingInstance()) popups->removeLoadingPopupIfShown();
-  });
-  QvortalisHostBridge::callVoid(QvortalisHostMethods::showLeaderboard);
+  // Online, the loading overlay until the board closes; offline, the network error over this popup.
+  QVortalisSocialManager::getInstance()->showLeaderboard();
   return true;
 }

@@ -148,9 +148,3 @@ void TMorlGameResultPopup::fetchFriendsLater(float delay) {
   scheduleOnce([this](float) { addFacebookUserFreind(); }, kFriendsTimer, delay);
 }
 
-void TMorlGameResultPopup::addFacebookUserFreind() {
-  // Logged in (getFacebookLoggedIn) and online: the loading overlay, then the game friends list
-  // (getGameFriendsList(0)) and the friends row or the invite button. The social manager is not
-  // built, so the player never counts as logged in.
-  engine::logOnce("result friends", "Result popup: no social manager; not logged in, no friends row");
-}

@@ -1,10 +1,12 @@
 #include "game/popups/tmorl_popup_factory.h"
 
-#include "engine/base/log.h"
 #include "framework/qvortalis_popup_base.h"
 #include "game/popups/tmorl_buy_power_up_popup.h"
 #include "game/popups/tmorl_credit_popup.h"
 #include "game/popups/tmorl_error_note_popups.h"
+#include "game/popups/tmorl_fb_friend_score_popup.h"
+#include "game/popups/tmorl_fb_invite_friend_popup.h"
+#include "game/popups/tmorl_fb_message_popups.h"
 #include "game/popups/tmorl_game_result_popup.h"
 #include "game/popups/tmorl_gun_select_popup.h"
 #include "game/popups/tmorl_insufficient_coin_popup.h"
@@ -13,15 +15,6 @@
 #include "game/popups/tmorl_reward_video_popup.h"
 #include "game/popups/tmorl_stats_popup.h"
 #include "game/popups/tmorl_store_popup.h"
-
-namespace {
-
-QvortalisPopupBase* noPopupFor(enumPopupTypes type) {
-  engine::log("Popup: %s has no popup", getPopupTypeName(type).c_str());
-  return nullptr;
-}
-
-}  // namespace
 
 QvortalisPopupBase* makeGamePopup(enumPopupTypes type) {
   switch (type) {
@@ -52,11 +45,15 @@ QvortalisPopupBase* makeGamePopup(enumPopupTypes type) {
     case POPUP_INSUFFICIENT_COINS:
       return TMorlInsufficientCoinPopup::create();
     case POPUP_SOCIAL_LOGIN_REMINDER:
+      return TMorlFBRemainderPopup::create();
     case POPUP_SOCIAL_PERMISSION_ERROR:
+      return TMorlFBErrorPopup::create();
     case POPUP_SOCIAL_APP_NOT_FOUND:
+      return TMorlFBNotInstallErrorPopup::create();
     case POPUP_INVITE_FRIENDS:
+      return TMorlFBInviteFriendPopup::create();
     case POPUP_FRIENDS_SCORES:
-      return noPopupFor(type);
+      return TMorlFBFriendScorePopup::create();
     case POPUP_REVIVE:
     case POPUP_PAUSE:
     case POPUP_NONE:

@@ -2,10 +2,10 @@
 
 #include "engine/platform/platform.h"
 #include "framework/qvortalis_popup_manager.h"
+#include "framework/services/qvortalis_social_manager.h"
 #include "framework/services/qvortalis_sound_manager.h"
 #include "game/popups/tmorl_message_popup_parts.h"
 #include "game/tmorl_game_settings.h"
-#include "game/tmorl_host_sharing.h"
 
 namespace parts = TMorlMessagePopupParts;
 
@@ -43,7 +43,7 @@ bool TMorlRatePopup::addRatingAction(QvortalisCustomButton*) {
 bool TMorlRatePopup::mailToAction(QvortalisCustomButton*) {
   QVortalisSoundManager::getInstance()->playGeneralBtnSFX();
   QvortalisPopupManager* popups = QvortalisPopupManager::getInstance();
-  popups->setPopupCallback(POPUP_CALLBACK_DISAPPEARED, [] { TMorlHostSharing::mailSupport(); });
+  popups->setPopupCallback(POPUP_CALLBACK_DISAPPEARED, [] { QVortalisSocialManager::getInstance()->nativeEmail(); });
   popups->removePopup(true);
   return true;
 }

@@ -45,8 +45,10 @@ TestHost::TestHost(TestHostConfig config)
   frameHook_ = director_->addFrameHook([this](float) {
     lastMainFrame_.store(director_->getTotalFrames());
     tickVideo();
+    if (social_) social_->tick();
   });
   if (config_.videoReadyAfter) videoReadyIn_ = *config_.videoReadyAfter;
+  if (config_.social) social_.emplace(*config_.social);
   for (const QvortalisHostMethodKey& key : QvortalisHostMethods::all) {
     if (config_.unregistered.count(std::string(key.name))) continue;
     QvortalisHostBridge::registerMethod(key, [this, key](const QvortalisHostArguments& arguments) {
@@ -103,6 +105,11 @@ QvortalisHostAnswer TestHost::answer(const QvortalisHostMethodKey& key, const Qv
   bool onMain = std::this_thread::get_id() == mainThread_;
   if (onMain && key.name == QvortalisHostMethods::showSuperSonicRewardVideo.name) videoRequested();
   if (onMain && key.name == QvortalisHostMethods::closeRewardVideoAdsbyTimer.name) videoAbandoned();
+  std::optional<QvortalisHostAnswer> socialAnswer;
+  if (onMain && social_) {
+    social_->called(key.name, arguments);
+    socialAnswer = social_->answerFor(key.name);
+  }
   TestHostCall call;
   call.hostClass = std::string(key.hostClass);
   call.method = std::string(key.name);
@@ -114,7 +121,7 @@ QvortalisHostAnswer TestHost::answer(const QvortalisHostMethodKey& key, const Qv
   std::lock_guard lock(mutex_);
   auto scripted = config_.answers.find(call.method);
   if (scripted == config_.answers.end() || scripted->second.empty()) {
-    call.answer = defaultAnswer(key);
+    call.answer = socialAnswer ? *socialAnswer : defaultAnswer(key);
   } else {
     // In turn, then the last one for ever.
     std::size_t& used = answersUsed_[call.method];

@@ -23,9 +23,9 @@
 //   }
 //
 // ("answer" is null for methods that answer nothing.) The host calls back by itself only for the
-// rewarded videos its configuration scripts ("video", test_host_config.h), on the main thread at
-// the frames the script says; every other report to the game goes through deliverHostEntry
-// (host_entry_command.h).
+// rewarded videos and the social network its configuration scripts ("video" and "social",
+// test_host_config.h, test_host_social.h), on the main thread at the frames the script says;
+// every other report to the game goes through deliverHostEntry (host_entry_command.h).
 
 #include <atomic>
 #include <cstdint>
@@ -40,6 +40,7 @@
 
 #include "framework/services/qvortalis_host_bridge.h"
 #include "host/test/test_host_config.h"
+#include "host/test/test_host_social.h"
 
 namespace engine {
 class Director;
@@ -98,6 +99,7 @@ private:
   int videoReadyIn_ = -1;
   std::size_t videoRequestsUsed_ = 0;
   std::optional<PlayingVideo> video_;
+  std::optional<TestHostSocial> social_;
   mutable std::mutex mutex_;  // guards everything below (calls come from any thread)
   std::vector<TestHostCall> calls_;
   std::map<std::string, std::size_t> answersUsed_;

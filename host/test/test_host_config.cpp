@@ -119,6 +119,93 @@ struct Reader {
     return true;
   }
 
+  bool frameCount(const JsonValue& value, const std::string& what, int& out) {
+    std::optional<int> read;
+    if (!frames(value, what, read)) return false;
+    out = *read;
+    return true;
+  }
+
+  bool friendEntry(const JsonValue& entry, bool scored, TestHostFriend& out) {
+    if (!expect(entry, JsonValue::Type::Object, "a friend")) return false;
+    for (const auto& [member, value] : entry.members()) {
+      if (member == "id" || member == "name" || member == "url") {
+        if (!expect(value, JsonValue::Type::String, "\"" + member + "\"")) return false;
+        (member == "id" ? out.id : member == "name" ? out.name : out.url) = value.asString();
+      } else if (member == "score" && scored) {
+        if (!value.isInteger() || value.asInteger() < INT_MIN || value.asInteger() > INT_MAX)
+          return fail(value, "\"score\" must be a 32-bit integer");
+        out.score = static_cast<int>(value.asInteger());
+      } else {
+        return fail(value, "unknown member \"" + member + "\" in a friend (use \"id\", \"name\", \"url\"" +
+                               (scored ? ", \"score\")" : ")"));
+      }
+    }
+    return true;
+  }
+
+  bool friends(const JsonValue& script, TestHostSocialScript& social) {
+    if (!expect(script, JsonValue::Type::Object, "\"friends\"")) return false;
+    for (const auto& [member, value] : script.members()) {
+      if (member == "game" || member == "invitable") {
+        if (!expect(value, JsonValue::Type::Array, "\"" + member + "\"")) return false;
+        auto& list = member == "game" ? social.gameFriends : social.invitableFriends;
+        for (const JsonValue& item : value.items()) {
+          if (!friendEntry(item, member == "game", list.emplace_back())) return false;
+        }
+      } else if (member == "after") {
+        if (!frameCount(value, "\"after\"", social.friendsAfter)) return false;
+      } else if (member == "dupIds" || member == "interleave") {
+        if (!expect(value, JsonValue::Type::Bool, "\"" + member + "\"")) return false;
+        (member == "dupIds" ? social.dupIds : social.interleave) = value.asBool();
+      } else {
+        return fail(value, "unknown member \"" + member +
+                               "\" in \"friends\" (use \"game\", \"invitable\", \"after\", \"dupIds\" or \"interleave\")");
+      }
+    }
+    return true;
+  }
+
+  bool login(const JsonValue& script, TestHostSocialScript& social) {
+    if (!expect(script, JsonValue::Type::Object, "\"login\"")) return false;
+    social.loginResult = "success";
+    for (const auto& [member, value] : script.members()) {
+      if (member == "result") {
+        if (!value.isString() || (value.asString() != "success" && value.asString() != "failed" && value.asString() != "cancel"))
+          return fail(value, "\"result\" must be \"success\", \"failed\" or \"cancel\"");
+        social.loginResult = value.asString();
+      } else if (member == "after") {
+        if (!frameCount(value, "\"after\"", social.loginAfter)) return false;
+      } else {
+        return fail(value, "unknown member \"" + member + "\" in \"login\" (use \"result\" or \"after\")");
+      }
+    }
+    return true;
+  }
+
+  bool social(const JsonValue& script, TestHostConfig& config) {
+    if (!expect(script, JsonValue::Type::Object, "\"social\"")) return false;
+    TestHostSocialScript& social = config.social.emplace();
+    for (const auto& [member, value] : script.members()) {
+      if (member == "loggedIn") {
+        if (!expect(value, JsonValue::Type::Bool, "\"loggedIn\"")) return false;
+        social.loggedIn = value.asBool();
+      } else if (member == "login") {
+        if (!login(value, social)) return false;
+      } else if (member == "friends") {
+        if (!friends(value, social)) return false;
+      } else if (member == "leaderboardCloseAfter" || member == "shareCloseAfter") {
+        auto& out = member == "leaderboardCloseAfter" ? social.leaderboardCloseAfter : social.shareCloseAfter;
+        if (!frames(value, "\"" + member + "\"", out)) return false;
+      } else {
+        return fail(value, "unknown member \"" + member +
+                               "\" in \"social\" (use \"loggedIn\", \"login\", \"friends\", \"leaderboardCloseAfter\" or "
+                               "\"shareCloseAfter\")");
+      }
+    }
+    return true;
+  }
+
   bool read(const JsonValue& root, TestHostConfig& config) {
     if (!expect(root, JsonValue::Type::Object, "the configuration")) return false;
     for (const auto& [member, value] : root.members()) {
@@ -142,8 +229,11 @@ struct Reader {
         }
       } else if (member == "video") {
         if (!video(value, config)) return false;
+      } else if (member == "social") {
+        if (!social(value, config)) return false;
       } else {
-        return fail(value, "unknown member \"" + member + "\" (use \"methods\", \"unregistered\", \"settings\" or \"video\")");
+        return fail(value, "unknown member \"" + member +
+                               "\" (use \"methods\", \"unregistered\", \"settings\", \"video\" or \"social\")");
       }
     }
     if (const JsonValue* methods = root.find("methods")) {

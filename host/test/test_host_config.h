@@ -39,6 +39,29 @@
 // host must, unless its request says "closeOnAbandon": false (a host that breaks its word).
 // Counts are frames from 0 to 1 000 000.
 //
+// "social" makes the host play the social network by itself:
+//
+//   "social": {
+//     "loggedIn": false,                      the player's state at the start (default false)
+//     "login": {"result": "success", "after": 30},   each loginFacebook answers that many
+//                                             frames later: "success" (logged in from then on),
+//                                             "failed" (declined from then on) or "cancel"
+//     "friends": {
+//       "game": [{"id": "f1", "name": "Ann Lee", "url": "http://127.0.0.1:4711/a.png", "score": 250}],
+//       "invitable": [{"id": "i1", "name": "Bob", "url": "http://127.0.0.1:4711/b.png"}],
+//       "after": 10,                          frames from a list request to its first entry
+//       "dupIds": false,                      every entry is sent twice
+//       "interleave": false                   each entry of the asked list is followed by one of
+//     },                                      the other list (a host that mixes its answers)
+//     "leaderboardCloseAfter": 60,            showLeaderboard reports its close that many frames later
+//     "shareCloseAfter": 60                   sendShare reports its close that many frames later
+//   }
+//
+// With "social", checkForLoggedIn and checkForDeclined answer the host's state (unless "methods"
+// scripts them), getTotalFreindCount reports the count of both lists, the list requests are
+// answered one entry a frame and then completed, logOut logs the player out. Without a "login",
+// "leaderboardCloseAfter" or "shareCloseAfter", that request is never answered.
+//
 // The reader is strict: unknown members, unknown method names, a method both answered and
 // unregistered, an answer of the wrong kind for the method's signature (an int outside the
 // 32-bit range included), or an answer for a method that answers nothing are errors, which name
@@ -63,6 +86,27 @@ struct TestHostVideoRequest {
   bool closeOnAbandon = true;
 };
 
+struct TestHostFriend {
+  std::string id;
+  std::string name;
+  std::string url;
+  int score = 0;
+};
+
+// The social network a test host plays (see above).
+struct TestHostSocialScript {
+  bool loggedIn = false;
+  std::optional<std::string> loginResult;  // "success", "failed", "cancel"
+  int loginAfter = 0;
+  std::vector<TestHostFriend> gameFriends;
+  std::vector<TestHostFriend> invitableFriends;
+  int friendsAfter = 0;
+  bool dupIds = false;
+  bool interleave = false;
+  std::optional<int> leaderboardCloseAfter;
+  std::optional<int> shareCloseAfter;
+};
+
 struct TestHostConfig {
   // Method name -> the answers in turn (one: fixed; empty: the default answer).
   std::map<std::string, std::vector<QvortalisHostAnswer>> answers;
@@ -70,6 +114,7 @@ struct TestHostConfig {
   std::map<std::string, std::string> settings;
   std::optional<int> videoReadyAfter;
   std::vector<TestHostVideoRequest> videoRequests;
+  std::optional<TestHostSocialScript> social;
 };
 
 struct ParsedTestHostConfig {

@@ -28,6 +28,7 @@
 #include "framework/qvortalis_popup_manager.h"
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
+#include "framework/services/qvortalis_network_manager.h"
 #include "framework/ui/qvortalis_custom_button.h"
 #include "game/menus/qvortalis_main_menu_scene.h"
 #include "game/play/tmorl_coin_base.h"
@@ -151,8 +152,8 @@ TEST_F(BaseSceneLaunch, TheEndOfTheSplashMarksTheGameLaunchedAndTellsTheHost) {
   frames(kFramesToSplashEnd - kFramesToUI);
   EXPECT_TRUE(TMorlGameManager::getInstance()->getGameLaunched());
   EXPECT_THAT(methodNames(hostCalls()),
-              ElementsAre("dismissLoader", "getAppVersion", "setCustomerId", "checkIfAppOpenedThroughPushNotification",
-                          "addEventAnalytics", "appNextGameLaunched"));
+              ElementsAre("dismissLoader", "getAppVersion", "setCustomerId", "checkForLoggedIn", "checkForDeclined",
+                          "checkIfAppOpenedThroughPushNotification", "addEventAnalytics", "appNextGameLaunched"));
   EXPECT_THAT(analyticsEvents(), ElementsAre("Game launched"));
   for (const host::TestHostCall& call : hostCalls().calls()) EXPECT_TRUE(call.mainThread) << call.method;
 }
@@ -178,18 +179,6 @@ TEST_F(BaseSceneLaunch, AddUIBuildsTheLayersOfTheRunAroundTheMainMenu) {
   EXPECT_EQ(QvortalisPopupManager::existingInstance()->getLocalZOrder(), 100);
 }
 
-// The log lines of a test that listens to the log.
-std::vector<std::string>& heardLines() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-void hearLine(const std::string& line) { heardLines().push_back(line); }
-bool heard(const std::string& piece) {
-  for (const std::string& line : heardLines())
-    if (line.find(piece) != std::string::npos) return true;
-  return false;
-}
-
 TEST_F(BaseSceneLaunch, TheSplashEndStartsTheMenusLaunchAppearanceAndTheLateServices1point4sIntoIt) {
   launch();
   frames(kFramesToUI);
@@ -198,13 +187,14 @@ TEST_F(BaseSceneLaunch, TheSplashEndStartsTheMenusLaunchAppearanceAndTheLateServ
   ASSERT_NE(menu, nullptr);
   EXPECT_FALSE(menu->getCameFromGame()) << "the launch appearance ran";
   ASSERT_NE(menu->getPlayButton(), nullptr) << "it built the menu";
-  heardLines().clear();
-  engine::setLogSink(&hearLine);
+  auto watching = [] {
+    QvortalisNetworkManager* watch = QvortalisNetworkManager::existingInstance();
+    return watch && watch->getStatus().hasDelegate;
+  };
   seconds(1.3);
-  EXPECT_FALSE(heard("no local notifications and no network watch"));
+  EXPECT_FALSE(watching());
   seconds(0.2);
-  EXPECT_TRUE(heard("no local notifications and no network watch"));
-  engine::setLogSink(nullptr);
+  EXPECT_TRUE(watching()) << "the late services started the network watch";
   EXPECT_TRUE(menu->getPlayButton()->getUserInteractionEnable()) << "the buttons are in";
 }
 

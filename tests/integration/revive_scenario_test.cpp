@@ -21,9 +21,9 @@ constexpr const char* kClose = "TMorl_UI_General_Close_Button_Normal_State";
 // when its close button starts the game with the gun in hand.
 constexpr int kPlayAt = 6;
 constexpr int kGunSelectClosedAt = 15;
-// With seed 1 the untouched old man then loses his first stage near 46 s after the launch; the
-// offer is up near 47.5 s and counts down until near 58 s.
-constexpr int kOfferUpAt = 51;
+// With seed 1 the untouched old man then loses his first stage near 49 s after the launch; the
+// offer is up near 50.5 s and counts down until near 61 s.
+constexpr int kOfferUpAt = 54;
 constexpr int kAfterRevive = 5;     // seconds for the revive (or the video) and its shock wave to be done with
 constexpr int kWatchFor = 120;      // then dumps every 8 s: the next failure (near 157 s) and its result
 constexpr int kWatchStep = 8;

@@ -33,17 +33,6 @@ protected:
   std::vector<std::string> lines;
 };
 
-TEST_F(PopupFactoryTest, TypesNotBuiltYetSayWhatIsMissingAndMakeNothing) {
-  const std::vector<enumPopupTypes> unbuiltTypes = {POPUP_SOCIAL_LOGIN_REMINDER, POPUP_SOCIAL_PERMISSION_ERROR,
-                                                    POPUP_SOCIAL_APP_NOT_FOUND, POPUP_INVITE_FRIENDS,
-                                                    POPUP_FRIENDS_SCORES};
-  for (enumPopupTypes type : unbuiltTypes) {
-    lines.clear();
-    EXPECT_EQ(makeGamePopup(type), nullptr) << type;
-    EXPECT_EQ(lines, std::vector<std::string>{"Popup: " + getPopupTypeName(type) + " has no popup"}) << type;
-  }
-}
-
 TEST_F(PopupFactoryTest, NumbersOutsideTheShownPopupsMakeNothingQuietly) {
   for (int type : {0, 1, 2, 6, 26, 99}) {
     EXPECT_EQ(makeGamePopup(static_cast<enumPopupTypes>(type)), nullptr) << type;
@@ -77,7 +66,12 @@ TEST_F(PopupFactoryTest, EachBuiltTypeMakesItsPopupWithItsTitle) {
                          {POPUP_GAME_SERVICES_ERROR, "Play Services Error!"},
                          {POPUP_RATE, "Feedback Request!"},
                          {POPUP_REWARD_VIDEO, "Free Coins Reward"},
-                         {POPUP_INSUFFICIENT_COINS, "Insufficient Coins"}};
+                         {POPUP_INSUFFICIENT_COINS, "Insufficient Coins"},
+                         {POPUP_SOCIAL_LOGIN_REMINDER, "Login to Facebook"},
+                         {POPUP_SOCIAL_PERMISSION_ERROR, "Permissions Error!"},
+                         {POPUP_SOCIAL_APP_NOT_FOUND, "Facebook App Not Found"},
+                         {POPUP_INVITE_FRIENDS, "Invite Friends"},
+                         {POPUP_FRIENDS_SCORES, "Leading Gravetally Players"}};
   for (const Built& row : built) {
     QvortalisPopupBase* popup = makeGamePopup(row.type);
     ASSERT_NE(popup, nullptr) << row.type;

@@ -88,7 +88,7 @@ TEST(TestHostConfig, RefusesBadConfigurationsSayingWhere) {
       {"{\"settings\": {\"analyticsKey1\": 5}}",
        "h.json: line 1, column 32: the setting \"analyticsKey1\" must be a string, not a number"},
       {"{\"method\": {}}",
-       "h.json: line 1, column 12: unknown member \"method\" (use \"methods\", \"unregistered\", \"settings\" or \"video\")"},
+       "h.json: line 1, column 12: unknown member \"method\" (use \"methods\", \"unregistered\", \"settings\", \"video\" or \"social\")"},
       {"[]", "h.json: line 1, column 1: the configuration must be an object, not an array"},
       {"{\"video\": {\"requests\": [{\"startAfter\": -1}]}}",
        "h.json: line 1, column 40: \"startAfter\" must be a frame count from 0 to 1000000"},

@@ -2,7 +2,9 @@
 
 #include "engine/platform/json_writer.h"
 #include "engine/platform/state_dump.h"
+#include "framework/services/qvortalis_social_manager.h"
 #include "game/play/tmorl_field_seams.h"
+#include "game/tmorl_game_settings.h"
 #include "game/zombies/tmorl_combat_dump.h"
 #include "game/zombies/tmorl_zombie_seams.h"
 
@@ -38,6 +40,7 @@ void TMorlGameSeams::connect() {
   TMorlZombieSeams::pitZombies().fill(&pitZombies_);
   TMorlZombieSeams::projectiles().fill(&projectiles_);
   QvortalisInAppShop::fill(&shop_);
+  QVortalisSocialManager::setGameAddresses(TMorlGameSettings::storePageAddress(), TMorlGameSettings::supportMailAddress());
   TMorlZombieFieldLink::registerDumpSection();
   tmorl_combat_dump::registerDumpSection();
   engine::registerDumpSection(kSection, writeSeams);
@@ -50,6 +53,7 @@ void TMorlGameSeams::disconnect() {
   TMorlFieldSeams::clear();
   TMorlZombieSeams::clear();
   QvortalisInAppShop::fill(nullptr);
+  QVortalisSocialManager::setGameAddresses({}, {});
   TMorlZombieFieldLink::unregisterDumpSection();
   tmorl_combat_dump::unregisterDumpSection();
   engine::unregisterDumpSection(kSection);

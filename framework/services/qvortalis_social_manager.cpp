@@ -1,6 +1,7 @@
 #include "framework/services/qvortalis_social_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/scene/layer.h"
@@ -228,9 +229,33 @@ void QVortalisSocialManager::shareSocialPhotoeWithEnum(enumSocialSharingType, co
   host().sharePhotoOnFacebook(path);
 }
 
+namespace {
+
+std::string& gameStorePage() {
+  static std::string address;
+  return address;
+}
+
+std::string& gameSupportMail() {
+  static std::string address;
+  return address;
+}
+
+std::string hostSettingOr(const char* name, const std::string& fallback) {
+  std::string value = QvortalisHostBridge::getSetting(name);
+  return value.empty() ? fallback : value;
+}
+
+}  // namespace
+
+void QVortalisSocialManager::setGameAddresses(std::string storePage, std::string supportMail) {
+  gameStorePage() = std::move(storePage);
+  gameSupportMail() = std::move(supportMail);
+}
+
 std::string QVortalisSocialManager::challengeMessage(int best) {
   return "Hey friends! try beating my score " + std::to_string(best) + " in Gravetally! \n" +
-         QvortalisHostBridge::getSetting(kStorePageSetting);
+         hostSettingOr(kStorePageSetting, gameStorePage());
 }
 
 void QVortalisSocialManager::nativeShare() {
@@ -253,7 +278,7 @@ void QVortalisSocialManager::onShareClosed() {
 
 void QVortalisSocialManager::nativeEmail() {
   QVortalisAnalyticsManager::getInstance()->addDesignEventWithId(kNativeEmailEvent);
-  host().nativeEmail(QvortalisHostBridge::getSetting(kSupportMailSetting), kMailSubject);
+  host().nativeEmail(hostSettingOr(kSupportMailSetting, gameSupportMail()), kMailSubject);
 }
 
 void QVortalisSocialManager::addTransparentLayer() {

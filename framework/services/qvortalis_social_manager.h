@@ -40,8 +40,9 @@
 // Sharing: `nativeShare` dims the screen (a black layer of opacity 153, this node's child at z
 // -2) and opens the host's share sheet with the challenge text ("Hey friends! try beating my
 // score <best> in Gravetally! \n" + the store page address, the host setting
-// "storePageAddress"); the dimming goes when the sheet reports it closed. `nativeEmail` opens a
-// mail to the support address (the host setting "supportMailAddress") titled "Game Feedback".
+// "storePageAddress", else the game's own, `setGameAddresses`); the dimming goes when the sheet
+// reports it closed. `nativeEmail` opens a mail to the support address (the host setting
+// "supportMailAddress", else the game's) titled "Game Feedback".
 // The leaderboard shows only while online (the loading overlay until it closes); offline, the
 // network error popup is put in front of the current popup.
 //
@@ -108,6 +109,9 @@ public:
   void nativeEmail();
   void showLeaderboard();
   void updateLeaderboard(int best);
+  // The game's own store page and support address, used where the host gives no setting of
+  // that name (filled at launch; empty until then).
+  static void setGameAddresses(std::string storePage, std::string supportMail);
   // The challenge text of the share sheet for a best kill count.
   static std::string challengeMessage(int best);
 

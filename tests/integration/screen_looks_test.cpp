@@ -41,12 +41,19 @@ TEST_F(ScreenLooks, TheMenuFogCoversTheCornersAllRoundItsTurn) {
   // twelve angles.
   constexpr int kShots = 12;
   std::string script = "wait-seconds 3\n";
-  for (int i = 0; i < kShots; ++i) script += "screenshot m" + std::to_string(i) + ".png\nwait-seconds 3\n";
+  for (int i = 0; i < kShots; ++i) {
+    script += "screenshot m";
+    script += std::to_string(i);
+    script += ".png\nwait-seconds 3\n";
+  }
   writeFile(path("s.txt"), script);
   ProgramRun r = run({"--headless", "--seed", "1", "--script", "s.txt"});
   ASSERT_EQ(r.status, 0) << r.err;
   for (int i = 0; i < kShots; ++i) {
-    engine::Image shot = loadShot(path("m" + std::to_string(i) + ".png"));
+    std::string name = "m";
+    name += std::to_string(i);
+    name += ".png";
+    engine::Image shot = loadShot(path(name));
     ASSERT_GT(shot.width, 0);
     const int w = shot.width, h = shot.height;
     for (const auto& [cx, cy] : std::vector<std::pair<int, int>>{{0, 0}, {w - 12, 0}, {0, h - 12}, {w - 12, h - 12}}) {

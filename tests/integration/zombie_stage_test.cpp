@@ -88,7 +88,10 @@ TEST_F(ZombieStage, HeldFireShootsTheZombiesBatteringTheBarrelAndClearsTheFirstS
   std::map<std::tuple<long long, long, long>, int> batteredSeconds;
   int clearedAt = 0;
   for (int s = 1; s <= kSeconds && !clearedAt; ++s) {
-    JsonParseResult dump = parseJson(readFile(path("d" + std::to_string(s) + ".json")));
+    std::string name = "d";
+    name += std::to_string(s);
+    name += ".json";
+    JsonParseResult dump = parseJson(readFile(path(name)));
     ASSERT_TRUE(dump.ok()) << dump.error;
     const JsonValue* field = dump.value.find("field");
     ASSERT_TRUE(field && field->isObject()) << "second " << s;

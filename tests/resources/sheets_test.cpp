@@ -90,7 +90,9 @@ TEST_F(SheetsTest, EachSheetHoldsExactlyTheManifestFramesAtTheirCanvasSize) {
     }
   }
   for (const auto& [name, names] : expected) {
-    EXPECT_EQ(sheet(name)->frames.size(), names.size()) << name << " holds frames the manifest does not list";
+    const auto* loaded = sheet(name);
+    ASSERT_NE(loaded, nullptr) << name;
+    EXPECT_EQ(loaded->frames.size(), names.size()) << name << " holds frames the manifest does not list";
   }
 }
 

@@ -50,7 +50,8 @@ protected:
   // The label of the kill counter's cell `index`, or null when that cell is not shown.
   engine::Label* counterCell(int index) const {
     QvortalisGameMenuScene* scene = menu();
-    engine::TableViewCell* cell = scene ? scene->getKillCounter()->cellAtIndex(index) : nullptr;
+    engine::TableView* counter = scene ? scene->getKillCounter() : nullptr;
+    engine::TableViewCell* cell = counter ? counter->cellAtIndex(index) : nullptr;
     if (!cell || cell->getChildren().empty()) return nullptr;
     return static_cast<engine::Label*>(cell->getChildren().front());
   }

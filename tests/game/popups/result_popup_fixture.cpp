@@ -12,7 +12,9 @@
 #include "framework/qvortalis_progress_types.h"
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
+#include "framework/services/qvortalis_social_manager.h"
 #include "game/popups/tmorl_popup_factory.h"
+#include "game/tmorl_game_settings.h"
 
 namespace gt_testing {
 
@@ -24,12 +26,14 @@ void ResultPopupTest::SetUp() {
   base_ = QvortalisScene::getBaseScene();
   ASSERT_NE(base_, nullptr);
   engine::Director::getInstance()->runWithScene(base_);
-  // As the application at launch: the game's popups by type.
+  // As the application at launch: the game's popups by type, and its addresses for sharing.
   setPopupMaker(&makeGamePopup);
+  QVortalisSocialManager::setGameAddresses(TMorlGameSettings::storePageAddress(), TMorlGameSettings::supportMailAddress());
 }
 
 void ResultPopupTest::TearDown() {
   setPopupMaker(nullptr);
+  QVortalisSocialManager::setGameAddresses({}, {});
   QvortalisPopupManager::destroyInstance();
   QvortalisScene::destroyInstance();
   StageTest::TearDown();

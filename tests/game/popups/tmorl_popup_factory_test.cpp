@@ -40,9 +40,9 @@ TEST_F(PopupFactoryTest, NumbersOutsideTheShownPopupsMakeNothingQuietly) {
   EXPECT_TRUE(lines.empty());
 }
 
-TEST_F(PopupFactoryTest, AnUnbuiltTypeShowsNothingThroughTheManager) {
+TEST_F(PopupFactoryTest, ANumberThatNamesNoPopupShowsNothingThroughTheManager) {
   gameManager();
-  popups()->showPopup(POPUP_INVITE_FRIENDS);
+  popups()->showPopup(static_cast<enumPopupTypes>(99));
   EXPECT_EQ(popups()->getCurrentPopup(), nullptr);
   EXPECT_FALSE(popups()->isVisible());
   EXPECT_FALSE(gameManager()->getGamePaused());

@@ -10,7 +10,16 @@ int TMorlTutorialState::stepBackOneLesson() {
   switch (step_) {
     case 3: step_ = 2; return 0;
     case 4: return 2;
+    // From the facing lessons to their shooting lesson the zombies on the field are the ones
+    // released in step 8, then in step 12; the revive sweeps them away, so those lessons start
+    // again from the release.
+    case 9:
+    case 10:
+    case 11:
     case 12: step_ = 8; return -1;
+    case 13:
+    case 14:
+    case 15:
     case 16: step_ = 12; return 7;
     case 17: step_ = 16; return 9;
     default: return -1;

@@ -1,8 +1,8 @@
 // The guided first game through the program, headless, from a fresh data directory: a script
 // does what each lesson's hand shows (a tap where it points, a swipe where it swipes, a held
 // finger where it asks to shoot), each lesson's text comes in order, the tutorial ends, the game
-// play count leaves -1 and play goes on as a normal game; and the autoplay bot plays through the
-// tutorial into normal games on its own.
+// play count leaves -1 and play goes on as a normal game; the autoplay bot plays through the
+// tutorial into normal games on its own, also when he fails in the middle of a lesson.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -199,6 +199,17 @@ TEST_F(TutorialScenario, TheBotPlaysThroughTheTutorialIntoNormalGamesAndRevives)
   const Look end = look(path("end.json"));
   EXPECT_FALSE(end.guided);
   EXPECT_GE(end.gamePlayCount, 1) << "the tutorial and at least one normal game are counted";
+}
+
+// Seed 3's bot runs out of energy while the lesson on facing the zombie holds the game (step 9,
+// near frame 7280): the revive sweeps that zombie off the field, the lesson starts again from its
+// release, and the guided game ends near frame 8300 instead of waiting for a zombie that is gone.
+TEST_F(TutorialScenario, TheGuidedGameEndsAfterTheOldManFailsAtTheFacingLesson) {
+  ProgramRun r = run({"--headless", "--autoplay", "--frames", "9600", "--seed", "3", "--dump", "end.json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const Look end = look(path("end.json"));
+  EXPECT_FALSE(end.guided) << "the guided game still runs, at step " << end.step;
+  EXPECT_EQ(end.gamePlayCount, 0) << "the first game counted once the tutorial was completed";
 }
 
 }  // namespace

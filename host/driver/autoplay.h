@@ -88,7 +88,7 @@ public:
   static constexpr float kFireRange = 1.5f;       // of the visible width, from the barrel
   static constexpr float kCrowdRange = 0.25f;
   static constexpr int kCrowd = 5;                 // zombies within kCrowdRange for a power-up
-  static constexpr int kHorde = 30;                // zombies in play for thunder or the nuke
+  static constexpr int kHorde = 16;                // zombies in play for thunder or the nuke
   static constexpr float kDangerRange = 0.1f;      // of the visible width, from the old man
   static constexpr float kLowEnergy = 0.8f;        // of the maximum
   static constexpr int kBarrelCrowd = 2;           // zombies battering the barrel ...

@@ -10,7 +10,15 @@ int TMorlTutorialState::stepBackOneLesson() {
   switch (step_) {
     case 3: step_ = 2; return 0;
     case 4: return 2;
+    // A failure clears the field, so between a wave's release and the next one the wave is
+    // released again: its zombies are the only way on (8 and 12 release them when resumed).
+    case 9:
+    case 10:
+    case 11:
     case 12: step_ = 8; return -1;
+    case 13:
+    case 14:
+    case 15:
     case 16: step_ = 12; return 7;
     case 17: step_ = 16; return 9;
     default: return -1;

@@ -36,8 +36,8 @@ public:
 
   // The guided game is over: no step, no tutorial, no popup (the caller takes it off screen).
   void finish();
-  // Back one lesson after a failure (3 -> 2, 12 -> 8, 16 -> 12, 17 -> 16; 4 stays); the kill
-  // count the lesson starts from, or -1 where the count stays.
+  // Back one lesson after a failure (3 -> 2, 9 to 12 -> 8, 13 to 16 -> 12, 17 -> 16; 4 stays);
+  // the kill count the lesson starts from, or -1 where the count stays.
   int stepBackOneLesson();
 
   // --- power-up lessons ---------------------------------------------------------------------------

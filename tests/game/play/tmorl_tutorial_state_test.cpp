@@ -22,6 +22,10 @@ TEST_P(TutorialStepBack, AFailureSendsTheGuidedGameBackOneLessonWithItsKillCount
 INSTANTIATE_TEST_SUITE_P(Lessons, TutorialStepBack,
                          ::testing::Values(StepBackCase{3, 2, 0}, StepBackCase{4, 4, 2}, StepBackCase{12, 8, -1},
                                            StepBackCase{16, 12, 7}, StepBackCase{17, 16, 9},
+                                           // The cleared field takes the wave in flight along: it
+                                           // comes again, or no zombie would ever end the lesson.
+                                           StepBackCase{9, 8, -1}, StepBackCase{11, 8, -1},
+                                           StepBackCase{13, 12, 7}, StepBackCase{15, 12, 7},
                                            StepBackCase{0, 0, -1}, StepBackCase{7, 7, -1},
                                            StepBackCase{101, 101, -1}));
 

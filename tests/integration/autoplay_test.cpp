@@ -15,11 +15,11 @@ namespace host::testing {
 namespace {
 
 // Seed 42 plays the guided first game (its swipe lesson near frame 2450), revives with a video in
-// its games, finishes the third (the first one home) near frame 93210, taps the main menu's store
-// lesson and Play again near 93600 and rents a gun near 94180; 94300 frames keep the run short
+// its games, finishes the third (the first one home) near frame 84350, taps the main menu's store
+// lesson and Play again near 84600 and rents a gun near 85140; 85300 frames keep the run short
 // under the sanitizers.
 constexpr const char* kSeed = "42";
-constexpr const char* kFrames = "94300";
+constexpr const char* kFrames = "85300";
 
 int count(const std::string& text, const std::string& what) {
   int n = 0;
@@ -60,16 +60,16 @@ TEST_F(Autoplay, PlaysWholeGamesAndTakesBothWaysBackToTheField) {
   ASSERT_TRUE(game);
   EXPECT_EQ(game->find("screenType")->asInteger(), 3) << "back in a game after going home";
   EXPECT_GE(game->find("gamePlayCount")->asInteger(), 2) << "the progress manager counted the games over";
-  // At rank 9 with 148 coins left the strongest gun unlocked is the Plasma gun (gun 6, 300 coins).
+  // At rank 7 with 241 coins left the strongest gun unlocked is the Pepper gun (gun 5, 150 coins).
   const JsonValue* gun = dump.value.find("economy")->find("gun");
   EXPECT_EQ(gun->find("source")->asString(), "rented");
-  EXPECT_EQ(gun->find("equipped")->asInteger(), 6);
+  EXPECT_EQ(gun->find("equipped")->asInteger(), 5);
   const JsonValue* kills = game->find("progress")->find("Best_Progress_Zombie_Killed");
   EXPECT_GT(kills->find("best")->asInteger(), 0) << "the bot shot zombies";
 }
 
 // Stage 10 brings a boss; the bot fires a power-up when zombies crowd the barrel (seed 3: near
-// frame 1460), meets the boss (near 3840) and keeps the old man away from it (near 6360).
+// frame 1460), meets the boss (near 2630) and keeps the old man away from it (near 3960).
 TEST_F(Autoplay, OnABossStageItFiresPowerupsAndFightsTheBoss) {
   ProgramRun r = run({"--headless", "--autoplay", "--field", "10", "--seed", "3", "--seconds", "130"});
   ASSERT_EQ(r.status, 0) << r.err;

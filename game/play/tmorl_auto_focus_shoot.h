@@ -58,6 +58,8 @@ public:
   static constexpr float kBarrelMaxLife = 100.0f;
 
   static TMorlAutoFocusShoot* getAutoFocusShoot();
+  // The instance if one has been made, else null (for observers that must not make it).
+  static TMorlAutoFocusShoot* existingAutoFocusShoot() { return instance_; }
   // Drops the instance and the zombies it retains (tests, shutdown).
   static void destroyAutoFocusShoot();
 

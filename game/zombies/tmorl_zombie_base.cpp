@@ -23,6 +23,11 @@ constexpr int kWalkActionTag = 4101;
 
 TMorlZombieBase::~TMorlZombieBase() { presence_.leave(); }
 
+void TMorlZombieBase::onExit() {
+  presence_.leave();
+  engine::Node::onExit();
+}
+
 void TMorlZombieBase::initBase(enumZombieType kind) {
   presence_.reset();
   zombieType_ = kind;

@@ -263,6 +263,9 @@ protected:
   void observeFrames();
   void stopObservingFrames();
   void update(float dt) override;
+  // A zombie taken off the field (a stage cleared, a new game) is gone, even while a reference
+  // (the aim's lists, a queued reaction) keeps the node: nobody may aim at it or count it in play.
+  void onExit() override;
   void onContactBegin(engine::Node* other);
   void onContactEnd(engine::Node* other);
 

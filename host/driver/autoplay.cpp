@@ -14,6 +14,7 @@
 #include "framework/qvortalis_popup_types.h"
 #include "framework/ui/qvortalis_custom_button.h"
 #include "game/menus/qvortalis_game_menu_scene.h"
+#include "game/play/tmorl_barrel.h"
 #include "game/play/tmorl_energy.h"
 #include "game/play/tmorl_energy_base.h"
 #include "game/play/tmorl_field_seams.h"
@@ -198,7 +199,7 @@ bool Autoplay::onResultPopup() {
   if (!resultCounted_) {
     resultCounted_ = true;
     inGameCounted_ = false;
-    refillTried_ = false;
+    refillStage_ = -1;
     ++gamesPlayed_;
     notedThisGame_.clear();
     QvortalisScene* scene = QvortalisScene::existingBaseScene();
@@ -224,16 +225,26 @@ bool Autoplay::onResultPopup() {
   return true;
 }
 
+void Autoplay::logFailure(const TMorlGameManager& manager, const TMorlGamePlayBase& field) {
+  if (failureLogged_) return;
+  failureLogged_ = true;
+  const TMorlBarrel* barrel = field.getCurrentBarrel();
+  engine::log("autoplay: frame %lld: lost on stage %d (barrel %d, energy %.0f)", frame_, manager.getWaveCount(),
+              barrel ? barrel->getLifeValue() : -1, static_cast<double>(field.getCurrentEnergyLevel()));
+}
+
 bool Autoplay::inGame(DriverInput& input) {
   QvortalisScene* scene = QvortalisScene::existingBaseScene();
   TMorlGameManager* manager = existingGameManager(*scene);
   TMorlGamePlayBase* field = TMorlGamePlayBase::getExistingGamePlayLayer();
   TMorlZombieControlLayer* zombies = TMorlZombieControlLayer::current();
+  if (manager && field && manager->getGameFailure()) logFailure(*manager, *field);
   if (!manager || !field || !zombies || !manager->getGameStarted() || manager->getGamePaused() ||
       manager->getGameFailure()) {
     release(input);
     return false;
   }
+  failureLogged_ = false;
   if (!inGameCounted_) {
     inGameCounted_ = true;
     ++gamesStarted_;
@@ -245,15 +256,12 @@ bool Autoplay::inGame(DriverInput& input) {
 
   if (refillAtZero(input, *scene, *manager)) return true;
 
-  // Power-ups when crowded: release, then tap the first button that would fire. Only while the
-  // power-ups can fire: a booster the menu keeps would be tapped again and again.
   TMorlPlayer* player = field->getPlayer();
   const engine::Vec2 him = player ? field->convertToWorldSpace(player->getPlayerPosition()) : centre;
-  if (frame_ >= nextPowerupFrame_ && TMorlFieldSeams::powerups()->canActivatePowerups() &&
-      (static_cast<int>(zombies->getAllZombie(centre, kCrowdRange).size()) >= kCrowd ||
-       powerupNeeded(*field, *zombies, him))) {
+  // Only while the power-ups can fire: a booster the menu keeps would be tapped again and again.
+  if (frame_ >= nextPowerupFrame_ && TMorlFieldSeams::powerups()->canActivatePowerups()) {
     if (auto* menu = dynamic_cast<QvortalisGameMenuScene*>(scene->getCurrentScene())) {
-      for (enumHUDTypes type : {HUD_SHOCKWAVE_POWERUP, HUD_THUNDER_POWERUP, HUD_NUKE_POWERUP}) {
+      for (enumHUDTypes type : powerupsNeeded(*field, *zombies, him)) {
         int rankNeeded = type == HUD_THUNDER_POWERUP ? 1 : type == HUD_NUKE_POWERUP ? 3 : 0;
         if (manager->getHUDValue(type) < 1 || manager->getCurrentRank() < rankNeeded) continue;
         engine::Vec2 at;
@@ -269,6 +277,7 @@ bool Autoplay::inGame(DriverInput& input) {
     }
   }
 
+  if (field->getHasTutorial() && field->getTutorialStep() >= 0) return playGuidedGame(input, *field, *zombies);
   if (player && dodgeProjectiles(input, *field, him)) return true;
   if (player && frame_ >= nextSwipeFrame_ && keepAwayFromBoss(input, *zombies, him)) return true;
   if (player && frame_ >= nextSwipeFrame_ && fetchDrops(input, *field, *zombies, him)) return true;

@@ -10,13 +10,19 @@
 //   in a game      while zombies are within kFireRange of the barrel it holds a finger down at
 //                  the screen centre (the old man stands and shoots at the zombie the game's aim
 //                  picks in front of him), letting go only to tap or swipe. Before that, in this
-//                  order: once a game, it taps a power-up at 0 that it could refill (the refill
-//                  popup); while the power-ups can fire, at most once per kPowerupCooldown, it
-//                  taps the first power-up button that is shown, enabled, has a count and is
-//                  allowed at the player's rank when kCrowd zombies are within kCrowdRange, when
-//                  the barrel is hard pressed (kBarrelCrowd zombies batter it and its life is
-//                  below kBarrelLow) or when the energy is below kLastEnergy with a zombie at the
-//                  old man (autoplay_combat.cpp); a projectile in flight to within kDodgeRange
+//                  order: once a stage, it taps a power-up at 0 that it could refill (the refill
+//                  popup; thunder first, then the shock wave, then the nuke); while the power-ups
+//                  can fire, at most once per kPowerupCooldown, it taps the first power-up button
+//                  that is shown, enabled, has a count and is allowed at the player's rank, of
+//                  those the moment calls for: with kHorde zombies in play thunder or the nuke
+//                  (and the shock wave too when pressed); pressed (kCrowd zombies within
+//                  kCrowdRange, the barrel hard pressed: kBarrelCrowd zombies batter it and its
+//                  life is below kBarrelLow, or the energy below kLastEnergy with a zombie at the
+//                  old man) the shock wave first (autoplay_combat.cpp). In the guided first game
+//                  (which takes only the swipes its lessons ask for) it only holds the finger
+//                  while the game's aim sees a zombie or one batters the barrel or him, and lets
+//                  him run round otherwise or when his energy is below kLastEnergy
+//                  (autoplay_tutorial.cpp). Otherwise: a projectile in flight to within kDodgeRange
 //                  of where he stands sends him kDodgeStep round the track, to the side farther
 //                  from its path (it flies to where he stood); a boss within kBossRange of the
 //                  old man sends him to the side of the track away from it; it swipes towards
@@ -59,8 +65,10 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/base/geometry.h"
+#include "framework/qvortalis_hud_types.h"
 
 class QvortalisCustomInAppView;
 class QvortalisPopupBase;
@@ -80,6 +88,7 @@ public:
   static constexpr float kFireRange = 1.5f;       // of the visible width, from the barrel
   static constexpr float kCrowdRange = 0.25f;
   static constexpr int kCrowd = 5;                 // zombies within kCrowdRange for a power-up
+  static constexpr int kHorde = 16;                // zombies in play for thunder or the nuke
   static constexpr float kDangerRange = 0.1f;      // of the visible width, from the old man
   static constexpr float kLowEnergy = 0.8f;        // of the maximum
   static constexpr int kBarrelCrowd = 2;           // zombies battering the barrel ...
@@ -89,9 +98,9 @@ public:
   static constexpr float kDodgeRange = 0.08f;      // of the visible width, round where he stands
   static constexpr float kDodgeStep = 60.0f;       // degrees round the track
   static constexpr float kFleeEnergy = 1.01f;      // of the maximum
-  static constexpr float kAimCone = 35.0f;         // degrees either side of him that he aims at
+  static constexpr float kAimCone = 15.0f;         // degrees either side of him that he aims at
   static constexpr float kThreatRange = 0.3f;      // of the visible width: a walker this near comes first
-  static constexpr int kAimCooldown = 45;          // frames between two swipes to face a zombie
+  static constexpr int kAimCooldown = 20;          // frames between two swipes to face a zombie
   static constexpr int kSwipeMoves = 6;
   static constexpr float kSwipeStep = 20.0f;       // points per move (the game needs > 30 in all)
   static constexpr int kSwipeCooldown = 90;        // frames between two swipes
@@ -129,9 +138,15 @@ private:
   bool onInformationOverlay(DriverInput& input);
   // A tutorial lesson that holds the game (autoplay_tutorial.cpp).
   bool followTutorialHand(DriverInput& input);
+  // Play in the guided first game between its lessons; true.
+  bool playGuidedGame(DriverInput& input, const TMorlGamePlayBase& field, const TMorlZombieControlLayer& zombies);
   bool inGame(DriverInput& input);
+  // Logs, once per failure, the stage and what was left of the barrel and the energy.
+  void logFailure(const TMorlGameManager& manager, const TMorlGamePlayBase& field);
   // The barrel or the old man needs a power-up now (autoplay_combat.cpp).
-  bool powerupNeeded(const TMorlGamePlayBase& field, const TMorlZombieControlLayer& zombies, engine::Vec2 him) const;
+  // The power-ups worth firing now, the best first; none when play goes well.
+  std::vector<enumHUDTypes> powerupsNeeded(const TMorlGamePlayBase& field, const TMorlZombieControlLayer& zombies,
+                                           engine::Vec2 him) const;
   // Swipes him to face the walker nearest the barrel, or a pit tomb when no walker is within
   // kThreatRange, when it lies more than kAimCone from him; true when it did.
   bool faceTheThreat(DriverInput& input, const TMorlZombieControlLayer& zombies, engine::Vec2 him);
@@ -168,7 +183,8 @@ private:
   std::string notedThisGame_;      // the kinds logged in this game, '|'-separated
   const void* economyScreen_ = nullptr;  // the popup or menu the choice below was made for
   int economyChoice_ = -1;         // the gun index to rent or stage index to pick; -1 none
-  bool refillTried_ = false;       // this game has opened the refill popup
+  int refillStage_ = -1;           // the stage in which the refill popup was last opened
+  bool failureLogged_ = false;     // the failure on screen has been logged
 };
 
 }  // namespace host

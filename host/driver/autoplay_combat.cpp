@@ -27,19 +27,29 @@ using autoplay_geometry::distanceToSegment;
 using autoplay_geometry::visibleCentre;
 using autoplay_geometry::worldPosition;
 
-bool Autoplay::powerupNeeded(const TMorlGamePlayBase& field, const TMorlZombieControlLayer& zombies,
-                             engine::Vec2 him) const {
+std::vector<enumHUDTypes> Autoplay::powerupsNeeded(const TMorlGamePlayBase& field, const TMorlZombieControlLayer& zombies,
+                                                   engine::Vec2 him) const {
   const engine::Size size = engine::Director::getInstance()->getVisibleSize();
   const engine::Vec2 centre = visibleCentre();
+  const std::vector<TMorlZombieBase*> inPlay = zombies.getAllZombie(centre, kFireRange);
   int battering = 0, atHim = 0;
-  for (TMorlZombieBase* zombie : zombies.getAllZombie(centre, kFireRange)) {
+  for (TMorlZombieBase* zombie : inPlay) {
     battering += zombie->getHittingBarrel();
     atHim += zombie->getHittingPlayer() || distance(him, worldPosition(zombie)) < kDangerRange * size.width;
   }
   const TMorlBarrel* barrel = field.getCurrentBarrel();
   const bool barrelLow = barrel && static_cast<float>(barrel->getLifeValue()) < kBarrelLow * TMorlBarrel::kMaxLife;
   const bool energyLow = field.getCurrentEnergyLevel() < kLastEnergy * field.getMaxEnergyLevel();
-  return (barrelLow && battering >= kBarrelCrowd) || (energyLow && atHim > 0);
+  const bool pressed = (barrelLow && battering >= kBarrelCrowd) || (energyLow && atHim > 0) ||
+                       static_cast<int>(zombies.getAllZombie(centre, kCrowdRange).size()) >= kCrowd;
+  // A horde on the field is what thunder and the nuke are for (thunder hurts every zombie in play);
+  // the shock wave only buys time at the barrel.
+  if (static_cast<int>(inPlay.size()) >= kHorde) {
+    if (pressed) return {HUD_THUNDER_POWERUP, HUD_NUKE_POWERUP, HUD_SHOCKWAVE_POWERUP};
+    return {HUD_THUNDER_POWERUP, HUD_NUKE_POWERUP};
+  }
+  if (pressed) return {HUD_SHOCKWAVE_POWERUP, HUD_THUNDER_POWERUP, HUD_NUKE_POWERUP};
+  return {};
 }
 
 bool Autoplay::keepAwayFromBoss(DriverInput& input, const TMorlZombieControlLayer& zombies, engine::Vec2 him) {

@@ -90,6 +90,10 @@ bool Autoplay::onGunSelect(QvortalisPopupBase* popup) {
   return steerCarousel(*select->getListView(), economyChoice_, true, "rented a gun");
 }
 
+// The power-ups the bot refills, the most useful first: thunder hurts every zombie in play, the
+// shock wave only pushes the nearest back, and the nuke waits for its rank.
+static constexpr enumHUDTypes kRefillOrder[] = {HUD_THUNDER_POWERUP, HUD_SHOCKWAVE_POWERUP, HUD_NUKE_POWERUP};
+
 bool Autoplay::onRefill(QvortalisPopupBase* popup) {
   auto* refill = dynamic_cast<TMorlBuyPowerUpPopUp*>(popup);
   QvortalisPopupManager* popups = QvortalisPopupManager::existingInstance();
@@ -97,9 +101,10 @@ bool Autoplay::onRefill(QvortalisPopupBase* popup) {
   if (!QvortalisPurchaseLedger::entries().empty()) return true;  // a buy is showing
   if (frame_ < nextTapFrame_) return true;
   TMorlGameManager* manager = TMorlGameManager::getInstance();
-  for (const TMorlBuyPowerUpPopUp::Offer& offer : TMorlBuyPowerUpPopUp::offers()) {
-    QvortalisCustomButton* button = refill->getButton(offer.type);
-    if (manager->getPowerupCount(offer.type) > 0 || manager->getCoins() < offer.price || !canPress(button)) continue;
+  for (enumHUDTypes type : kRefillOrder) {
+    const TMorlBuyPowerUpPopUp::Offer* offer = TMorlBuyPowerUpPopUp::offerFor(type);
+    QvortalisCustomButton* button = refill->getButton(type);
+    if (!offer || manager->getPowerupCount(type) > 0 || manager->getCoins() < offer->price || !canPress(button)) continue;
     tap(centreOf(*button), "refilled a power-up");
     return true;
   }
@@ -119,17 +124,24 @@ bool Autoplay::pickStage(QvortalisScene& scene) {
 }
 
 bool Autoplay::refillAtZero(DriverInput& input, QvortalisScene& scene, TMorlGameManager& manager) {
-  if (refillTried_ || frame_ < nextTapFrame_) return false;
+  if (refillStage_ == manager.getWaveCount() || frame_ < nextTapFrame_) return false;
   auto* menu = dynamic_cast<QvortalisGameMenuScene*>(scene.getCurrentScene());
   if (!menu || !manager.getGameStarted()) return false;
-  // The shock wave is the one every rank may use; the others wait for their rank.
-  const TMorlBuyPowerUpPopUp::Offer& offer = TMorlBuyPowerUpPopUp::offers().front();
-  QvortalisCustomButton* button = menu->getPowerupButton(offer.type);
-  if (manager.getPowerupCount(offer.type) > 0 || manager.getCoins() < offer.price || !canPress(button)) return false;
-  refillTried_ = true;
-  release(input);
-  tap(centreOf(*button), "opened the refill for a power-up at 0");
-  return true;
+  const int rank = manager.getCurrentRank();
+  for (enumHUDTypes type : kRefillOrder) {
+    const TMorlBuyPowerUpPopUp::Offer* offer = TMorlBuyPowerUpPopUp::offerFor(type);
+    const int rankNeeded = type == HUD_THUNDER_POWERUP ? 1 : type == HUD_NUKE_POWERUP ? 3 : 0;
+    QvortalisCustomButton* button = menu->getPowerupButton(type);
+    if (!offer || rank < rankNeeded || manager.getPowerupCount(type) > 0 || manager.getCoins() < offer->price ||
+        !canPress(button))
+      continue;
+    // Once a stage: the popup pauses the game.
+    refillStage_ = manager.getWaveCount();
+    release(input);
+    tap(centreOf(*button), "opened the refill for a power-up at 0");
+    return true;
+  }
+  return false;
 }
 
 }  // namespace host

@@ -14,12 +14,12 @@
 namespace host::testing {
 namespace {
 
-// Seed 42 plays the guided first game (its lessons end near frame 7000), revives with a video in
-// its games, finishes the third (the first one home) near frame 91750, taps the main menu's store
-// lesson and Play again near 92000 and rents a gun near 92540; 93000 frames keep the run short
+// Seed 42 plays the guided first game (its swipe lesson near frame 2450), revives with a video in
+// its games, finishes the third (the first one home) near frame 84350, taps the main menu's store
+// lesson and Play again near 84600 and rents a gun near 85140; 85300 frames keep the run short
 // under the sanitizers.
 constexpr const char* kSeed = "42";
-constexpr const char* kFrames = "93000";
+constexpr const char* kFrames = "85300";
 
 int count(const std::string& text, const std::string& what) {
   int n = 0;
@@ -60,7 +60,7 @@ TEST_F(Autoplay, PlaysWholeGamesAndTakesBothWaysBackToTheField) {
   ASSERT_TRUE(game);
   EXPECT_EQ(game->find("screenType")->asInteger(), 3) << "back in a game after going home";
   EXPECT_GE(game->find("gamePlayCount")->asInteger(), 2) << "the progress manager counted the games over";
-  // At rank 7 with 260 coins left the strongest gun unlocked is the Pepper gun (gun 5, 150 coins).
+  // At rank 7 with 241 coins left the strongest gun unlocked is the Pepper gun (gun 5, 150 coins).
   const JsonValue* gun = dump.value.find("economy")->find("gun");
   EXPECT_EQ(gun->find("source")->asString(), "rented");
   EXPECT_EQ(gun->find("equipped")->asInteger(), 5);
@@ -69,7 +69,7 @@ TEST_F(Autoplay, PlaysWholeGamesAndTakesBothWaysBackToTheField) {
 }
 
 // Stage 10 brings a boss; the bot fires a power-up when zombies crowd the barrel (seed 3: near
-// frame 1460), meets the boss (near 3800) and keeps the old man away from it (near 5270).
+// frame 1460), meets the boss (near 2630) and keeps the old man away from it (near 3960).
 TEST_F(Autoplay, OnABossStageItFiresPowerupsAndFightsTheBoss) {
   ProgramRun r = run({"--headless", "--autoplay", "--field", "10", "--seed", "3", "--seconds", "130"});
   ASSERT_EQ(r.status, 0) << r.err;

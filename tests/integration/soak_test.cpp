@@ -47,13 +47,13 @@ struct SoakCase {
 };
 
 const SoakCase kCases[] = {
-    // The third game ends near 91750 (it goes home, and Play starts the fourth with a rented gun).
+    // The third game ends near 84350 (it goes home, and Play starts the fourth with a rented gun).
     {"ThreeGamesWithATripHome", 42, 3},
-    // Near 74840.
+    // Near 64740.
     {"Seed2", 2, 2},
-    // Near 75750.
+    // Near 56490.
     {"Seed4", 4, 2},
-    // Near 34400: one long game.
+    // Near 31900: one long game.
     {"Seed7", 7, 1},
     // The first game ends near 33900 after the trip.
     {"BackgroundAndBackInAGame", 42, 1, Trip::InAGame},

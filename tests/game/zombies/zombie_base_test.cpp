@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/physics/physics_body.h"
+#include "game/play/tmorl_auto_focus_shoot.h"
 #include "game/play/tmorl_barrel.h"
 #include "game/play/tmorl_bullet.h"
 #include "game/play/tmorl_player.h"
@@ -260,6 +261,24 @@ TEST_F(ZombieBaseTest, SplashDamageHurtsOnlyActiveZombiesAndKillsWithoutADeathSo
   int corpses = 0;
   for (engine::Node* child : zombieLayer()->getChildren()) corpses += dynamic_cast<TMorlDeadZombieAnimation*>(child) != nullptr;
   EXPECT_EQ(corpses, 1);
+}
+
+TEST_F(ZombieBaseTest, AZombieTakenOffTheFieldIsGoneEvenWhileTheAimStillHoldsIt) {
+  // A new game clears the field while the aim's lists (and a sensor report queued before the
+  // clearing) still hold the zombie: the old man must never lock on to it.
+  TMorlAutoFocusShoot& aim = *TMorlAutoFocusShoot::getAutoFocusShoot();
+  aim.resetBase();
+  ProbeZombie* zombie = probeAt(ZOMBIE_BOTTLE, 0.6f, 0.5f);
+  zombie->activate();
+  engine::RefPtr<ProbeZombie> keep(zombie);
+  aim.addMovingZombie(zombie);
+  ASSERT_EQ(aim.getFocusShootZombie(), zombie) << "in play it is the one target";
+  zombieLayer()->removeAllChildren();
+  EXPECT_FALSE(zombie->getObjectActive());
+  aim.addMovingZombie(zombie);  // the report queued before the clearing
+  EXPECT_EQ(aim.getFocusShootZombie(), nullptr);
+  EXPECT_FALSE(aim.checkForAttackCloseZombie());
+  aim.resetBase();
 }
 
 TEST_F(ZombieBaseTest, EatingEnergyShowsOneGlowAtATime) {

@@ -90,7 +90,9 @@ TEST_F(SocialScenario, TheSocialButtonLogsInAndTheFriendCountComes) {
 TEST_F(SocialScenario, FriendsPicturesAreFetchedOnceAndReadFromTheirFilesOnTheNextVisit) {
   host(R"({"loggedIn": true, "friends": {"game": [)" + gameFriend("g1", "Ann Lee", 900) + "," +
        gameFriend("g2", "Ben", 2500) + "," + gameFriend("g3", "Cleo Ray", 15) + "]}}");
-  const std::string script = "wait-seconds 9\ndump menu.json\n";
+  // The pictures come over a real loopback connection, in wall time, while the headless frames
+  // run far faster: half a minute of frames leaves room for a loaded machine.
+  const std::string script = "wait-seconds 30\ndump menu.json\n";
   ProgramRun first = play(script);
   ASSERT_EQ(first.status, 0) << first.err;
   JsonValue menu = dump("menu.json");

@@ -241,11 +241,6 @@ std::string& gameSupportMail() {
   return address;
 }
 
-std::string hostSettingOr(const char* name, const std::string& fallback) {
-  std::string value = QvortalisHostBridge::getSetting(name);
-  return value.empty() ? fallback : value;
-}
-
 }  // namespace
 
 void QVortalisSocialManager::setGameAddresses(std::string storePage, std::string supportMail) {
@@ -255,7 +250,7 @@ void QVortalisSocialManager::setGameAddresses(std::string storePage, std::string
 
 std::string QVortalisSocialManager::challengeMessage(int best) {
   return "Hey friends! try beating my score " + std::to_string(best) + " in Gravetally! \n" +
-         hostSettingOr(kStorePageSetting, gameStorePage());
+         gameStorePage();
 }
 
 void QVortalisSocialManager::nativeShare() {
@@ -278,7 +273,7 @@ void QVortalisSocialManager::onShareClosed() {
 
 void QVortalisSocialManager::nativeEmail() {
   QVortalisAnalyticsManager::getInstance()->addDesignEventWithId(kNativeEmailEvent);
-  host().nativeEmail(hostSettingOr(kSupportMailSetting, gameSupportMail()), kMailSubject);
+  host().nativeEmail(gameSupportMail(), kMailSubject);
 }
 
 void QVortalisSocialManager::addTransparentLayer() {

@@ -39,10 +39,9 @@
 //
 // Sharing: `nativeShare` dims the screen (a black layer of opacity 153, this node's child at z
 // -2) and opens the host's share sheet with the challenge text ("Hey friends! try beating my
-// score <best> in Gravetally! \n" + the store page address, the host setting
-// "storePageAddress", else the game's own, `setGameAddresses`); the dimming goes when the sheet
-// reports it closed. `nativeEmail` opens a mail to the support address (the host setting
-// "supportMailAddress", else the game's) titled "Game Feedback".
+// score <best> in Gravetally! \n" + the game's store page address, `setGameAddresses`); the
+// dimming goes when the sheet reports it closed. `nativeEmail` opens a mail to the game's support
+// address titled "Game Feedback".
 // The leaderboard shows only while online (the loading overlay until it closes); offline, the
 // network error popup is put in front of the current popup.
 //
@@ -68,8 +67,6 @@ enum enumSocialSharingType { SOCIAL_FACEBOOK = 0 };
 
 class QVortalisSocialManager : public engine::Node {
 public:
-  static constexpr const char* kStorePageSetting = "storePageAddress";
-  static constexpr const char* kSupportMailSetting = "supportMailAddress";
   static constexpr const char* kMailSubject = "Game Feedback";
   static constexpr const char* kNativeShareEvent = "Native Share";
   static constexpr const char* kNativeEmailEvent = "Native Email";
@@ -109,8 +106,8 @@ public:
   void nativeEmail();
   void showLeaderboard();
   void updateLeaderboard(int best);
-  // The game's own store page and support address, used where the host gives no setting of
-  // that name (filled at launch; empty until then).
+  // The game's store page and support address, for the share message and the mail (filled at
+  // launch, as the game's settings give them; empty until then).
   static void setGameAddresses(std::string storePage, std::string supportMail);
   // The challenge text of the share sheet for a best kill count.
   static std::string challengeMessage(int best);

@@ -35,6 +35,7 @@ protected:
   void TearDown() override {
     if (QVortalisSocialManager* social = QVortalisSocialManager::existingInstance()) social->removeFromParent();
     QvortalisFriendPictureDownloads::reset();
+    QVortalisSocialManager::setGameAddresses({}, {});
     engine::HttpClient::destroyInstance();
     QvortalisPopupManager::destroyInstance();
     host_.reset();
@@ -208,10 +209,9 @@ TEST_F(SocialManagerTest, LoggingOutClearsBothFlagsUntilTheNextCheck) {
 }
 
 TEST_F(SocialManagerTest, TheShareSheetDimsTheScreenUntilItClosesThenRunsTheCallback) {
-  host::TestHostConfig config;
-  config.settings[QVortalisSocialManager::kStorePageSetting] = "https://store.example/gravetally";
-  install(config);
+  install(host::TestHostConfig{});
   listen();
+  QVortalisSocialManager::setGameAddresses("https://store.example/gravetally", "help@example.invalid");
   social()->nativeShare();
   EXPECT_TRUE(social()->getShareOpened());
   ASSERT_EQ(host_->callsOf("sendShare").size(), 1u);

@@ -11,6 +11,7 @@
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
 #include "framework/ui/qvortalis_shake.h"
+#include "game/check_points.h"
 #include "game/play/tmorl_energy_base.h"
 #include "game/play/tmorl_game_play_bubble_texts.h"
 #include "game/play/tmorl_game_play_context.h"
@@ -105,7 +106,15 @@ void TMorlGamePlayBase::checkForRetyBonus() {
   showCheckPointPopup();
 }
 
-void TMorlGamePlayBase::showCheckPointPopup() { startWave(); }
+void TMorlGamePlayBase::showCheckPointPopup() {
+  // Every fifth stage becomes a checkpoint the first time a game reaches it: it is stored, and the
+  // next game (a retry, or Play with it picked on the main menu) starts there.
+  TMorlGameManager& manager = gameManager();
+  const int stage = manager.getWaveCount();
+  if (!tutorial_.hasTutorial() && isCheckPointStage(stage) && stage > manager.getMaxCheckPoint())
+    manager.setSelectedCheckPoint(stage);
+  startWave();
+}
 
 void TMorlGamePlayBase::startWave() {
   TMorlGameManager& manager = gameManager();

@@ -95,6 +95,17 @@ protected:
     layer_->uiForGameMenu();
     runFor(2.1f);
   }
+  // Clears the stage before `stage` in the running game and plays on to the start of `stage`.
+  void reachStage(int stage) {
+    gameManager()->setWaveCount(stage - 1);
+    layer_->gameCompletedAction();
+    const int started = calls["createGameZombie"];
+    ASSERT_TRUE(runUntil([&] { return calls["createGameZombie"] > started; }, 12.0f)) << "stage " << stage;
+    ASSERT_EQ(gameManager()->getWaveCount(), stage);
+  }
+  std::string storedCheckPoints() const {
+    return QvortalisUserDefault::getInstance()->getStringForKey(QvortalisStoredKeys::kCheckPoints);
+  }
   std::vector<engine::Sprite*> spritesShowing(const char* frame) const {
     std::vector<engine::Sprite*> found;
     engine::SpriteFrame* wanted = engine::Sprite::createWithSpriteFrameName(frame)->getSpriteFrame();
@@ -293,6 +304,37 @@ TEST_F(GamePlayBaseTest, BubbleTextsKeepTheirTypography) {
   EXPECT_EQ(getLaterStageBubbleText(22), "");
   EXPECT_EQ(pickBubbleText(1, 9 + 4), getFirstStageBubbleText(4));
   EXPECT_EQ(pickBubbleText(2, 22 * 3 + 5), getLaterStageBubbleText(5));
+}
+
+// --- checkpoints --------------------------------------------------------------------------------
+
+TEST_F(GamePlayBaseTest, AFifthStageBecomesACheckPointTheFirstTimeAGameReachesIt) {
+  startGameOn(1);
+  reachStage(5);
+  EXPECT_EQ(storedCheckPoints(), "1>5>");
+  EXPECT_EQ(gameManager()->getAllCheckPoint(), (std::vector<int>{1, 5}));
+  EXPECT_EQ(gameManager()->getSelectedCheckPoint(), 5) << "a retry starts there";
+
+  reachStage(6);
+  EXPECT_EQ(storedCheckPoints(), "1>5>") << "stage 6 is no checkpoint";
+
+  // A later game, started from stage 1, reaches stage 5 again.
+  gameManager()->setSelectedCheckPoint(1);
+  layer_->uiForGameMenu();
+  runFor(2.1f);
+  reachStage(5);
+  EXPECT_EQ(storedCheckPoints(), "1>5>");
+  EXPECT_EQ(gameManager()->getAllCheckPoint(), (std::vector<int>{1, 5}));
+}
+
+TEST_F(GamePlayBaseTest, TheGuidedGameRecordsNoCheckPoint) {
+  startGameOn(1);
+  layer_->setHasTutorial(true);
+  gameManager()->setWaveCount(5);
+  layer_->showCheckPointPopup();
+  layer_->setHasTutorial(false);
+  EXPECT_EQ(storedCheckPoints(), "1>");
+  EXPECT_EQ(gameManager()->getMaxCheckPoint(), 1);
 }
 
 // --- pause and resume ---------------------------------------------------------------------------

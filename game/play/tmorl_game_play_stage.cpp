@@ -93,7 +93,7 @@ void TMorlGamePlayBase::checkForRetyBonus() {
   }
   if (retryBonus_.isPending(TMorlRetryBonus::BONUS_GUN)) {
     const enumGunType gun = retryBonus_.getGun();
-    if (gameManager().getWaveCount() == gameManager().getSelectedCheckPoint())
+    if (gameManager().getWaveCount() == flow_.getStartingStage())
       gameManager().setPlayerGunByRent(gun);
     else
       gameManager().setPlayerGunByBonus(gun);  // an in-game gun carried over from the last stage
@@ -118,7 +118,7 @@ void TMorlGamePlayBase::showCheckPointPopup() {
 
 void TMorlGamePlayBase::startWave() {
   TMorlGameManager& manager = gameManager();
-  bool startingStage = manager.getWaveCount() == manager.getSelectedCheckPoint();
+  bool startingStage = manager.getWaveCount() == flow_.getStartingStage();
   if (startingStage) menu().playHandAnimation();
   flow_.startStage();
   manager.setGameStarted(true);

@@ -168,6 +168,7 @@ void TMorlGamePlayBase::uiForGameMenu() {
     gameManager().setCurrentProgressValue(PROGRESS_ZOMBIE_KILLED, 0);
     gameManager().setWaveCount(1);
   }
+  flow_.setStartingStage(gameManager().getWaveCount());
   energy_.reset();
   userTapped_ = false;
   fogLayer_->setVisible(true);

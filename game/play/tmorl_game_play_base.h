@@ -15,6 +15,8 @@
 //   showGameUI        the barrel activates, the player shows; a speech bubble (stage 1 always,
 //                     later stages when random32() is even) or a 1.5 s wait
 //   checkForRetyBonus a pending retry bonus: power-ups refilled (0.7 s) or a bonus gun (0.6 s)
+//   showCheckPointPopup outside the guided game, a stage that is a multiple of 5 above the highest
+//                     checkpoint becomes a checkpoint (stored, and the next game's start)
 //   startWave         zombies, energy releaser, player active, game un-paused
 //   gameCompletedAction (the stage's last zombie died) -> 0.5 s -> happy face (1.5 s) ->
 //                     playerFallback: the old man jumps back over the barrel and kicks it ->

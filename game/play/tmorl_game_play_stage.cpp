@@ -11,6 +11,7 @@
 #include "framework/qvortalis_stored_keys.h"
 #include "framework/qvortalis_user_default.h"
 #include "framework/ui/qvortalis_shake.h"
+#include "game/check_points.h"
 #include "game/play/tmorl_energy_base.h"
 #include "game/play/tmorl_game_play_bubble_texts.h"
 #include "game/play/tmorl_game_play_context.h"
@@ -92,7 +93,7 @@ void TMorlGamePlayBase::checkForRetyBonus() {
   }
   if (retryBonus_.isPending(TMorlRetryBonus::BONUS_GUN)) {
     const enumGunType gun = retryBonus_.getGun();
-    if (gameManager().getWaveCount() == gameManager().getSelectedCheckPoint())
+    if (gameManager().getWaveCount() == flow_.getStartingStage())
       gameManager().setPlayerGunByRent(gun);
     else
       gameManager().setPlayerGunByBonus(gun);  // an in-game gun carried over from the last stage
@@ -105,11 +106,19 @@ void TMorlGamePlayBase::checkForRetyBonus() {
   showCheckPointPopup();
 }
 
-void TMorlGamePlayBase::showCheckPointPopup() { startWave(); }
+void TMorlGamePlayBase::showCheckPointPopup() {
+  // Every fifth stage becomes a checkpoint the first time a game reaches it: it is stored, and the
+  // next game (a retry, or Play with it picked on the main menu) starts there.
+  TMorlGameManager& manager = gameManager();
+  const int stage = manager.getWaveCount();
+  if (!tutorial_.hasTutorial() && isCheckPointStage(stage) && stage > manager.getMaxCheckPoint())
+    manager.setSelectedCheckPoint(stage);
+  startWave();
+}
 
 void TMorlGamePlayBase::startWave() {
   TMorlGameManager& manager = gameManager();
-  bool startingStage = manager.getWaveCount() == manager.getSelectedCheckPoint();
+  bool startingStage = manager.getWaveCount() == flow_.getStartingStage();
   if (startingStage) menu().playHandAnimation();
   flow_.startStage();
   manager.setGameStarted(true);

@@ -14,7 +14,9 @@
 //                     (`gameRevive` goes back to None)
 // A power-up in flight is a flag of its own (`startPowerup` .. `endPowerup`, cleared when a
 // stage starts). The start options (started from a retry, from a checkpoint, a gun to switch to
-// when play resumes) last until the stage they open has begun (`startOptionsSpent`).
+// when play resumes) last until the stage they open has begun (`startOptionsSpent`). The stage a
+// game started on is kept for the whole game: a checkpoint reached later in it is selected as the
+// next game's start, but opens like any other stage.
 // Main thread only.
 
 class TMorlStageFlow {
@@ -51,6 +53,9 @@ public:
   void setChangeGunByPopup(bool change) { changeGunByPopup_ = change; }
   // The stage they opened has begun.
   void startOptionsSpent();
+  // The stage the running game started on.
+  int getStartingStage() const { return startingStage_; }
+  void setStartingStage(int stage) { startingStage_ = stage; }
 
 private:
   Stage stage_ = Stage::Running;
@@ -60,4 +65,5 @@ private:
   bool startedFromRetry_ = false;
   bool startedFromCheckpoint_ = false;
   bool changeGunByPopup_ = false;
+  int startingStage_ = 0;
 };

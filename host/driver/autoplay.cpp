@@ -196,21 +196,23 @@ bool Autoplay::decide(DriverInput& input) {
 bool Autoplay::onResultPopup() {
   QvortalisPopupManager* popups = QvortalisPopupManager::existingInstance();
   QvortalisPopupBase* popup = popups->getCurrentPopup();
+  QvortalisScene* scene = QvortalisScene::existingBaseScene();
+  TMorlGameManager* manager = scene ? existingGameManager(*scene) : nullptr;
   if (!resultCounted_) {
     resultCounted_ = true;
     inGameCounted_ = false;
     refillStage_ = -1;
     ++gamesPlayed_;
     notedThisGame_.clear();
-    QvortalisScene* scene = QvortalisScene::existingBaseScene();
-    TMorlGameManager* manager = scene ? existingGameManager(*scene) : nullptr;
     engine::log("autoplay: frame %lld: game %d over (rank %d)", frame_, gamesPlayed_,
                 manager ? manager->getCurrentRank() : -1);
   }
   if (!popups->getHasPopupAppeared() || frame_ < nextTapFrame_) return true;
   Screen area = screen();
   engine::Vec2 centre;
-  bool goHome = gamesPlayed_ % kHomeEvery == 0;
+  // A retry starts from the highest checkpoint reached; from the main menu every game starts on stage 1.
+  const bool hasCheckPoint = manager && manager->getAllCheckPoint().size() > 1;
+  const bool goHome = hasCheckPoint || gamesPlayed_ % kHomeEvery == 0;
   if (pressable(popup, goHome ? kHomeFrame : kPlayFrame, area, &centre)) {
     tap(centre, goHome ? "tapped home on the result popup" : "tapped retry on the result popup");
     return true;

@@ -36,9 +36,10 @@
 //                  a swipe turns him to face that side at once
 //   result popup   once it has landed, taps the board to skip the show (or the gift box when
 //                  one waits), then retry ("TMorl_MenuToGameTransition_PlayButton_NormalState"
-//                  inside the popup); every kHomeEvery-th game home
-//                  ("TMorl_UI_Option_General_Icons_Home_NormalState"), and Play again from the
-//                  main menu
+//                  inside the popup); home instead
+//                  ("TMorl_UI_Option_General_Icons_Home_NormalState") every kHomeEvery-th game,
+//                  and after every game once the player has a checkpoint above stage 1 (a retry
+//                  would start there), and Play again from the main menu
 //   gun select     rents the strongest gun it has unlocked and can pay for (the last in the
 //                  list): taps cells until that gun is in the middle, then its cost button (in
 //                  the rent-gun lesson only the lesson's gun); with none, closes the popup

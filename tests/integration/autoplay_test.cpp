@@ -1,8 +1,8 @@
 // The autoplay bot through the program, headless: it plays whole games from the main menu by
-// touch alone, skips the result popup's show, retries and every third game goes home and plays
-// again; on a stage it shoots pit tombs, fetches beer, fires power-ups and keeps away from the
-// boss; it is the same bot for the same seed; and when it knows nothing on screen it taps the
-// centre instead of waiting for ever.
+// touch alone, skips the result popup's show, goes home once a checkpoint is reached (a retry
+// would start there) and plays again from stage 1; on a stage it shoots pit tombs, fetches beer,
+// fires power-ups and keeps away from the boss; it is the same bot for the same seed; and when it
+// knows nothing on screen it taps the centre instead of waiting for ever.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,9 +14,10 @@
 namespace host::testing {
 namespace {
 
-// Seed 42 plays the guided first game (its swipe lesson near frame 2450), revives with a video in
-// its games, finishes the third (the first one home) near frame 84350, taps the main menu's store
-// lesson and Play again near 84600 and rents a gun near 85140; 85300 frames keep the run short
+// Seed 42 plays the guided first game (its swipe lesson near frame 2450) on to stage 6, so stage 5
+// is a checkpoint from then on and every game goes home; it revives with a video in its games,
+// taps the main menu's store lesson after the second (near frame 53830), finishes the third near
+// 80920, picks stage 1 and Play again and rents a gun near 81690; 85300 frames keep the run short
 // under the sanitizers.
 constexpr const char* kSeed = "42";
 constexpr const char* kFrames = "85300";
@@ -38,15 +39,16 @@ int gamesPlayed(const std::string& log) {
 
 class Autoplay : public ProgramTest {};
 
-TEST_F(Autoplay, PlaysWholeGamesAndTakesBothWaysBackToTheField) {
+TEST_F(Autoplay, PlaysWholeGamesAndStartsEachFromTheFirstStage) {
   ProgramRun r = run({"--headless", "--autoplay", "--seed", kSeed, "--frames", kFrames, "--dump", "end.json"});
   ASSERT_EQ(r.status, 0) << r.err;
   int games = gamesPlayed(r.err);
   EXPECT_GE(games, 3) << r.err;
   EXPECT_EQ(count(r.err, "tapped the result popup to skip its show"), games) << "once per result popup";
-  EXPECT_GE(count(r.err, "tapped retry on the result popup"), 2) << "games 1 and 2 retry";
-  EXPECT_GE(count(r.err, "tapped home on the result popup"), 1) << "game 3 goes home";
-  EXPECT_GE(count(r.err, "tapped Play on the main menu"), 2) << "at launch, and after going home";
+  EXPECT_EQ(count(r.err, "tapped retry on the result popup"), 0) << "a retry would start on checkpoint 5";
+  EXPECT_EQ(count(r.err, "tapped home on the result popup"), games);
+  EXPECT_EQ(count(r.err, "tapped Play on the main menu"), games + 1) << "at launch, and after each game";
+  EXPECT_GE(count(r.err, "moved a carousel"), games) << "the stage picker brought stage 1 to the middle";
   EXPECT_EQ(count(r.err, "nothing known on screen"), 0) << "every screen of a plain game is one it knows";
   EXPECT_GE(count(r.err, "shooting"), 3);
   EXPECT_GE(count(r.err, "revived with a video"), 1) << "the desktop host has a video ready for the revive";
@@ -59,8 +61,10 @@ TEST_F(Autoplay, PlaysWholeGamesAndTakesBothWaysBackToTheField) {
   const JsonValue* game = dump.value.find("game");
   ASSERT_TRUE(game);
   EXPECT_EQ(game->find("screenType")->asInteger(), 3) << "back in a game after going home";
+  EXPECT_EQ(game->find("checkPoints")->items().size(), 2u) << "stages 1 and 5";
+  EXPECT_LT(game->find("waveCount")->asInteger(), 5) << "the game under way started on stage 1";
   EXPECT_GE(game->find("gamePlayCount")->asInteger(), 2) << "the progress manager counted the games over";
-  // At rank 7 with 241 coins left the strongest gun unlocked is the Pepper gun (gun 5, 150 coins).
+  // At rank 7 with 212 coins left the strongest gun unlocked is the Pepper gun (gun 5, 150 coins).
   const JsonValue* gun = dump.value.find("economy")->find("gun");
   EXPECT_EQ(gun->find("source")->asString(), "rented");
   EXPECT_EQ(gun->find("equipped")->asInteger(), 5);

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ public:
   }
   void updateBullectCount(int) override {}
   void playPowerupAddAnimation(int, enumHUDTypes) override {}
-  void playHandAnimation() override {}
+  void playHandAnimation() override { note("playHandAnimation"); }
   void showUIForTutorial(enumHUDTypes) override {}
   void showRevivePopup() override { note("showRevivePopup"); }
   void reviveAnimationCallback() override {}
@@ -94,6 +95,19 @@ protected:
     gameManager()->setSelectedCheckPoint(stage);
     layer_->uiForGameMenu();
     runFor(2.1f);
+  }
+  // Clears the stage before `stage` in the running game (`asItClears` runs in that step) and plays
+  // on to the start of `stage`.
+  void reachStage(int stage, const std::function<void()>& asItClears = [] {}) {
+    gameManager()->setWaveCount(stage - 1);
+    layer_->gameCompletedAction();
+    asItClears();
+    const int started = calls["createGameZombie"];
+    ASSERT_TRUE(runUntil([&] { return calls["createGameZombie"] > started; }, 12.0f)) << "stage " << stage;
+    ASSERT_EQ(gameManager()->getWaveCount(), stage);
+  }
+  std::string storedCheckPoints() const {
+    return QvortalisUserDefault::getInstance()->getStringForKey(QvortalisStoredKeys::kCheckPoints);
   }
   std::vector<engine::Sprite*> spritesShowing(const char* frame) const {
     std::vector<engine::Sprite*> found;
@@ -293,6 +307,46 @@ TEST_F(GamePlayBaseTest, BubbleTextsKeepTheirTypography) {
   EXPECT_EQ(getLaterStageBubbleText(22), "");
   EXPECT_EQ(pickBubbleText(1, 9 + 4), getFirstStageBubbleText(4));
   EXPECT_EQ(pickBubbleText(2, 22 * 3 + 5), getLaterStageBubbleText(5));
+}
+
+// --- checkpoints --------------------------------------------------------------------------------
+
+TEST_F(GamePlayBaseTest, AFifthStageBecomesACheckPointTheFirstTimeAGameReachesIt) {
+  startGameOn(1);
+  ASSERT_EQ(calls["playHandAnimation"], 1) << "the game's first stage shows the hand";
+  reachStage(5);
+  EXPECT_EQ(storedCheckPoints(), "1>5>");
+  EXPECT_EQ(gameManager()->getAllCheckPoint(), (std::vector<int>{1, 5}));
+  EXPECT_EQ(gameManager()->getSelectedCheckPoint(), 5) << "a retry starts there";
+  EXPECT_EQ(calls["playHandAnimation"], 1) << "a checkpoint reached in play opens like any stage";
+
+  reachStage(6);
+  EXPECT_EQ(storedCheckPoints(), "1>5>") << "stage 6 is no checkpoint";
+
+  // A later game, started from stage 1, reaches stage 5 again, with a bonus gun picked up as
+  // stage 4 cleared: it is lent for the stage, not rented.
+  gameManager()->setSelectedCheckPoint(1);
+  layer_->uiForGameMenu();
+  runFor(2.1f);
+  reachStage(5, [&] {
+    layer_->setInGameGunPower(GUN_SONAR, 5);
+    layer_->addInGameBonusGun();
+  });
+  EXPECT_EQ(storedCheckPoints(), "1>5>");
+  EXPECT_EQ(gameManager()->getAllCheckPoint(), (std::vector<int>{1, 5}));
+  EXPECT_TRUE(gameManager()->getHasBonusGun());
+  EXPECT_EQ(gameManager()->getPlayerGun(), GUN_SONAR);
+  EXPECT_EQ(gameManager()->getGiftGun(), GUN_DRUNKARD) << "the rented gun stays";
+}
+
+TEST_F(GamePlayBaseTest, TheGuidedGameRecordsNoCheckPoint) {
+  startGameOn(1);
+  layer_->setHasTutorial(true);
+  gameManager()->setWaveCount(5);
+  layer_->showCheckPointPopup();
+  layer_->setHasTutorial(false);
+  EXPECT_EQ(storedCheckPoints(), "1>");
+  EXPECT_EQ(gameManager()->getMaxCheckPoint(), 1);
 }
 
 // --- pause and resume ---------------------------------------------------------------------------

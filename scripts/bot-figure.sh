@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # How well the autoplay bot plays: ten seeds (1 to 10) of 30 minutes of game time each, every one
-# a new player from stage 1 in a fresh data directory. Prints, per seed, the highest stage reached,
-# the best kill count and the games played, then the median and range of the highest stage and of
-# the best kill count.
+# a new player from stage 1 in a fresh data directory. Prints, per seed, the highest stage reached
+# (the stage a game was lost on, or the one under way when the 30 minutes ran out), the most stages
+# cleared in one finished game (the game's own "Highest Stage"), the best kill count and the games
+# played; then the median and range of each.
 #
 #   scripts/bot-figure.sh [PROGRAM]   (default build/release/host/gravetally)
 #
@@ -31,8 +32,8 @@ printf '%s\n' $seeds | xargs -P "$jobs" -I{} bash -c 'run_seed {}'
 python3 - "$work" $seeds <<'EOF'
 import json, statistics, sys, re
 work, seeds = sys.argv[1], sys.argv[2:]
-stages, kills = [], []
-print("seed  best-stage  best-kills  games")
+reached, cleared, kills = [], [], []
+print("seed  reached  cleared  best-kills  games")
 for seed in seeds:
     try:
         game = json.load(open(f"{work}/dump-{seed}.json"))["game"]
@@ -41,12 +42,18 @@ for seed in seeds:
         continue
     log = open(f"{work}/log-{seed}.txt").read()
     games = re.search(r"autoplay: (\d+) games played", log)
-    stage = game["highestStage"]
+    lost = [int(s) for s in re.findall(r"lost on stage (\d+)", log)]
+    # A lost game stands on the stage it was lost on, the game under way at the end on its wave count.
+    stage = max(lost + [game["waveCount"], game["highestStage"] + 1])
     best = game["progress"]["Best_Progress_Zombie_Killed"]["best"]
-    stages.append(stage)
+    reached.append(stage)
+    cleared.append(game["highestStage"])
     kills.append(best)
-    print(f"{seed:>4}  {stage:>10}  {best:>10}  {games.group(1) if games else '?':>5}")
-if stages:
-    print(f"best stage: median {statistics.median(stages):g}, range {min(stages)}-{max(stages)}")
-    print(f"best kills: median {statistics.median(kills):g}, range {min(kills)}-{max(kills)}")
+    print(f"{seed:>4}  {stage:>7}  {game['highestStage']:>7}  {best:>10}  {games.group(1) if games else '?':>5}")
+def summary(name, values):
+    print(f"{name}: median {statistics.median(values):g}, range {min(values)}-{max(values)}")
+if reached:
+    summary("stage reached", reached)
+    summary("stages cleared", cleared)
+    summary("best kills", kills)
 EOF

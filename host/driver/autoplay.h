@@ -29,9 +29,10 @@
 //                  a landed bonus gun, or beer drop with the energy below kLowEnergy, unless
 //                  zombies batter the barrel and the energy is above kLastEnergy; a zombie
 //                  hitting him sends him to the side of the track farthest from the zombies in
-//                  reach; and when the zombie nearest the barrel (one battering it first) lies
-//                  more than kAimCone from him, it swipes him over to face it, or, with no
-//                  walker within kThreatRange of the barrel, to face the nearest pit zombie's
+//                  reach; and when the zombie battering the barrel with the least health left
+//                  (with none battering it, the walker nearest the barrel) lies more than
+//                  kAimCone from him, it swipes him over to face it, or, with no batterer and
+//                  no walker within kThreatRange of the barrel, to face the nearest pit zombie's
 //                  tomb (a pit sleeps until its tomb is shot, and its stage ends only with it);
 //                  a swipe turns him to face that side at once
 //   result popup   once it has landed, taps the board to skip the show (or the gift box when
@@ -101,10 +102,10 @@ public:
   static constexpr float kFleeEnergy = 1.01f;      // of the maximum
   static constexpr float kAimCone = 15.0f;         // degrees either side of him that he aims at
   static constexpr float kThreatRange = 0.3f;      // of the visible width: a walker this near comes first
-  static constexpr int kAimCooldown = 20;          // frames between two swipes to face a zombie
+  static constexpr int kAimCooldown = 10;          // frames between two swipes to face a zombie
   static constexpr int kSwipeMoves = 6;
   static constexpr float kSwipeStep = 20.0f;       // points per move (the game needs > 30 in all)
-  static constexpr int kSwipeCooldown = 90;        // frames between two swipes
+  static constexpr int kSwipeCooldown = 30;        // frames between two swipes
   static constexpr int kPowerupCooldown = 180;     // frames between two power-ups
   static constexpr int kTapCooldown = 30;          // frames between two taps on the same screen
 
@@ -148,8 +149,9 @@ private:
   // The power-ups worth firing now, the best first; none when play goes well.
   std::vector<enumHUDTypes> powerupsNeeded(const TMorlGamePlayBase& field, const TMorlZombieControlLayer& zombies,
                                            engine::Vec2 him) const;
-  // Swipes him to face the walker nearest the barrel, or a pit tomb when no walker is within
-  // kThreatRange, when it lies more than kAimCone from him; true when it did.
+  // Swipes him to face the weakest zombie battering the barrel, else the walker nearest it, or a
+  // pit tomb when no walker is within kThreatRange, when it lies more than kAimCone from him; true
+  // when it did.
   bool faceTheThreat(DriverInput& input, const TMorlZombieControlLayer& zombies, engine::Vec2 him);
   // Swipes him to the nearest landed bonus gun, or beer drop with his energy below kLowEnergy,
   // unless zombies batter the barrel and the energy is still above kLastEnergy; true when it did.

@@ -77,6 +77,7 @@ bool Autoplay::faceTheThreat(DriverInput& input, const TMorlZombieControlLayer& 
   const TMorlZombieBase* walker = nullptr;
   const TMorlPitZombie* pit = nullptr;
   float walkerScore = 0, pitDistance = 0;
+  bool walkerBattering = false;
   for (TMorlZombieBase* zombie : zombies.getAllZombie(centre, kFireRange)) {
     const float d = distance(centre, worldPosition(zombie));
     if (auto* sleeper = dynamic_cast<TMorlPitZombie*>(zombie)) {
@@ -86,13 +87,17 @@ bool Autoplay::faceTheThreat(DriverInput& input, const TMorlZombieControlLayer& 
       }
       continue;
     }
-    const float score = zombie->getHittingBarrel() ? d - size.width : d;
-    if (!walker || score < walkerScore) {
+    // A zombie battering the barrel before any walker, and of those the weakest: it dies soonest,
+    // and every stroke one lands costs barrel life for the rest of the game.
+    const bool battering = zombie->getHittingBarrel();
+    const float score = battering ? zombie->getHealth() : d;
+    if (!walker || battering > walkerBattering || (battering == walkerBattering && score < walkerScore)) {
       walker = zombie;
       walkerScore = score;
+      walkerBattering = battering;
     }
   }
-  if (walker && walkerScore > kThreatRange * size.width && pit) walker = nullptr;
+  if (walker && !walkerBattering && walkerScore > kThreatRange * size.width && pit) walker = nullptr;
   if (!walker && !pit) return false;
   const engine::Vec2 target = walker ? worldPosition(walker) : worldPosition(pit->getTomb());
   const float side = bearing(centre, target);

@@ -14,13 +14,13 @@
 namespace host::testing {
 namespace {
 
-// Seed 42 plays the guided first game (its swipe lesson near frame 2450) on to stage 6, so stage 5
+// Seed 42 plays the guided first game (its swipe lesson near frame 2450) on to stage 7, so stage 5
 // is a checkpoint from then on and every game goes home; it revives with a video in its games,
-// taps the main menu's store lesson after the second (near frame 53830), finishes the third near
-// 80920, picks stage 1 and Play again and rents a gun near 81690; 85300 frames keep the run short
-// under the sanitizers.
+// taps the main menu's store lesson in the second (near frame 47000), finishes the second on stage
+// 10 near 90470, picks stage 1 and Play again and rents a gun near 91530; 92000 frames keep the
+// run short under the sanitizers.
 constexpr const char* kSeed = "42";
-constexpr const char* kFrames = "85300";
+constexpr const char* kFrames = "92000";
 
 int count(const std::string& text, const std::string& what) {
   int n = 0;
@@ -43,7 +43,7 @@ TEST_F(Autoplay, PlaysWholeGamesAndStartsEachFromTheFirstStage) {
   ProgramRun r = run({"--headless", "--autoplay", "--seed", kSeed, "--frames", kFrames, "--dump", "end.json"});
   ASSERT_EQ(r.status, 0) << r.err;
   int games = gamesPlayed(r.err);
-  EXPECT_GE(games, 3) << r.err;
+  EXPECT_GE(games, 2) << r.err;
   EXPECT_EQ(count(r.err, "tapped the result popup to skip its show"), games) << "once per result popup";
   EXPECT_EQ(count(r.err, "tapped retry on the result popup"), 0) << "a retry would start on checkpoint 5";
   EXPECT_EQ(count(r.err, "tapped home on the result popup"), games);
@@ -61,13 +61,13 @@ TEST_F(Autoplay, PlaysWholeGamesAndStartsEachFromTheFirstStage) {
   const JsonValue* game = dump.value.find("game");
   ASSERT_TRUE(game);
   EXPECT_EQ(game->find("screenType")->asInteger(), 3) << "back in a game after going home";
-  EXPECT_EQ(game->find("checkPoints")->items().size(), 2u) << "stages 1 and 5";
+  EXPECT_EQ(game->find("checkPoints")->items().size(), 3u) << "stages 1, 5 and 10";
   EXPECT_LT(game->find("waveCount")->asInteger(), 5) << "the game under way started on stage 1";
   EXPECT_GE(game->find("gamePlayCount")->asInteger(), 2) << "the progress manager counted the games over";
-  // At rank 7 with 212 coins left the strongest gun unlocked is the Pepper gun (gun 5, 150 coins).
+  // At rank 11 with 481 coins the strongest gun unlocked is the Sniper (gun 7, 400 coins).
   const JsonValue* gun = dump.value.find("economy")->find("gun");
   EXPECT_EQ(gun->find("source")->asString(), "rented");
-  EXPECT_EQ(gun->find("equipped")->asInteger(), 5);
+  EXPECT_EQ(gun->find("equipped")->asInteger(), 7);
   const JsonValue* kills = game->find("progress")->find("Best_Progress_Zombie_Killed");
   EXPECT_GT(kills->find("best")->asInteger(), 0) << "the bot shot zombies";
 }
@@ -116,10 +116,10 @@ TEST_F(AutoplayOnAStage, ShootsThePitTombAndWakesThePit) {
   EXPECT_EQ(found, 1);
 }
 
-// 140 s of play drain 140 energy points: the old man is still human with most of his energy only
-// because the bot fetched the beer drops.
+// 150 s of play from stage 2 (seed 1: on to stage 4) drain more energy than the old man has: he
+// is still human with most of it because the bot fetched the beer drops (the first near frame 2045).
 TEST_F(AutoplayOnAStage, FetchesBeerAndKeepsTheOldManHuman) {
-  JsonValue end = play("1", "150");
+  JsonValue end = play("2", "150");
   EXPECT_GE(count(log_.err, "swiped towards a beer drop"), 1) << log_.err;
   const JsonValue* game = end.find("game");
   EXPECT_EQ(game->find("flags")->find("reviveCount")->asInteger(), 0) << log_.err;

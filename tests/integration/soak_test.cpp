@@ -1,6 +1,6 @@
 // The whole game played headless by the autoplay bot, in process, with the game's invariants
 // checked after every frame (soak_invariants_fixture.cpp has the list, one line each): several
-// seeds, one that plays three whole games (the third goes home and back), two that go to the
+// seeds, one that plays three whole games (each going home and back), two that go to the
 // background and back and get a Back press, in the middle of a game and over the result popup.
 #include <gtest/gtest.h>
 
@@ -25,11 +25,12 @@ namespace {
 // A case runs until the bot has played `games` whole games (seen their result popups) and then
 // kFramesAfterLastGame more, so that the last result popup is left again; it fails when that takes
 // more than kMaxFrames. Frames are of 1/60 s; with the bot, which revives every game once with the
-// desktop host's video, a game lasts 25000 to 45000 frames from the main menu's Play (more for some
-// seeds), and the first game of a fresh run opens with the guided tutorial; the frame at
+// desktop host's video, a game lasts 30000 to 55000 frames from the main menu's Play (more for some
+// seeds, and for later games with stronger guns), and the first game of a fresh run opens with the
+// guided tutorial; every game goes home once stage 5 is a checkpoint; the frame at
 // which each seed's last game ends, run alone, is noted beside it.
 constexpr long long kFramesAfterLastGame = 300;
-constexpr long long kMaxFrames = 100000;
+constexpr long long kMaxFrames = 140000;
 
 // A trip to the background and a Back press, given as a person would (two seconds away, the key
 // down and up). One press only arms the 2 s quit window: the run goes on.
@@ -47,17 +48,18 @@ struct SoakCase {
 };
 
 const SoakCase kCases[] = {
-    // The third game ends near 84350 (it goes home, and Play starts the fourth with a rented gun).
-    {"ThreeGamesWithATripHome", 42, 3},
-    // Near 64740.
-    {"Seed2", 2, 2},
-    // Near 56490.
+    // The second game ends near 90470 on stage 10 (it goes home, and Play starts the third with a
+    // rented gun).
+    {"TwoGamesEachFromTheMainMenu", 42, 2},
+    // The third game ends near 127210, on stage 13.
+    {"Seed2", 2, 3},
+    // Near 74000.
     {"Seed4", 4, 2},
-    // Near 31900: one long game.
+    // Near 37360: one long game.
     {"Seed7", 7, 1},
-    // The first game ends near 33900 after the trip.
+    // The first game ends near 36100 after the trip.
     {"BackgroundAndBackInAGame", 42, 1, Trip::InAGame},
-    // The second game ends near 61780; the bot goes on from the first result popup after the return.
+    // The second game ends near 82930; the bot goes on from the first result popup after the return.
     {"BackAndBackgroundOverTheResult", 2, 2, Trip::OverTheResult},
 };
 

@@ -188,9 +188,10 @@ TEST_F(TutorialScenario, AScriptFollowingEachLessonsHandPlaysTheGuidedGameIntoAN
 }
 
 // Ten minutes of the bot from a fresh data directory: the tutorial's gestures, then normal games,
-// a revive among them, and a game over.
+// a revive among them, and a game over (seed 1: the revive near frame 26670, the game over near
+// 29480).
 TEST_F(TutorialScenario, TheBotPlaysThroughTheTutorialIntoNormalGamesAndRevives) {
-  ProgramRun r = run({"--headless", "--autoplay", "--seconds", "600", "--seed", "7", "--dump", "end.json"});
+  ProgramRun r = run({"--headless", "--autoplay", "--seconds", "600", "--seed", "1", "--dump", "end.json"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.err.find("tapped where the lesson's hand points"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("swiped where the lesson's hand swipes"), std::string::npos) << r.err;

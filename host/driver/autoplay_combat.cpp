@@ -91,7 +91,7 @@ bool Autoplay::faceTheThreat(DriverInput& input, const TMorlZombieControlLayer& 
     // and every stroke one lands costs barrel life for the rest of the game.
     const bool battering = zombie->getHittingBarrel();
     const float score = battering ? zombie->getHealth() : d;
-    if (!walker || battering > walkerBattering || (battering == walkerBattering && score < walkerScore)) {
+    if (!walker || (battering && !walkerBattering) || (battering == walkerBattering && score < walkerScore)) {
       walker = zombie;
       walkerScore = score;
       walkerBattering = battering;

@@ -12,19 +12,16 @@
 namespace host::testing {
 namespace {
 
-constexpr const char* kPlay = "TMorl_MenuToGameTransition_PlayButton_NormalState";
-constexpr const char* kClose = "TMorl_UI_General_Close_Button_Normal_State";
-
 // The main menu, Play (the picker opens on the highest checkpoint), a game lost while holding
 // fire (as in playable_loop_test.cpp), the result popup's show skipped, Retry, the gun selection
 // that a counted game brings, closed.
 const std::string kRetryScript = std::string() +
                                  "wait-seconds 7\ndump menu.json\n"
-                                 "tap-frame " + kPlay + "\nwait-seconds 8\ndump game.json\n"
+                                 "tap-frame " + kPlayFrame + "\nwait-seconds 8\ndump game.json\n"
                                  "down 0.5 0.5\nwait-seconds 150\nup 0.5 0.5\nwait-seconds 3\n"
                                  "tap 0.5 0.5\nwait-seconds 3\n"
-                                 "tap-frame " + kPlay + "\nwait-seconds 8\n"
-                                 "tap-frame " + kClose + "\nwait-seconds 1\ndump retry.json\n";
+                                 "tap-frame " + kPlayFrame + "\nwait-seconds 8\n"
+                                 "tap-frame " + kCloseFrame + "\nwait-seconds 1\ndump retry.json\n";
 
 class CheckPointScenario : public ProgramTest {
 protected:

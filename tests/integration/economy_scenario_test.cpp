@@ -12,8 +12,6 @@
 namespace host::testing {
 namespace {
 
-constexpr const char* kPlay = "TMorl_MenuToGameTransition_PlayButton_NormalState";
-constexpr const char* kGreen = "TMorl_UI_General_Green_Button_Normal_State";
 // The gun-select popup opens when the stage starts, after the old man's entry run: about 6.3 s
 // after Play, landed 0.3 s later; the scenarios look 9 s after Play.
 
@@ -56,9 +54,10 @@ protected:
 
 TEST_F(EconomyScenario, ASwipeSettlesTheCarouselAndRentingChargesAndEquipsTheGun) {
   storedPlayer(500);
-  ProgramRun r = play(std::string() + "wait-seconds 7\ntap-frame " + kPlay + "\nwait-seconds 9\ndump select.json\n" +
-                      "swipe 0.6 0.3 0.35 0.3 8\nwait-seconds 2\ndump swiped.json\n" + "tap-frame " + kGreen +
-                      "\nwait-seconds 0.3\ndump paying.json\nwait-seconds 2\ndump rented.json\n");
+  ProgramRun r =
+      play(std::string() + "wait-seconds 7\ntap-frame " + kPlayFrame + "\nwait-seconds 9\ndump select.json\n" +
+           "swipe 0.6 0.3 0.35 0.3 8\nwait-seconds 2\ndump swiped.json\n" + "tap-frame " + kGreenButtonFrame +
+           "\nwait-seconds 0.3\ndump paying.json\nwait-seconds 2\ndump rented.json\n");
   ASSERT_EQ(r.status, 0) << r.err;
 
   JsonValue select = dump("select.json");
@@ -102,7 +101,7 @@ TEST_F(EconomyScenario, ThePickerStartsOnABoughtCheckpointThePurseOpensTheStoreA
                              "Played Tutorial for Nuke Powerup"})
     store(lesson, "bool", "true");
   store("Maxinum Check Point Purchased", "string", "1>5>");
-  const std::string toRefill = std::string() + "wait-seconds 7\ndump menu.json\ntap-frame " + kPlay +
+  const std::string toRefill = std::string() + "wait-seconds 7\ndump menu.json\ntap-frame " + kPlayFrame +
                                "\nwait-seconds 9\ndump select.json\n" +
                                "tap-frame TMorl_UI_Ingame_Icons_Container\nwait-seconds 0.5\ndump store.json\n" +
                                "wait-seconds 2\ndump store-later.json\n" +
@@ -130,7 +129,7 @@ TEST_F(EconomyScenario, ThePickerStartsOnABoughtCheckpointThePurseOpensTheStoreA
   // The shock wave's buy button: the leftmost green button.
   double x = 2, y = 0;
   for (const JsonValue& button : refill.find("ui")->find("buttons")->items()) {
-    if (button.find("frame")->asString() != kGreen) continue;
+    if (button.find("frame")->asString() != kGreenButtonFrame) continue;
     const auto& at = button.find("position")->items();
     if (at[0].asNumber() < x) {
       x = at[0].asNumber();

@@ -15,24 +15,22 @@
 namespace host::testing {
 namespace {
 
-constexpr const char* kPlayButton = "TMorl_MenuToGameTransition_PlayButton_NormalState";
 constexpr const char* kHomeButton = "TMorl_UI_Option_General_Icons_Home_NormalState";
-constexpr const char* kCloseButton = "TMorl_UI_General_Close_Button_Normal_State";
 
 // Holding fire the old man stands still: he never walks into the energy drops, so the drain
 // (one point a second) or the zombies end the game well within two and a half minutes.
 const std::string kLoopScript = std::string() +
                                 "wait-seconds 7\n"
                                 "dump 1-menu.json\nscreenshot 1-menu.png\n"
-                                "tap-frame " + kPlayButton + "\n"
+                                "tap-frame " + kPlayFrame + "\n"
                                 "wait-seconds 8\n"
                                 "dump 2-game.json\nscreenshot 2-game.png\n"
                                 "down 0.5 0.5\nwait-seconds 150\nup 0.5 0.5\nwait-seconds 3\n"
                                 "dump 3-result.json\nscreenshot 3-result.png\n"
                                 "tap 0.5 0.5\nwait-seconds 3\n"
-                                "tap-frame " + kPlayButton + "\n"
+                                "tap-frame " + kPlayFrame + "\n"
                                 "wait-seconds 8\n"
-                                "tap-frame " + kCloseButton + "\nwait-seconds 1\n"
+                                "tap-frame " + kCloseFrame + "\nwait-seconds 1\n"
                                 "dump 4-retry.json\nscreenshot 4-retry.png\n"
                                 "down 0.5 0.5\nwait-seconds 150\nup 0.5 0.5\nwait-seconds 6\n"
                                 "dump 5-result.json\n"
@@ -91,7 +89,7 @@ TEST_F(PlayableLoop, MenuPlayLoseRetryLoseHome) {
   JsonValue menu = dump("1-menu.json");
   EXPECT_EQ(integerAt(menu, {"ui", "sceneType"}), 1);
   EXPECT_EQ(menu.find("ui")->find("freeCoins")->find("text")->asString(), "COLLECT");
-  const JsonValue* play = button(menu, kPlayButton);
+  const JsonValue* play = button(menu, kPlayFrame);
   ASSERT_NE(play, nullptr);
   EXPECT_TRUE(play->find("enabled")->asBool());
   EXPECT_EQ(integerAt(menu, {"game", "gamePlayCount"}), 0) << "only the guided game is behind him";
@@ -130,8 +128,8 @@ TEST_F(PlayableLoop, MenuPlayLoseRetryLoseHome) {
   EXPECT_EQ(popupName(home), "");
   EXPECT_EQ(integerAt(home, {"store", "GAME PLAY SESSION COUNT", "value"}), 2) << "both games stored";
   EXPECT_GE(integerAt(home, {"store", "Best_Progress_Zombie_Killed", "value"}), firstKills);
-  ASSERT_NE(button(home, kPlayButton), nullptr);
-  EXPECT_TRUE(button(home, kPlayButton)->find("enabled")->asBool()) << "the menu is ready for another game";
+  ASSERT_NE(button(home, kPlayFrame), nullptr);
+  EXPECT_TRUE(button(home, kPlayFrame)->find("enabled")->asBool()) << "the menu is ready for another game";
 
   for (const char* shot : {"1-menu.png", "2-game.png", "3-result.png", "4-retry.png", "6-home.png"})
     EXPECT_GT(std::filesystem::file_size(path(shot)), 10'000u) << shot;

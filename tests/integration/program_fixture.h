@@ -26,6 +26,11 @@ ProgramRun runGravetally(const std::vector<std::string>& arguments, const std::s
 ProgramRun runProgramAt(const std::string& executable, const std::vector<std::string>& arguments,
                         const std::string& workingDirectory, const std::vector<std::string>& environment = {});
 
+// The frames of the buttons that many scripts tap (`tap-frame`).
+inline constexpr const char* kPlayFrame = "TMorl_MenuToGameTransition_PlayButton_NormalState";  // Play, Retry
+inline constexpr const char* kCloseFrame = "TMorl_UI_General_Close_Button_Normal_State";
+inline constexpr const char* kGreenButtonFrame = "TMorl_UI_General_Green_Button_Normal_State";
+
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& text);
 

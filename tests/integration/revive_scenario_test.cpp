@@ -14,9 +14,7 @@
 namespace host::testing {
 namespace {
 
-constexpr const char* kPlay = "TMorl_MenuToGameTransition_PlayButton_NormalState";
-constexpr const char* kRevive = "TMorl_UI_General_Green_Button_Normal_State";
-constexpr const char* kClose = "TMorl_UI_General_Close_Button_Normal_State";
+constexpr const char* kRevive = kGreenButtonFrame;  // the revive offer's button
 // Play at 6 s; the gun-select popup opens with the stage near 12.3 s and has landed by 15 s,
 // when its close button starts the game with the gun in hand.
 constexpr int kPlayAt = 6;
@@ -34,10 +32,11 @@ protected:
   // Plays the scenario with the test host's `hostConfig`; false when the program failed.
   bool play(const std::string& hostConfig) {
     writeFile(path("host.json"), hostConfig);
-    std::string script = "wait-seconds " + std::to_string(kPlayAt) + "\ntap-frame " + kPlay + "\nwait-seconds " +
-                         std::to_string(kGunSelectClosedAt - kPlayAt) + "\ntap-frame " + kClose + "\nwait-seconds " +
-                         std::to_string(kOfferUpAt - kGunSelectClosedAt) + "\ndump offer.json\ntap-frame " + kRevive +
-                         "\nwait-seconds " + std::to_string(kAfterRevive) + "\ndump after.json\n";
+    std::string script = "wait-seconds " + std::to_string(kPlayAt) + "\ntap-frame " + kPlayFrame + "\nwait-seconds " +
+                         std::to_string(kGunSelectClosedAt - kPlayAt) + "\ntap-frame " + kCloseFrame +
+                         "\nwait-seconds " + std::to_string(kOfferUpAt - kGunSelectClosedAt) +
+                         "\ndump offer.json\ntap-frame " + kRevive + "\nwait-seconds " + std::to_string(kAfterRevive) +
+                         "\ndump after.json\n";
     for (int i = 0; i < kWatchFor / kWatchStep; ++i)
       script += "wait-seconds " + std::to_string(kWatchStep) + "\ndump watch" + std::to_string(i) + ".json\n";
     writeFile(path("s.txt"), script);
@@ -170,9 +169,9 @@ class PauseScreen : public ProgramTest {};
 
 TEST_F(PauseScreen, BackFromTheBackgroundMidStageTheGameWaitsUntilItsPlayButtonResumesIt) {
   ASSERT_EQ(run({"store", "set", "GAME PLAY SESSION COUNT", "int", "0"}).status, 0);  // a normal game
-  writeFile(path("s.txt"), std::string("wait-seconds 6\ntap-frame ") + kPlay +
+  writeFile(path("s.txt"), std::string("wait-seconds 6\ntap-frame ") + kPlayFrame +
                                "\nwait-seconds 15\ndump before.json\nbackground\nwait-seconds 1\nforeground\n"
-                               "wait-seconds 3\ndump paused.json\ntap-frame " + kPlay + "\nwait-seconds 1\ndump resumed.json\n");
+                               "wait-seconds 3\ndump paused.json\ntap-frame " + kPlayFrame + "\nwait-seconds 1\ndump resumed.json\n");
   ProgramRun r = run({"--headless", "--seed", "1", "--script", "s.txt"});
   ASSERT_EQ(r.status, 0) << r.err;
   auto read = [&](const char* name) {

@@ -12,17 +12,15 @@
 namespace host::testing {
 namespace {
 
-constexpr const char* kPlay = "TMorl_MenuToGameTransition_PlayButton_NormalState";
 constexpr const char* kSettings = "UI_settingUp";
-constexpr const char* kClose = "TMorl_UI_General_Close_Button_Normal_State";
-constexpr const char* kGreen = "TMorl_UI_General_Green_Button_Normal_State";
 constexpr const char* kRed = "TMorl_UI_General_Red_Button_Normal_State";
 // The headless clock's default start, 2026-01-05T10:00:00 UTC, in epoch seconds.
 constexpr long long kClockStart = 1767607200;
 // From the start to the main menu standing ready; from Play to the gun select popup landed; then
 // its close and the stage running again.
 const std::string kToMenu = "wait-seconds 7\n";
-const std::string kIntoGame = std::string("tap-frame ") + kPlay + "\nwait-seconds 9\ntap-frame " + kClose + "\nwait-seconds 1\n";
+const std::string kIntoGame =
+    std::string("tap-frame ") + kPlayFrame + "\nwait-seconds 9\ntap-frame " + kCloseFrame + "\nwait-seconds 1\n";
 
 class SettingsScenario : public ProgramTest {
 protected:
@@ -116,7 +114,7 @@ TEST_F(SettingsScenario, HelpAsksAboutTheTutorialNoReopensThePanelAndYesRestarts
                                  "tap-frame TMorl_UI_Option_Help_Icon_Normal_State\nwait-seconds 1.2\n";
   ProgramRun r = play(kToMenu + kIntoGame + toQuestion + "dump question.json\ntap-frame " + kRed +
                       "\nwait-seconds 0.6\ndump no.json\ntap 0.6 0.6\nwait-seconds 0.3\n" + toQuestion + "tap-frame " +
-                      kGreen + "\nwait-seconds 1\ndump yes.json\n");
+                      kGreenButtonFrame + "\nwait-seconds 1\ndump yes.json\n");
   ASSERT_EQ(r.status, 0) << r.err;
   JsonValue question = dump("question.json");
   EXPECT_EQ(current(question), "POPUP_PLAY_TUTORIAL");
@@ -158,7 +156,7 @@ TEST_F(SettingsScenario, TheCreditsStandStillForFiveSecondsAndThenRollByThemselv
 TEST_F(SettingsScenario, RateUsOnlyLogsTheStorePageUnlessTheUserAllowsABrowser) {
   const std::string script = kToMenu + "tap-frame " + kSettings + "\nwait-seconds 0.3\n" +
                              "tap-frame TMorl_UI_Option_General_Icons_ThumbsUp_NormalState\nwait-seconds 1.5\n" +
-                             "dump rate.json\ntap-frame " + kGreen + "\nwait-seconds 0.6\ndump after.json\n";
+                             "dump rate.json\ntap-frame " + kGreenButtonFrame + "\nwait-seconds 0.6\ndump after.json\n";
   ProgramRun r = play(script);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(current(dump("rate.json")), "POPUP_RATE");
@@ -206,8 +204,8 @@ TEST_F(SettingsScenario, RentingWithTooFewCoinsAdvisesWhenTheFreeCoinsAreBackAnd
   // The menu keeps whole minutes of it: 2 h 16 min from its appearance, 2 h 15 min and some
   // seconds left when the advice shows.
   store("Free Coin Remaining Time", "int", "8200");
-  ProgramRun r = play(kToMenu + "tap-frame " + kPlay + "\nwait-seconds 9\nswipe 0.6 0.3 0.35 0.3 8\nwait-seconds 2\n" +
-                      "tap-frame " + kGreen + "\nwait-seconds 1.5\ndump advice.json\n" +
+  ProgramRun r = play(kToMenu + "tap-frame " + kPlayFrame + "\nwait-seconds 9\nswipe 0.6 0.3 0.35 0.3 8\nwait-seconds 2\n" +
+                      "tap-frame " + kGreenButtonFrame + "\nwait-seconds 1.5\ndump advice.json\n" +
                       "tap-frame TMorl_UI_Option_General_Icons_Home_NormalState\nwait-seconds 3\ndump home.json\n");
   ASSERT_EQ(r.status, 0) << r.err;
   JsonValue advice = dump("advice.json");

@@ -17,10 +17,8 @@ namespace host::testing {
 namespace {
 
 constexpr const char* kSocialButton = "TMorl_UI_Option_General_Icons_Facebook_NormalState";
-constexpr const char* kPlayButton = "TMorl_MenuToGameTransition_PlayButton_NormalState";
 constexpr const char* kShareButton = "TMorl_UI_Option_Share_Icon_Normal_State";
 constexpr const char* kPlusButton = "TMorl_UI_General_Ready_Button_Normal_State";
-constexpr const char* kGreenButton = "TMorl_UI_General_Green_Button_Normal_State";
 
 class SocialScenario : public ProgramTest {
 protected:
@@ -156,9 +154,9 @@ TEST_F(SocialScenario, ALostGameWithFriendsAheadShowsTheRowAndShares) {
        gameFriend("g2", "Ben", 5000) + "," + gameFriend("g3", "Cleo", 1) + "]}}");
   ASSERT_EQ(run({"store", "set", "GAME PLAY SESSION COUNT", "int", "0"}).status, 0);  // past the guided game
   // Untouched, the old man loses his first stage; the result popup is up within a minute.
-  ProgramRun r = play(std::string("wait-seconds 7\ntap-frame ") + kPlayButton + "\nwait-seconds 60\n"
+  ProgramRun r = play(std::string("wait-seconds 7\ntap-frame ") + kPlayFrame + "\nwait-seconds 60\n"
                       "dump result.json\ntap-frame " + kPlusButton + "\nwait-seconds 1.5\ndump scores.json\n" +
-                      "tap-frame " + kGreenButton + "\nwait-seconds 1.5\ntap-frame " + kShareButton +
+                      "tap-frame " + kGreenButtonFrame + "\nwait-seconds 1.5\ntap-frame " + kShareButton +
                       "\nwait 2\ndump sharing.json\nwait-seconds 1\ndump shared.json\n");
   ASSERT_EQ(r.status, 0) << r.err;
   JsonValue result = dump("result.json");

@@ -18,7 +18,6 @@
 namespace host::testing {
 namespace {
 
-constexpr const char* kPlayFrame = "TMorl_MenuToGameTransition_PlayButton_NormalState";
 constexpr int kPollFrames = 30;
 constexpr int kPollsPerLesson = 200;  // 100 s for a lesson to follow the last
 constexpr float kSwipeLength = 0.1f;  // of the visible area

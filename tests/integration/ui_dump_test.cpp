@@ -10,8 +10,6 @@
 namespace host::testing {
 namespace {
 
-constexpr const char* kPlay = "TMorl_MenuToGameTransition_PlayButton_NormalState";
-
 class UiDump : public ProgramTest {
 protected:
   void SetUp() override {
@@ -19,7 +17,7 @@ protected:
     // A player past the guided first game; nobody touches the game after Play: the zombies end it
     // within two minutes.
     ASSERT_EQ(run({"store", "set", "GAME PLAY SESSION COUNT", "int", "0"}).status, 0);
-    writeFile(path("s.txt"), std::string("wait-seconds 6\ndump menu.json\ntap-frame ") + kPlay +
+    writeFile(path("s.txt"), std::string("wait-seconds 6\ndump menu.json\ntap-frame ") + kPlayFrame +
                                  "\nwait-seconds 5\ndump game.json\nwait-seconds 120\ndump result.json\n");
     ProgramRun r = run({"--headless", "--seed", "1", "--script", "s.txt"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -46,7 +44,7 @@ TEST_F(UiDump, TheMainMenuListsItsButtonsAndTheFreeCoins) {
   JsonValue menu = ui("menu.json");
   EXPECT_EQ(menu.find("sceneType")->asInteger(), 1);
   EXPECT_EQ(menu.find("sceneName")->asString(), "main menu");
-  const JsonValue* play = button(menu, kPlay);
+  const JsonValue* play = button(menu, kPlayFrame);
   ASSERT_TRUE(play);
   EXPECT_NEAR(play->find("position")->items()[0].asNumber(), 0.5, 1e-4) << "the play button's shown place";
   EXPECT_NEAR(play->find("position")->items()[1].asNumber(), 0.3, 1e-4);
@@ -71,7 +69,7 @@ TEST_F(UiDump, InAGameTheMenuHasNoFreeCoinsAndTheHudShowsTheEnergy) {
   JsonValue game = ui("game.json");
   EXPECT_EQ(game.find("sceneName")->asString(), "game menu");
   EXPECT_TRUE(game.find("freeCoins")->isNull());
-  EXPECT_FALSE(button(game, kPlay)) << "the main menu's buttons went with it";
+  EXPECT_FALSE(button(game, kPlayFrame)) << "the main menu's buttons went with it";
   EXPECT_TRUE(button(game, "UI_settingUp"));
   double energy = game.find("hud")->find("energy")->asNumber();
   EXPECT_GT(energy, 90);
@@ -88,7 +86,7 @@ TEST_F(UiDump, TheResultPopupIsThePopupManagersCurrentOneWithItsButtons) {
   EXPECT_TRUE(popups->find("visible")->asBool());
   EXPECT_FALSE(popups->find("loading")->asBool());
   EXPECT_TRUE(popups->find("putAside")->items().empty());
-  for (const char* frame : {kPlay, "TMorl_UI_Option_General_Icons_Home_NormalState"}) {
+  for (const char* frame : {kPlayFrame, "TMorl_UI_Option_General_Icons_Home_NormalState"}) {
     const JsonValue* entry = button(result, frame);
     ASSERT_TRUE(entry) << frame;
     EXPECT_EQ(entry->find("type")->asInteger(), 2) << frame << ": a popup's button";
@@ -129,7 +127,7 @@ TEST_F(UiDump, AWidgetBelowTheScreenIsListedOffScreenAndIsNoTapTarget) {
   }
   EXPECT_TRUE(button(game, "UI_settingUp")->find("onScreen")->asBool());
 
-  writeFile(path("tap.txt"), std::string("wait-seconds 6\ntap-frame ") + kPlay + "\nwait-seconds 5\ntap-frame " +
+  writeFile(path("tap.txt"), std::string("wait-seconds 6\ntap-frame ") + kPlayFrame + "\nwait-seconds 5\ntap-frame " +
                                  kPowerupFrames[0] + "\n");
   ProgramRun r = run({"--headless", "--seed", "1", "--script", "tap.txt"});
   EXPECT_EQ(r.status, 1);

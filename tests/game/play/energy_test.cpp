@@ -18,6 +18,7 @@
 #include "game/play/tmorl_field_seams.h"
 #include "game/play/tmorl_physics_categories.h"
 #include "game/play/tmorl_player.h"
+#include "field_seam_doubles.h"
 #include "game/tmorl_game_manager.h"
 #include "play_objects_fixture.h"
 
@@ -90,17 +91,9 @@ protected:
   int heartBursts() const { return countShowing(hud_->getContainer(), "TMorl_UI_IngameIcon_HeartEnergy"); }
 
   // The tutorial: each step it shows moves the field to the next one.
-  class AdvancingTutorial final : public TMorlTutorialGuide {
+  class AdvancingTutorial final : public QuietTutorial {
   public:
-    engine::Node* showGamePlayTutorial(engine::Vec2) override { return nullptr; }
     void showTutorialStep(engine::Vec2 position) override;
-    void tutorialComplete() override {}
-    void resumeFromTutorial() override {}
-    bool canTeachPowerups() const override { return false; }
-    engine::Node* createPowerupTutorial() override { return nullptr; }
-    void showTutorialForPowerup(engine::Node*, enumHUDTypes, engine::Vec2) override {}
-    engine::Node* getTutorialForPopup() override { return nullptr; }
-    void showRentGunTutorial(engine::Node*) override {}
     std::vector<engine::Vec2> lessons;
   };
 

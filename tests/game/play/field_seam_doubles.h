@@ -74,18 +74,27 @@ public:
   std::vector<enumHUDTypes> tutorialUIs;
 };
 
-// The tutorial: the steps it was asked to show and how often play resumed or the guide ended.
-class RecordingTutorial final : public TMorlTutorialGuide {
+// A tutorial that teaches nothing and shows nothing: every call does nothing. Doubles that watch a
+// few of its calls derive from it.
+class QuietTutorial : public TMorlTutorialGuide {
 public:
   engine::Node* showGamePlayTutorial(engine::Vec2) override { return nullptr; }
-  void showTutorialStep(engine::Vec2 position) override { steps.push_back(position); }
-  void tutorialComplete() override { ++completed; }
-  void resumeFromTutorial() override { ++resumed; }
+  void showTutorialStep(engine::Vec2) override {}
+  void tutorialComplete() override {}
+  void resumeFromTutorial() override {}
   bool canTeachPowerups() const override { return false; }
   engine::Node* createPowerupTutorial() override { return nullptr; }
   void showTutorialForPowerup(engine::Node*, enumHUDTypes, engine::Vec2) override {}
   engine::Node* getTutorialForPopup() override { return nullptr; }
   void showRentGunTutorial(engine::Node*) override {}
+};
+
+// The tutorial: the steps it was asked to show and how often play resumed or the guide ended.
+class RecordingTutorial final : public QuietTutorial {
+public:
+  void showTutorialStep(engine::Vec2 position) override { steps.push_back(position); }
+  void tutorialComplete() override { ++completed; }
+  void resumeFromTutorial() override { ++resumed; }
 
   std::vector<engine::Vec2> steps;
   int completed = 0, resumed = 0;

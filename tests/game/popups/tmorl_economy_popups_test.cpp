@@ -21,15 +21,8 @@ namespace gt_testing {
 namespace {
 
 // A tutorial whose popup lessons are plain nodes, counted.
-class LessonTutorial final : public TMorlTutorialGuide {
+class LessonTutorial final : public QuietTutorial {
 public:
-  engine::Node* showGamePlayTutorial(engine::Vec2) override { return nullptr; }
-  void showTutorialStep(engine::Vec2) override {}
-  void tutorialComplete() override {}
-  void resumeFromTutorial() override {}
-  bool canTeachPowerups() const override { return false; }
-  engine::Node* createPowerupTutorial() override { return nullptr; }
-  void showTutorialForPowerup(engine::Node*, enumHUDTypes, engine::Vec2) override {}
   engine::Node* getTutorialForPopup() override { return engine::Node::create(); }
   void showRentGunTutorial(engine::Node*) override { ++rentLessons; }
   int rentLessons = 0;
